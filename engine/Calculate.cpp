@@ -1,0 +1,87 @@
+#include "engine/Calculate.h"
+
+#include "engine/ComponentFigures.h"
+#include "engine/EngineError.h"
+#include "engine/FloatFaults.h"
+#include "engine/InputStage.h"
+#include "engine/NumberText.h"
+#include "engine/OperatingPoint.h"
+#include "engine/StudyAxes.h"
+#include "engine/StudyKernel.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// ((end - start) / step) + 1, in this order.
+double loopCount(double start, double end, double step) {
+    return faultChecked((end - start) / step + 1);
+}
+
+// Names the range of a loop in the capacity message, as the range rows are captioned.
+std::string rangeName(StudyMode mode, int loop) {
+    switch (mode) {
+    case StudyMode::Mach:
+    case StudyMode::Both:
+        return loop == 1 ? "bypass-ratio range" : "Mach range";
+    case StudyMode::BypassRatio:
+        return loop == 1 ? "Mach range" : "bypass-ratio range";
+    case StudyMode::Unknown:
+        break;
+    }
+    return loop == 1 ? "range of the upper row" : "range of the lower row";
+}
+
+// More points than an axis holds must never be evaluated, stored or converted to an integer.
+void refuseOverCapacity(double count, StudyMode mode, int loop, const std::string& separator) {
+    if (count < kAxisCapacity + 1)
+        return;
+    throw EngineError("The " + rangeName(mode, loop) + " asks for " +
+                      formatGeneral(std::trunc(count), separator) + " points; at most " +
+                      std::to_string(kAxisCapacity) + " are possible. Choose a larger step.");
+}
+
+} // namespace
+
+void calculate(AnalysisState& s, const InputSource& source) {
+    const StudyPlan plan = prepareStudy(s, source);
+    evaluateStudy(s, plan.mode, plan.loop1Points, plan.loop2Points);
+    evaluateDesignPoint(s, s.mo);
+}
+
+StudyPlan prepareStudy(AnalysisState& s, const InputSource& source) {
+    runInputStage(s, source);
+
+    s.loop1max = readControlNumber(source, "eloop1max");
+    s.loop1min = readControlNumber(source, "eloop1min");
+    s.loop1step = readControlNumber(source, "eloop1step");
+    s.loop2max = readControlNumber(source, "eloop2max");
+    s.loop2min = readControlNumber(source, "eloop2min");
+    s.loop2step = readControlNumber(source, "eloop2step");
+
+    clearFloatFaults();
+    const double loop1count = loopCount(s.loop1min, s.loop1max, s.loop1step);
+    const double loop2count = loopCount(s.loop2min, s.loop2max, s.loop2step);
+    const StudyMode mode = studyModeFromText(source.text("cmbCond"));
+    refuseOverCapacity(loop1count, mode, 1, source.decimalSeparator());
+    refuseOverCapacity(loop2count, mode, 2, source.decimalSeparator());
+    s.loop1count = loop1count;
+    s.loop2count = loop2count;
+
+    if (mode == StudyMode::Mach || mode == StudyMode::Both) {
+        s.alphamin = s.loop1min, s.alphamax = s.loop1max, s.alphastep = s.loop1step;
+        s.momin = s.loop2min, s.momax = s.loop2max, s.mostep = s.loop2step;
+    } else if (mode == StudyMode::BypassRatio) {
+        s.momin = s.loop1min, s.momax = s.loop1max, s.mostep = s.loop1step;
+        s.alphamin = s.loop2min, s.alphamax = s.loop2max, s.alphastep = s.loop2step;
+    }
+
+    runComponentStage(s);
+    runGasStage(s);
+
+    fillAxis(s.alphaaxis, s.alphamin, s.alphamax, s.alphastep);
+    fillAxis(s.moaxis, s.momin, s.momax, s.mostep);
+
+    return {mode, pointCount(s.loop1count), pointCount(s.loop2count)};
+}

@@ -1,0 +1,91 @@
+#include "engine/InputStage.h"
+
+#include "engine/FloatFaults.h"
+#include "engine/NumberText.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// T0 polynomial coefficients, from the h^10 term down to the constant.
+constexpr std::array<double, 11> kMetricT0 = {
+    2.54198637301984e-12, -7.01120842740658e-10, 8.23724159711041e-08, -5.35995487646417e-06,
+    0.000209861319040205, -0.0050112052153157,   0.0701140882714123,   -0.513549650560218,
+    1.69018243334161,     -8.32004922542988,     288.298466791732};
+constexpr std::array<double, 11> kBritishT0 = {
+    2.6222861384700902e-17, -2.40266907735649e-14,   9.37145052990272e-12, -2.0223478308438303e-09,
+    2.62143691847247e-07,   -2.06604796955933e-05,   0.000948413626919449, -0.0224697834746453,
+    0.233680719436836,      -4.32569053355491,       518.808957415553};
+
+// Unit constants: Newton's constant gc (32.147 in this model, not 32.174) and the mechanical
+// equivalent of heat jeq.
+constexpr double kBritishGc = 32.147;
+constexpr double kBritishJeq = 778.16;
+constexpr double kMetricGc = 1;
+constexpr double kMetricJeq = 1000;
+
+// Station temperatures are captioned in degrees Fahrenheit. This model makes them absolute with
+// T + 458.69 (British, R) and 1.8 T + 273.15 (metric, used as K).
+double absoluteTemperature(double fahrenheit, bool metric) {
+    return faultChecked(metric ? 1.8 * fahrenheit + 273.15 : fahrenheit + 458.69);
+}
+
+} // namespace
+
+double readControlNumber(const InputSource& source, std::string_view control) {
+    return parseFloatText(source.text(control), source.decimalSeparator());
+}
+
+double ambientTemperature(double h, bool metric) {
+    const auto& c = metric ? kMetricT0 : kBritishT0;
+    clearFloatFaults();
+    double t0 = 0;
+    for (int i = 0; i <= 10; ++i)
+        t0 = faultChecked(t0 + std::pow(h, static_cast<double>(10 - i)) * c[i]);
+    return t0;
+}
+
+void runInputStage(AnalysisState& s, const InputSource& source) {
+    s.pt2 = readControlNumber(source, "lpt2");
+    s.pt25 = readControlNumber(source, "lpt25");
+    s.pt3 = readControlNumber(source, "lpt3");
+    s.pt4 = readControlNumber(source, "lpt4");
+    s.pt6a = readControlNumber(source, "lpt6a");
+    s.pt13 = readControlNumber(source, "lpt13");
+    s.tt2 = readControlNumber(source, "ltt2");
+    s.tt25 = readControlNumber(source, "ltt25");
+    s.tt3 = readControlNumber(source, "ltt3");
+    s.tt4 = readControlNumber(source, "ltt4");
+    s.tt6a = readControlNumber(source, "ltt6a");
+    s.h = readControlNumber(source, "eto");
+    s.to = 0;
+
+    const bool metric = source.metric();
+    s.metric = metric;
+    s.gc = metric ? kMetricGc : kBritishGc;
+    s.jeq = metric ? kMetricJeq : kBritishJeq;
+    clearFloatFaults();
+    for (double* t : {&s.tt2, &s.tt25, &s.tt3, &s.tt4, &s.tt6a})
+        *t = absoluteTemperature(*t, metric);
+    s.to = ambientTemperature(s.h, metric);
+
+    s.gamac = readControlNumber(source, "egamac");
+    s.gamat = readControlNumber(source, "egamat");
+    s.cpc = readControlNumber(source, "ecpc");
+    s.cpt = readControlNumber(source, "ecpt");
+    s.hpr = readControlNumber(source, "ehpr");
+    s.ettab = readControlNumber(source, "eettab");
+    s.pd = readControlNumber(source, "epd");
+    s.pn = readControlNumber(source, "epn");
+    s.pfn = readControlNumber(source, "epfn");
+    s.mo = readControlNumber(source, "emo");
+    s.alpha = readControlNumber(source, "ealpha");
+}
+
+void runGasStage(AnalysisState& s) {
+    clearFloatFaults();
+    s.rc = faultChecked(((s.gamac - 1) / s.gamac) * s.cpc);
+    s.rt = faultChecked(((s.gamat - 1) / s.gamat) * s.cpt);
+    s.ao = faultChecked(quietSqrt(s.gamac * s.rc * s.jeq * s.gc * s.to));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/AnalysisState.h"
+#include "engine/InputSource.h"
+
+#include <string_view>
+
+// Reads the number of one control of the source; throws the parser's EngineError.
+double readControlNumber(const InputSource& source, std::string_view control);
+
+// Ambient static temperature T0 from a fitted polynomial of degree ten in the altitude:
+// h in kft giving T0 in R (British), or h in km giving T0 in K (metric). Applied unchanged at
+// every altitude; it follows the standard atmosphere up to about 180 kft / 55 km.
+double ambientTemperature(double h, bool metric);
+
+// First stage of Calculate: station data, altitude, unit constants, absolute station
+// temperatures, T0, then the gas constants' inputs, mo and alpha. Stops at the first text that
+// is not a number or the first floating-point fault; what was stored before stays.
+void runInputStage(AnalysisState& s, const InputSource& source);
+
+// Gas constants rc, rt and the ambient speed of sound a0; runs after the component figures.
+void runGasStage(AnalysisState& s);

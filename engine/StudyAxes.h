@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/AnalysisState.h"
+
+#include <string_view>
+
+// What a study sweeps, from the text of the study-mode box (compared exactly, with case).
+enum class StudyMode {
+    Mach,        // "Mo": loop 1 bypass ratios, loop 2 Mach numbers, with a sweep over Mach
+    BypassRatio, // "Alpha": loop 1 Mach numbers, loop 2 bypass ratios, with a sweep over alpha
+    Both,        // "Both": loop 1 bypass ratios, loop 2 Mach numbers, no sweep
+    Unknown,     // any other text: nothing is evaluated
+};
+
+StudyMode studyModeFromText(std::string_view text);
+
+// Points of a loop from its stored count: truncated toward zero, never rounded; no points for a
+// count below one, and never more than the axis capacity.
+int pointCount(double count);
+
+// Fills an axis with start, start + step, ... while the value stays at or below end + step
+// (formed afresh in each test), at most the axis capacity; returns how many values it stored.
+// With exact arithmetic that is one value past the end.
+int fillAxis(AxisArray& axis, double start, double end, double step);

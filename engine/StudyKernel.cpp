@@ -1,0 +1,176 @@
+#include "engine/StudyKernel.h"
+
+#include "engine/OperatingPoint.h"
+#include "engine/PointSteps.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+// Figures of a grid or sweep point that depend on the flight Mach number alone.
+struct MachFigures {
+    double m0, vo, tawr, pr, tawlm, po9, po19, pt9p9, tt9to, t9to, m9f, v9ao, pt19p19, tt19to,
+        t19to, m19, v19ao, f, ffmf;
+};
+
+MachFigures machFigures(const AnalysisState& s, double m0) {
+    MachFigures m{};
+    m.m0 = m0;
+    ramAndNozzleSteps<UncheckedSteps>(s, m0, true, m);
+    exitStateSteps<UncheckedSteps>(s, m);
+    m.ffmf = fanSpecificThrust(s, m0, m.po19, m.t19to, m.v19ao);
+    return m;
+}
+
+// One grid row or the sweep, built before it is stored.
+struct PointRow {
+    AxisArray m9, m19, f, fcmc, ffmf, fmo, sfc, etap, etat, etao;
+};
+
+template <bool withEfficiencies>
+void evaluateCell(const AnalysisState& s, const MachFigures& m, double alpha, PointRow& row,
+                  int i) {
+    row.m9[i] = m.m9f;
+    row.m19[i] = m.m19;
+    row.f[i] = m.f;
+    const double fcmc = coreSpecificThrust(s, m.m0, alpha, m.t9to, m.v9ao);
+    const double fmo = specificThrust(alpha, fcmc, m.ffmf);
+    row.fcmc[i] = fcmc;
+    row.ffmf[i] = m.ffmf;
+    row.fmo[i] = fmo;
+    row.sfc[i] = fuelConsumption(s, alpha, m.f, fmo);
+    if constexpr (withEfficiencies) {
+        const double etap = propulsiveEfficiency(m.m0, alpha, m.f, m.v9ao, m.v19ao);
+        const double etat = thermalEfficiency(s, m.m0, alpha, m.f, m.v9ao, m.v19ao);
+        row.etap[i] = etap;
+        row.etat[i] = etat;
+        row.etao[i] = etat * etap;
+    }
+}
+
+void store(double* target, const double* values, int count) {
+    std::memcpy(target, values, sizeof(double) * count);
+}
+
+void storeGridRow(AnalysisState& s, const PointRow& row, int k, int count) {
+    store(s.gridm9[k], row.m9, count);
+    store(s.gridm19[k], row.m19, count);
+    store(s.gridf[k], row.f, count);
+    store(s.gridfcmc[k], row.fcmc, count);
+    store(s.gridffmf[k], row.ffmf, count);
+    store(s.gridfmo[k], row.fmo, count);
+    store(s.grids[k], row.sfc, count);
+    store(s.gridettap[k], row.etap, count);
+    store(s.gridettat[k], row.etat, count);
+    store(s.gridettao[k], row.etao, count);
+}
+
+void storeSweep(AnalysisState& s, const PointRow& row, int count) {
+    store(s.sweepm9, row.m9, count);
+    store(s.sweepm19, row.m19, count);
+    store(s.sweepf, row.f, count);
+    store(s.sweepfcmc, row.fcmc, count);
+    store(s.sweepffmf, row.ffmf, count);
+    store(s.sweepfmo, row.fmo, count);
+    store(s.sweeps, row.sfc, count);
+}
+
+bool hasGrid(StudyMode mode) { return mode != StudyMode::Unknown; }
+bool hasSweep(StudyMode mode) {
+    return mode == StudyMode::Mach || mode == StudyMode::BypassRatio;
+}
+
+void evaluateGridRowsPointByPoint(AnalysisState& s, StudyMode mode, int fromRow, int k, int l) {
+    if (!hasGrid(mode))
+        return;
+    for (int row = fromRow; row < k; ++row)
+        for (int col = 0; col < l; ++col) {
+            if (mode == StudyMode::BypassRatio)
+                evaluateGridPoint(s, s.moaxis[row], s.alphaaxis[col], row, col);
+            else
+                evaluateGridPoint(s, s.moaxis[col], s.alphaaxis[row], row, col);
+        }
+}
+
+void evaluateSweepPointByPoint(AnalysisState& s, StudyMode mode, int l) {
+    for (int m = 0; m < l && hasSweep(mode); ++m) {
+        if (mode == StudyMode::Mach)
+            evaluateSweepPoint(s, s.moaxis[m], s.alpha, m);
+        else
+            evaluateSweepPoint(s, s.mo, s.alphaaxis[m], m);
+    }
+}
+
+// Leaves the scratch members as the point-by-point evaluation leaves them: with the figures of
+// the last point it evaluated.
+void reevaluateLastPoint(AnalysisState& s, StudyMode mode, int k, int l) {
+    if (l <= 0)
+        return;
+    if (hasSweep(mode)) {
+        if (mode == StudyMode::Mach)
+            evaluateSweepPoint(s, s.moaxis[l - 1], s.alpha, l - 1);
+        else
+            evaluateSweepPoint(s, s.mo, s.alphaaxis[l - 1], l - 1);
+    } else if (hasGrid(mode) && k > 0) {
+        evaluateGridPoint(s, s.moaxis[l - 1], s.alphaaxis[k - 1], k - 1, l - 1);
+    }
+}
+
+} // namespace
+
+void evaluateStudyPointByPoint(AnalysisState& s, StudyMode mode, int k, int l) {
+    evaluateGridRowsPointByPoint(s, mode, 0, k, l);
+    evaluateSweepPointByPoint(s, mode, l);
+}
+
+void evaluateStudy(AnalysisState& s, StudyMode mode, int k, int l) {
+    if (!hasGrid(mode))
+        return;
+    const bool machAlongRows = mode == StudyMode::BypassRatio;
+    const int machCount = machAlongRows ? k : l;
+
+    clearFloatFaults();
+    std::array<MachFigures, kAxisCapacity> byMach;
+    for (int i = 0; i < machCount; ++i)
+        byMach[i] = machFigures(s, s.moaxis[i]);
+    if (floatFaultRaised()) {
+        evaluateStudyPointByPoint(s, mode, k, l);
+        return;
+    }
+
+    PointRow row;
+    for (int r = 0; r < k; ++r) {
+        if (machAlongRows) {
+            for (int c = 0; c < l; ++c)
+                evaluateCell<true>(s, byMach[r], s.alphaaxis[c], row, c);
+        } else {
+            const double alpha = s.alphaaxis[r];
+            for (int c = 0; c < l; ++c)
+                evaluateCell<true>(s, byMach[c], alpha, row, c);
+        }
+        if (floatFaultRaised()) {
+            evaluateGridRowsPointByPoint(s, mode, r, k, l);
+            evaluateSweepPointByPoint(s, mode, l);
+            return;
+        }
+        storeGridRow(s, row, r, l);
+    }
+
+    if (hasSweep(mode) && l > 0) {
+        if (mode == StudyMode::Mach) {
+            for (int m = 0; m < l; ++m)
+                evaluateCell<false>(s, byMach[m], s.alpha, row, m);
+        } else {
+            const MachFigures design = machFigures(s, s.mo);
+            for (int m = 0; m < l; ++m)
+                evaluateCell<false>(s, design, s.alphaaxis[m], row, m);
+        }
+        if (floatFaultRaised()) {
+            evaluateSweepPointByPoint(s, mode, l);
+            return;
+        }
+        storeSweep(s, row, l);
+    }
+    reevaluateLastPoint(s, mode, k, l);
+}

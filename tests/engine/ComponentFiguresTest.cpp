@@ -1,0 +1,94 @@
+#include "engine/AnalysisState.h"
+#include "engine/ComponentFigures.h"
+#include "engine/EngineError.h"
+#include "engine/InputStage.h"
+#include "support/DefaultInputs.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Reference component figures of the default engine, to six significant digits.
+struct ComponentCase {
+    const char* name;
+    double AnalysisState::*member;
+    double british;
+    double metric;
+};
+
+class ComponentFigures : public testing::TestWithParam<ComponentCase> {
+protected:
+    static double figure(const TableInputSource& source, double AnalysisState::*member) {
+        auto s = std::make_unique<AnalysisState>();
+        runInputStage(*s, source);
+        runComponentStage(*s);
+        return (*s).*member;
+    }
+};
+
+TEST_P(ComponentFigures, MatchInBothUnitSystems) {
+    const ComponentCase& c = GetParam();
+    EXPECT_NEAR(figure(defaultInputs(), c.member), c.british, c.british * 5e-6) << c.name;
+    EXPECT_NEAR(figure(metricDefaultInputs(), c.member), c.metric, c.metric * 5e-6) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ComponentFigures,
+    testing::Values(ComponentCase{"pcl", &AnalysisState::pcl, 4.08163, 4.08163},
+                    ComponentCase{"tawcl", &AnalysisState::tawcl, 1.57177, 2.40451},
+                    ComponentCase{"ecl", &AnalysisState::ecl, 0.888664, 0.458037},
+                    ComponentCase{"ef", &AnalysisState::ef, 0.888664, 0.458037},
+                    ComponentCase{"pch", &AnalysisState::pch, 3.88333, 3.88333},
+                    ComponentCase{"tawch", &AnalysisState::tawch, 1.54689, 1.87815},
+                    ComponentCase{"pb", &AnalysisState::pb, 0.944206, 0.944206},
+                    ComponentCase{"tawb", &AnalysisState::tawb, 1.73092, 1.96664},
+                    ComponentCase{"pt", &AnalysisState::pt, 0.131818, 0.131818},
+                    ComponentCase{"tawt", &AnalysisState::tawt, 0.619037, 0.556565},
+                    ComponentCase{"et", &AnalysisState::et, 0.953888, 1.16548},
+                    ComponentCase{"pf", &AnalysisState::pf, 1.90476, 1.90476},
+                    ComponentCase{"tawf", &AnalysisState::tawf, 1.23019, 1.49472},
+                    ComponentCase{"tawn", &AnalysisState::tawn, 0.997133, 0.997133}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FaultCase {
+    const char* control;
+    const char* text;
+    const char* message;
+    double AnalysisState::*lastStored; // computed before the fault, must be kept
+    double AnalysisState::*notStored;  // the figure at the fault
+};
+
+class ComponentFault : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(ComponentFault, StopsWithTheFiguresBeforeItKept) {
+    const FaultCase& c = GetParam();
+    TableInputSource source = defaultInputs();
+    source.texts[c.control] = c.text;
+    auto s = std::make_unique<AnalysisState>();
+    runInputStage(*s, source);
+    try {
+        runComponentStage(*s);
+        FAIL() << "no fault";
+    } catch (const EngineError& e) {
+        EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_NE((*s).*c.lastStored, 0);
+    EXPECT_EQ((*s).*c.notStored, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ComponentFault,
+    testing::Values(
+        // gamat = 1: (gamat - 1) = 0 divides the turbine efficiency.
+        FaultCase{"egamat", "1", "Floating point division by zero", &AnalysisState::tawt,
+                  &AnalysisState::et},
+        // gamac = 1: ecl = ef = 0 and the fan exponent becomes 0/0.
+        FaultCase{"egamac", "1", "Invalid floating point operation", &AnalysisState::pf,
+                  &AnalysisState::tawf},
+        // gamac = 0: -ln(pcl)/0 in the compressor efficiency.
+        FaultCase{"egamac", "0", "Floating point division by zero", &AnalysisState::tawcl,
+                  &AnalysisState::ecl}));
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "engine/AnalysisState.h"
+#include "engine/Calculate.h"
+#include "engine/EngineError.h"
+#include "engine/StudyKernel.h"
+#include "support/DefaultInputs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<AnalysisState> cloneOf(const AnalysisState& s) {
+    auto copy = std::make_unique<AnalysisState>();
+    std::memcpy(static_cast<void*>(copy.get()), &s, sizeof s);
+    return copy;
+}
+
+// The message of the EngineError the evaluation throws, or "" when it completes.
+std::string outcome(const std::function<void()>& evaluation) {
+    try {
+        evaluation();
+    } catch (const EngineError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+struct KernelCase {
+    const char* name;
+    std::function<void(TableInputSource&)> change;
+};
+
+void PrintTo(const KernelCase& c, std::ostream* os) { *os << c.name; }
+
+class StudyKernel : public testing::TestWithParam<KernelCase> {};
+
+// The fast evaluation must leave the very same record as evaluating every point in order, from
+// the same starting record: every cell, every scratch figure, bit for bit, faults included.
+TEST_P(StudyKernel, StoresTheSameDoublesAsPointByPoint) {
+    // Start from a record that an earlier metric 100 x 100 study filled.
+    auto earlier = std::make_unique<AnalysisState>();
+    TableInputSource first = metricDefaultInputs();
+    first.texts["cmbCond"] = "Both";
+    first.texts["eloop1min"] = "0.3", first.texts["eloop1max"] = "2.28";
+    first.texts["eloop1step"] = "0.02";
+    first.texts["eloop2min"] = "0", first.texts["eloop2max"] = "0.99";
+    first.texts["eloop2step"] = "0.01";
+    calculate(*earlier, first);
+
+    TableInputSource source = defaultInputs();
+    GetParam().change(source);
+    const StudyPlan plan = prepareStudy(*earlier, source);
+
+    auto fast = cloneOf(*earlier);
+    auto reference = cloneOf(*earlier);
+    const std::string fastOutcome = outcome(
+        [&] { evaluateStudy(*fast, plan.mode, plan.loop1Points, plan.loop2Points); });
+    const std::string referenceOutcome = outcome([&] {
+        evaluateStudyPointByPoint(*reference, plan.mode, plan.loop1Points, plan.loop2Points);
+    });
+    EXPECT_EQ(fastOutcome, referenceOutcome);
+    EXPECT_EQ(std::memcmp(fast.get(), reference.get(), sizeof(AnalysisState)), 0);
+}
+
+void setStudy(TableInputSource& s, const char* mode, const char* min1, const char* max1,
+              const char* step1, const char* min2, const char* max2, const char* step2) {
+    s.texts["cmbCond"] = mode;
+    s.texts["eloop1min"] = min1, s.texts["eloop1max"] = max1, s.texts["eloop1step"] = step1;
+    s.texts["eloop2min"] = min2, s.texts["eloop2max"] = max2, s.texts["eloop2step"] = step2;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StudyKernel,
+    testing::Values(
+        KernelCase{"DefaultMach", [](TableInputSource&) {}},
+        KernelCase{"AlphaSweep",
+                   [](TableInputSource& s) { setStudy(s, "Alpha", "0", "1", "0.2", "0.7", "2.1", "0.05"); }},
+        KernelCase{"FullGridBoth",
+                   [](TableInputSource& s) { setStudy(s, "Both", "0.3", "2.28", "0.02", "0", "0.99", "0.01"); }},
+        KernelCase{"FullGridAlphaMetric",
+                   [](TableInputSource& s) {
+                       s = metricDefaultInputs();
+                       setStudy(s, "Alpha", "0", "0.99", "0.01", "0.3", "2.28", "0.02");
+                   }},
+        KernelCase{"NotANumberFromAnUnchokedFan",
+                   [](TableInputSource& s) {
+                       s.texts["epd"] = "0.7", s.texts["epfn"] = "0.7";
+                       setStudy(s, "Mo", "0.3", "2.1", "0.1", "0", "1", "0.02");
+                   }},
+        KernelCase{"FaultInTheGridEfficiencies", [](TableInputSource& s) { s.texts["ehpr"] = "0"; }},
+        KernelCase{"FaultAtOneMachNumber",
+                   // At alpha = -1 (row 2) the weights of F/mo divide by zero.
+                   [](TableInputSource& s) { setStudy(s, "Mo", "-2", "0", "0.5", "0", "1", "0.05"); }},
+        KernelCase{"FaultInTheSweepOnly",
+                   [](TableInputSource& s) {
+                       s.texts["ealpha"] = "-1";
+                       setStudy(s, "Mo", "0.7", "2.1", "0.2", "0", "1", "0.05");
+                   }},
+        KernelCase{"NoRows",
+                   [](TableInputSource& s) { setStudy(s, "Mo", "2", "1", "0.2", "0", "1", "0.05"); }},
+        KernelCase{"UnknownMode", [](TableInputSource& s) { s.texts["cmbCond"] = "Mo "; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
