@@ -32,8 +32,12 @@ void runCalculate(benchmark::State& state, const TableInputSource& source) {
     }
 }
 
-void BM_CalculateDefaultStudy(benchmark::State& state) { runCalculate(state, defaultInputs()); }
-void BM_CalculateFullGridBoth(benchmark::State& state) { runCalculate(state, fullGridInputs()); }
+void BM_CalculateDefaultStudy(benchmark::State& state) {
+    runCalculate(state, defaultInputs());
+}
+void BM_CalculateFullGridBoth(benchmark::State& state) {
+    runCalculate(state, fullGridInputs());
+}
 
 // The point-by-point reference, for scale.
 void BM_PointByPointFullGridBoth(benchmark::State& state) {

@@ -10,9 +10,13 @@ namespace {
 constexpr int kFaultFlags = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 }
 
-void clearFloatFaults() { std::feclearexcept(kFaultFlags); }
+void clearFloatFaults() {
+    std::feclearexcept(kFaultFlags);
+}
 
-bool floatFaultRaised() { return std::fetestexcept(kFaultFlags) != 0; }
+bool floatFaultRaised() {
+    return std::fetestexcept(kFaultFlags) != 0;
+}
 
 void throwOnFloatFault() {
     const int raised = std::fetestexcept(kFaultFlags);
@@ -39,4 +43,6 @@ double quietSqrt(double x) {
     return std::sqrt(x);
 }
 
-double capAtOne(double x) { return std::isgreater(x, 1.0) ? 1.0 : x; }
+double capAtOne(double x) {
+    return std::isgreater(x, 1.0) ? 1.0 : x;
+}

@@ -10,7 +10,9 @@
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Consumes a run of ASCII digits starting at pos; returns them.
 std::string_view takeDigits(std::string_view text, std::size_t& pos) {

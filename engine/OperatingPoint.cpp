@@ -12,8 +12,8 @@ struct ScratchView {
 };
 
 ScratchView scratchInto(AnalysisState& s, double& m9f, double& m19, double& f) {
-    return {s.vo,    s.tawr, s.pr,   s.tawlm,   s.po9,    s.po19,  s.pt9p9, s.tt9to, s.t9to,
-            m9f,     s.v9ao, s.pt19p19, s.tt19to, s.t19to, m19,     s.v19ao, f};
+    return {s.vo, s.tawr, s.pr,      s.tawlm,  s.po9,   s.po19, s.pt9p9, s.tt9to, s.t9to,
+            m9f,  s.v9ao, s.pt19p19, s.tt19to, s.t19to, m19,    s.v19ao, f};
 }
 
 struct DesignView {

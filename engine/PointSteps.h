@@ -27,16 +27,14 @@ struct UncheckedSteps {
 // exponent of the fan's critical ratio: (gamac - 1)/gamac for grid and sweep points,
 // gamac/(gamac - 1) for the design point.
 template <class Check, class Out>
-void ramAndNozzleSteps(const AnalysisState& s, double m0, bool fanExponentIsIsentropic,
-                       Out& out) {
+void ramAndNozzleSteps(const AnalysisState& s, double m0, bool fanExponentIsIsentropic, Out& out) {
     out.vo = Check::pass(s.ao * m0);
     out.tawr = Check::pass(std::pow(m0, 2.0) * ((s.gamac - 1) * 0.5) + 1);
     out.pr = Check::pass(std::pow(out.tawr, s.gamac / (s.gamac - 1)));
     out.tawlm = Check::pass((s.cpt * s.tt4) / (s.cpc * s.to));
     // Critical total-to-static ratio of the hot gas over Pt9/P0.
-    out.po9 = Check::pass(
-        capAtOne(std::pow((s.gamat + 1) * 0.5, s.gamat / (s.gamat - 1)) /
-                 (out.pr * s.pd * s.pcl * s.pch * s.pb * s.pt * s.pn)));
+    out.po9 = Check::pass(capAtOne(std::pow((s.gamat + 1) * 0.5, s.gamat / (s.gamat - 1)) /
+                                   (out.pr * s.pd * s.pcl * s.pch * s.pb * s.pt * s.pn)));
     // The model divides by pr pd pfn pn here: the core nozzle's pn, not the fan ratio pf.
     const double fanExponent =
         fanExponentIsIsentropic ? (s.gamac - 1) / s.gamac : s.gamac / (s.gamac - 1);
@@ -45,8 +43,7 @@ void ramAndNozzleSteps(const AnalysisState& s, double m0, bool fanExponentIsIsen
 }
 
 // Steps 7 to 17: exit states of both streams and the fuel/air ratio, after steps 1 to 6.
-template <class Check, class Out>
-void exitStateSteps(const AnalysisState& s, Out& out) {
+template <class Check, class Out> void exitStateSteps(const AnalysisState& s, Out& out) {
     out.pt9p9 = Check::pass(out.po9 * out.pr * s.pd * s.pcl * s.pch * s.pb * s.pt * s.pn);
     // The model includes the nozzle factor tawn in Tt9/T0.
     out.tt9to = Check::pass(s.cpc * out.tawlm * s.tawt * s.tawn / s.cpt);

@@ -76,7 +76,9 @@ void storeSweep(AnalysisState& s, const PointRow& row, int count) {
     store(s.sweeps, row.sfc, count);
 }
 
-bool hasGrid(StudyMode mode) { return mode != StudyMode::Unknown; }
+bool hasGrid(StudyMode mode) {
+    return mode != StudyMode::Unknown;
+}
 bool hasSweep(StudyMode mode) {
     return mode == StudyMode::Mach || mode == StudyMode::BypassRatio;
 }

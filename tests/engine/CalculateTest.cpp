@@ -1,5 +1,5 @@
-#include "engine/AnalysisState.h"
 #include "engine/Calculate.h"
+#include "engine/AnalysisState.h"
 #include "engine/EngineError.h"
 #include "engine/StudyAxes.h"
 #include "support/DefaultInputs.h"

@@ -1,5 +1,5 @@
-#include "engine/AnalysisState.h"
 #include "engine/ComponentFigures.h"
+#include "engine/AnalysisState.h"
 #include "engine/EngineError.h"
 #include "engine/InputStage.h"
 #include "support/DefaultInputs.h"
@@ -78,17 +78,16 @@ TEST_P(ComponentFault, StopsWithTheFiguresBeforeItKept) {
     EXPECT_EQ((*s).*c.notStored, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ComponentFault,
-    testing::Values(
-        // gamat = 1: (gamat - 1) = 0 divides the turbine efficiency.
-        FaultCase{"egamat", "1", "Floating point division by zero", &AnalysisState::tawt,
-                  &AnalysisState::et},
-        // gamac = 1: ecl = ef = 0 and the fan exponent becomes 0/0.
-        FaultCase{"egamac", "1", "Invalid floating point operation", &AnalysisState::pf,
-                  &AnalysisState::tawf},
-        // gamac = 0: -ln(pcl)/0 in the compressor efficiency.
-        FaultCase{"egamac", "0", "Floating point division by zero", &AnalysisState::tawcl,
-                  &AnalysisState::ecl}));
+INSTANTIATE_TEST_SUITE_P(Table, ComponentFault,
+                         testing::Values(
+                             // gamat = 1: (gamat - 1) = 0 divides the turbine efficiency.
+                             FaultCase{"egamat", "1", "Floating point division by zero",
+                                       &AnalysisState::tawt, &AnalysisState::et},
+                             // gamac = 1: ecl = ef = 0 and the fan exponent becomes 0/0.
+                             FaultCase{"egamac", "1", "Invalid floating point operation",
+                                       &AnalysisState::pf, &AnalysisState::tawf},
+                             // gamac = 0: -ln(pcl)/0 in the compressor efficiency.
+                             FaultCase{"egamac", "0", "Floating point division by zero",
+                                       &AnalysisState::tawcl, &AnalysisState::ecl}));
 
 } // namespace

@@ -1,7 +1,7 @@
+#include "engine/InputStage.h"
 #include "engine/AnalysisState.h"
 #include "engine/ComponentFigures.h"
 #include "engine/EngineError.h"
-#include "engine/InputStage.h"
 #include "support/DefaultInputs.h"
 
 #include <gtest/gtest.h>
@@ -98,10 +98,10 @@ TEST(InputStage, StopsAtTheFirstTextThatIsNotANumber) {
     } catch (const EngineError& e) {
         EXPECT_STREQ(e.what(), "'0.2x' is not a valid floating point value");
     }
-    EXPECT_EQ(s->cpc, 0.24);              // read before the failing edit
-    EXPECT_DOUBLE_EQ(s->tt2, 517.69);     // converted after the altitude was read
-    EXPECT_EQ(s->cpt, 0);                 // the failing edit
-    EXPECT_EQ(s->hpr, 0);                 // after it
+    EXPECT_EQ(s->cpc, 0.24);          // read before the failing edit
+    EXPECT_DOUBLE_EQ(s->tt2, 517.69); // converted after the altitude was read
+    EXPECT_EQ(s->cpt, 0);             // the failing edit
+    EXPECT_EQ(s->hpr, 0);             // after it
 }
 
 TEST(InputStage, AltitudeThatIsNotANumberLeavesTheTemperaturesAsCaptioned) {

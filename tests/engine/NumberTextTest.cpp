@@ -1,5 +1,5 @@
-#include "engine/EngineError.h"
 #include "engine/NumberText.h"
+#include "engine/EngineError.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"1E3", ".", 1000.0}, ParseCase{"2.5e-2", ".", 0.025},
                     ParseCase{"1e+2", ".", 100.0}, ParseCase{"0,8", ",", 0.8},
                     ParseCase{"18400", ",", 18400.0}, ParseCase{"1e-400", ".", 0.0},
-                    ParseCase{"1.7976931348623157e308", ".",
-                              std::numeric_limits<double>::max()}));
+                    ParseCase{"1.7976931348623157e308", ".", std::numeric_limits<double>::max()}));
 
 class RejectedNumberText : public testing::TestWithParam<ParseCase> {};
 
@@ -40,20 +39,22 @@ TEST_P(RejectedNumberText, ThrowsTheParserMessage) {
         parseFloatText(c.text, c.separator);
         FAIL() << "accepted " << c.text;
     } catch (const EngineError& e) {
-        EXPECT_EQ(std::string(e.what()), std::string("'") + c.text + "' is not a valid floating point value");
+        EXPECT_EQ(std::string(e.what()),
+                  std::string("'") + c.text + "' is not a valid floating point value");
     }
     EXPECT_FALSE(tryParseFloatText(c.text, c.separator).has_value());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RejectedNumberText,
-    testing::Values(ParseCase{"", ".", 0}, ParseCase{"   ", ".", 0}, ParseCase{"abc", ".", 0},
-                    ParseCase{"0.8", ",", 0}, ParseCase{"0,8", ".", 0},
-                    ParseCase{"1,000.5", ".", 0}, ParseCase{"nan", ".", 0},
-                    ParseCase{"inf", ".", 0}, ParseCase{"0x10", ".", 0}, ParseCase{"1e", ".", 0},
-                    ParseCase{"1e+", ".", 0}, ParseCase{"--1", ".", 0}, ParseCase{".", ".", 0},
-                    ParseCase{"1.2.3", ".", 0}, ParseCase{"1e400", ".", 0},
-                    ParseCase{"2 3", ".", 0}, ParseCase{"1.5x", ".", 0}));
+INSTANTIATE_TEST_SUITE_P(Table, RejectedNumberText,
+                         testing::Values(ParseCase{"", ".", 0}, ParseCase{"   ", ".", 0},
+                                         ParseCase{"abc", ".", 0}, ParseCase{"0.8", ",", 0},
+                                         ParseCase{"0,8", ".", 0}, ParseCase{"1,000.5", ".", 0},
+                                         ParseCase{"nan", ".", 0}, ParseCase{"inf", ".", 0},
+                                         ParseCase{"0x10", ".", 0}, ParseCase{"1e", ".", 0},
+                                         ParseCase{"1e+", ".", 0}, ParseCase{"--1", ".", 0},
+                                         ParseCase{".", ".", 0}, ParseCase{"1.2.3", ".", 0},
+                                         ParseCase{"1e400", ".", 0}, ParseCase{"2 3", ".", 0},
+                                         ParseCase{"1.5x", ".", 0}));
 
 struct FormatCase {
     double value;
@@ -82,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{std::numeric_limits<double>::infinity(), 4, "INF"},
                     FormatCase{-std::numeric_limits<double>::infinity(), 6, "-INF"}));
 
-TEST(FixedText, UsesTheDecimalSeparator) { EXPECT_EQ(formatFixed(32.00138, 4, ","), "32,0014"); }
+TEST(FixedText, UsesTheDecimalSeparator) {
+    EXPECT_EQ(formatFixed(32.00138, 4, ","), "32,0014");
+}
 
 struct GeneralCase {
     double value;
@@ -95,17 +98,18 @@ TEST_P(GeneralText, IsShortestWithFifteenDigits) {
     EXPECT_EQ(formatGeneral(GetParam().value, "."), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, GeneralText,
-    testing::Values(GeneralCase{0.7, "0.7"}, GeneralCase{0.7 + 0.2, "0.9"},
-                    GeneralCase{1, "1"}, GeneralCase{0, "0"}, GeneralCase{18400, "18400"},
-                    GeneralCase{1.4 / 99, "0.0141414141414141"},
-                    GeneralCase{0.8 / 99, "0.00808080808080808"},
-                    GeneralCase{0.30000000000000004, "0.3"}, GeneralCase{-2.5, "-2.5"},
-                    GeneralCase{0.00001, "0.00001"}, GeneralCase{0.000001, "1E-6"},
-                    GeneralCase{1.5e20, "1.5E20"}, GeneralCase{1e15, "1E15"},
-                    GeneralCase{123456789012345.0, "123456789012345"},
-                    GeneralCase{-0.0000025, "-2.5E-6"}));
+INSTANTIATE_TEST_SUITE_P(Table, GeneralText,
+                         testing::Values(GeneralCase{0.7, "0.7"}, GeneralCase{0.7 + 0.2, "0.9"},
+                                         GeneralCase{1, "1"}, GeneralCase{0, "0"},
+                                         GeneralCase{18400, "18400"},
+                                         GeneralCase{1.4 / 99, "0.0141414141414141"},
+                                         GeneralCase{0.8 / 99, "0.00808080808080808"},
+                                         GeneralCase{0.30000000000000004, "0.3"},
+                                         GeneralCase{-2.5, "-2.5"}, GeneralCase{0.00001, "0.00001"},
+                                         GeneralCase{0.000001, "1E-6"},
+                                         GeneralCase{1.5e20, "1.5E20"}, GeneralCase{1e15, "1E15"},
+                                         GeneralCase{123456789012345.0, "123456789012345"},
+                                         GeneralCase{-0.0000025, "-2.5E-6"}));
 
 TEST(GeneralText, UsesTheDecimalSeparator) {
     EXPECT_EQ(formatGeneral(0.05, ","), "0,05");

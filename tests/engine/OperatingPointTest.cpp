@@ -1,8 +1,8 @@
+#include "engine/OperatingPoint.h"
 #include "engine/AnalysisState.h"
 #include "engine/ComponentFigures.h"
 #include "engine/EngineError.h"
 #include "engine/InputStage.h"
-#include "engine/OperatingPoint.h"
 #include "support/DefaultInputs.h"
 
 #include <gtest/gtest.h>
@@ -108,8 +108,7 @@ TEST(OperatingPoint, MixedStreamIdentities) {
     for (double m0 : {0.1, 0.45, 0.9}) {
         for (double alpha : {0.3, 1.1, 2.1}) {
             evaluateGridPoint(*s, m0, alpha, 0, 0);
-            const double weighted =
-                (s->gridfcmc[0][0] + alpha * s->gridffmf[0][0]) / (1 + alpha);
+            const double weighted = (s->gridfcmc[0][0] + alpha * s->gridffmf[0][0]) / (1 + alpha);
             EXPECT_NEAR(s->gridfmo[0][0], weighted, 1e-12 * std::abs(weighted));
             EXPECT_EQ(s->gridettao[0][0], s->gridettap[0][0] * s->gridettat[0][0]);
             EXPECT_DOUBLE_EQ(s->grids[0][0],

@@ -1,7 +1,7 @@
+#include "engine/StudyKernel.h"
 #include "engine/AnalysisState.h"
 #include "engine/Calculate.h"
 #include "engine/EngineError.h"
-#include "engine/StudyKernel.h"
 #include "support/DefaultInputs.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +34,9 @@ struct KernelCase {
     std::function<void(TableInputSource&)> change;
 };
 
-void PrintTo(const KernelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const KernelCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StudyKernel : public testing::TestWithParam<KernelCase> {};
 
@@ -57,8 +59,8 @@ TEST_P(StudyKernel, StoresTheSameDoublesAsPointByPoint) {
 
     auto fast = cloneOf(*earlier);
     auto reference = cloneOf(*earlier);
-    const std::string fastOutcome = outcome(
-        [&] { evaluateStudy(*fast, plan.mode, plan.loop1Points, plan.loop2Points); });
+    const std::string fastOutcome =
+        outcome([&] { evaluateStudy(*fast, plan.mode, plan.loop1Points, plan.loop2Points); });
     const std::string referenceOutcome = outcome([&] {
         evaluateStudyPointByPoint(*reference, plan.mode, plan.loop1Points, plan.loop2Points);
     });
@@ -75,34 +77,43 @@ void setStudy(TableInputSource& s, const char* mode, const char* min1, const cha
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StudyKernel,
-    testing::Values(
-        KernelCase{"DefaultMach", [](TableInputSource&) {}},
-        KernelCase{"AlphaSweep",
-                   [](TableInputSource& s) { setStudy(s, "Alpha", "0", "1", "0.2", "0.7", "2.1", "0.05"); }},
-        KernelCase{"FullGridBoth",
-                   [](TableInputSource& s) { setStudy(s, "Both", "0.3", "2.28", "0.02", "0", "0.99", "0.01"); }},
-        KernelCase{"FullGridAlphaMetric",
-                   [](TableInputSource& s) {
-                       s = metricDefaultInputs();
-                       setStudy(s, "Alpha", "0", "0.99", "0.01", "0.3", "2.28", "0.02");
-                   }},
-        KernelCase{"NotANumberFromAnUnchokedFan",
-                   [](TableInputSource& s) {
-                       s.texts["epd"] = "0.7", s.texts["epfn"] = "0.7";
-                       setStudy(s, "Mo", "0.3", "2.1", "0.1", "0", "1", "0.02");
-                   }},
-        KernelCase{"FaultInTheGridEfficiencies", [](TableInputSource& s) { s.texts["ehpr"] = "0"; }},
-        KernelCase{"FaultAtOneMachNumber",
-                   // At alpha = -1 (row 2) the weights of F/mo divide by zero.
-                   [](TableInputSource& s) { setStudy(s, "Mo", "-2", "0", "0.5", "0", "1", "0.05"); }},
-        KernelCase{"FaultInTheSweepOnly",
-                   [](TableInputSource& s) {
-                       s.texts["ealpha"] = "-1";
-                       setStudy(s, "Mo", "0.7", "2.1", "0.2", "0", "1", "0.05");
-                   }},
-        KernelCase{"NoRows",
-                   [](TableInputSource& s) { setStudy(s, "Mo", "2", "1", "0.2", "0", "1", "0.05"); }},
-        KernelCase{"UnknownMode", [](TableInputSource& s) { s.texts["cmbCond"] = "Mo "; }}),
+    testing::Values(KernelCase{"DefaultMach", [](TableInputSource&) {}},
+                    KernelCase{"AlphaSweep",
+                               [](TableInputSource& s) {
+                                   setStudy(s, "Alpha", "0", "1", "0.2", "0.7", "2.1", "0.05");
+                               }},
+                    KernelCase{"FullGridBoth",
+                               [](TableInputSource& s) {
+                                   setStudy(s, "Both", "0.3", "2.28", "0.02", "0", "0.99", "0.01");
+                               }},
+                    KernelCase{"FullGridAlphaMetric",
+                               [](TableInputSource& s) {
+                                   s = metricDefaultInputs();
+                                   setStudy(s, "Alpha", "0", "0.99", "0.01", "0.3", "2.28", "0.02");
+                               }},
+                    KernelCase{"NotANumberFromAnUnchokedFan",
+                               [](TableInputSource& s) {
+                                   s.texts["epd"] = "0.7", s.texts["epfn"] = "0.7";
+                                   setStudy(s, "Mo", "0.3", "2.1", "0.1", "0", "1", "0.02");
+                               }},
+                    KernelCase{"FaultInTheGridEfficiencies",
+                               [](TableInputSource& s) { s.texts["ehpr"] = "0"; }},
+                    KernelCase{"FaultAtOneMachNumber",
+                               // At alpha = -1 (row 2) the weights of F/mo divide by zero.
+                               [](TableInputSource& s) {
+                                   setStudy(s, "Mo", "-2", "0", "0.5", "0", "1", "0.05");
+                               }},
+                    KernelCase{"FaultInTheSweepOnly",
+                               [](TableInputSource& s) {
+                                   s.texts["ealpha"] = "-1";
+                                   setStudy(s, "Mo", "0.7", "2.1", "0.2", "0", "1", "0.05");
+                               }},
+                    KernelCase{"NoRows",
+                               [](TableInputSource& s) {
+                                   setStudy(s, "Mo", "2", "1", "0.2", "0", "1", "0.05");
+                               }},
+                    KernelCase{"UnknownMode",
+                               [](TableInputSource& s) { s.texts["cmbCond"] = "Mo "; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -6,14 +6,14 @@
 inline TableInputSource defaultInputs() {
     TableInputSource source;
     source.texts = {
-        {"lpt2", "14.7"},      {"lpt25", "60"},       {"lpt3", "233"},     {"lpt4", "220"},
-        {"lpt6a", "29"},       {"lpt13", "28"},       {"ltt2", "59"},      {"ltt25", "355"},
-        {"ltt3", "800"},       {"ltt4", "1720"},      {"ltt6a", "890"},    {"eto", "30"},
-        {"egamac", "1.4"},     {"egamat", "1.33"},    {"ecpc", "0.24"},    {"ecpt", "0.276"},
-        {"ehpr", "18400"},     {"eettab", "0.99"},    {"epd", "0.99"},     {"epn", "0.99"},
-        {"epfn", "0.99"},      {"emo", "0.8"},        {"ealpha", "1.1"},   {"cmbCond", "Mo"},
-        {"eloop1min", "0.7"},  {"eloop1max", "2.1"},  {"eloop1step", "0.2"},
-        {"eloop2min", "0"},    {"eloop2max", "1"},    {"eloop2step", "0.05"},
+        {"lpt2", "14.7"},     {"lpt25", "60"},        {"lpt3", "233"},       {"lpt4", "220"},
+        {"lpt6a", "29"},      {"lpt13", "28"},        {"ltt2", "59"},        {"ltt25", "355"},
+        {"ltt3", "800"},      {"ltt4", "1720"},       {"ltt6a", "890"},      {"eto", "30"},
+        {"egamac", "1.4"},    {"egamat", "1.33"},     {"ecpc", "0.24"},      {"ecpt", "0.276"},
+        {"ehpr", "18400"},    {"eettab", "0.99"},     {"epd", "0.99"},       {"epn", "0.99"},
+        {"epfn", "0.99"},     {"emo", "0.8"},         {"ealpha", "1.1"},     {"cmbCond", "Mo"},
+        {"eloop1min", "0.7"}, {"eloop1max", "2.1"},   {"eloop1step", "0.2"}, {"eloop2min", "0"},
+        {"eloop2max", "1"},   {"eloop2step", "0.05"},
     };
     return source;
 }

@@ -1,0 +1,37 @@
+#include "app/OrvanApplication.h"
+
+#include "app/Skin.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+OrvanApplication::OrvanApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(kApplicationTitle);
+    setApplicationDisplayName(kApplicationTitle);
+    setApplicationVersion(QStringLiteral("1.0"));
+    applySkin(*this);
+}
+
+bool OrvanApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        showException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        showException(QString());
+    }
+    return true;
+}
+
+QString exceptionBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void showException(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle, exceptionBoxText(message),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}

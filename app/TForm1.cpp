@@ -1,0 +1,151 @@
+#include "app/TForm1.h"
+
+#include "app/HandlerGuard.h"
+#include "app/OrvanApplication.h"
+#include "app/SvgPicture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), analysis(std::make_unique<AnalysisState>()) {
+    buildWindow();
+    bindEvents();
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::bindEvents() {
+    auto bind = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
+        connect(sender, signal, this, [this, handler] { runHandler([&] { (this->*handler)(); }); });
+    };
+    bind(PageControl1, &QTabWidget::currentChanged, &TForm1::PageControl1Change);
+    bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+    bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
+    bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
+    bind(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
+    bind(SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
+    bind(SpeedButton3, &QToolButton::clicked, &TForm1::SpeedButton3Click);
+    bind(SpeedButton4, &QToolButton::clicked, &TForm1::SpeedButton4Click);
+    bind(units, &QCheckBox::toggled, &TForm1::unitsClick);
+    bind(CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
+
+    // A combo box changes when the user picks an item or types; not when the program sets it.
+    for (QComboBox* quantity : {chart1y, chart2y, chart3z}) {
+        bind(quantity, &QComboBox::textActivated, &TForm1::chart1yChange);
+        bind(quantity->lineEdit(), &QLineEdit::textEdited, &TForm1::chart1yChange);
+    }
+    bind(cmbCond, &QComboBox::textActivated, &TForm1::cmbCondChange);
+    bind(cmbCond->lineEdit(), &QLineEdit::textEdited, &TForm1::cmbCondChange);
+
+    for (QLineEdit* mainInput :
+         {emo, eto, ealpha, eloop1min, eloop1max, eloop1step, eloop2min, eloop2max, eloop2step})
+        bind(mainInput, &QLineEdit::textChanged, &TForm1::eloop1minChange);
+
+    exitHandlers = {
+        {emo, &TForm1::emoExit},
+        {eto, &TForm1::etoExit},
+        {ealpha, &TForm1::ealphaExit},
+        {eettam, &TForm1::eettamExit},
+        {eettab, &TForm1::eettabExit},
+        {epd, &TForm1::epdExit},
+        {epn, &TForm1::epnExit},
+        {epfn, &TForm1::epfnExit},
+        {eloop1min, &TForm1::eloop1minExit},
+        {eloop1max, &TForm1::eloop1maxExit},
+        {eloop1step, &TForm1::eloop1stepExit},
+        {eloop2min, &TForm1::eloop2minExit},
+        {eloop2max, &TForm1::eloop2maxExit},
+        {eloop2step, &TForm1::eloop2stepExit},
+    };
+    for (QObject* edit : exitHandlers.keys())
+        edit->installEventFilter(this);
+
+    mouseMoveHandlers = {
+        {Fan, &TForm1::FanMouseMove},
+        {Front, &TForm1::FrontMouseMove},
+        {Rear, &TForm1::RearMouseMove},
+        {Defuser, &TForm1::DefuserMouseMove},
+        {Combusion, &TForm1::CombusionMouseMove},
+        {Turbine, &TForm1::TurbineMouseMove},
+        {OtherPage, &TForm1::Notebook1MouseMove},
+    };
+    for (QObject* target : mouseMoveHandlers.keys()) {
+        static_cast<QWidget*>(target)->setMouseTracking(true);
+        target->installEventFilter(this);
+    }
+
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             lpt2,      lpt25,      lpt3,      lpt4,      lpt6a,      lpt13,  ltt2,   ltt25,
+             ltt3,      ltt4,       ltt6a,     eto,       egamac,     egamat, ecpc,   ecpt,
+             ehpr,      eettab,     epd,       epn,       epfn,       emo,    ealpha, eloop1min,
+             eloop1max, eloop1step, eloop2min, eloop2max, eloop2step, cmbCond})
+        inputControls.insert(control->objectName(), control);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && exitHandlers.contains(watched)) {
+        // An exit is a move of the focus to another control of this window: not a switch to
+        // another window or a popup.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        QWidget* next = QApplication::focusWidget();
+        const bool withinWindow = next && next != watched && next->window() == this;
+        if (withinWindow && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            runHandler([&] { (this->*exitHandlers.value(watched))(); });
+    } else if (event->type() == QEvent::MouseMove && mouseMoveHandlers.contains(watched)) {
+        runHandler([&] { (this->*mouseMoveHandlers.value(watched))(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::FormCreate() {}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shownBefore) {
+        shownBefore = true;
+        runHandler([this] { FormShow(); });
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool accepted = false;
+    runHandler([&] { accepted = FormCloseQuery(); });
+    if (!accepted) {
+        event->ignore();
+        return;
+    }
+    runHandler([this] { FormClose(); });
+    event->accept();
+}
+
+bool TForm1::FormCloseQuery() {
+    QMessageBox box(QMessageBox::Question, kApplicationTitle,
+                    QStringLiteral("Are you sure you want to close Orvan analysis?"),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok;
+}
+
+void TForm1::PageControl1Change() {
+    if (PageControl1->currentIndex() == 3)
+        Notebook1->setCurrentIndex(2);
+}

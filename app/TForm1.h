@@ -1,0 +1,186 @@
+#pragma once
+
+#include "engine/AnalysisState.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QLineSeries;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class LineChart;
+class SurfacePlot;
+class SvgPicture;
+
+// The main window: every input, command and result of the analysis. It owns the one analysis
+// record and the curve references of the two line charts. Controls keep the names the rest of
+// the program and the tests know them by (objectName); handlers are named after their control
+// and event. The handlers are defined beside the subsystem they belong to:
+//   app/       start-up, close, page change, layout
+//   present/   Show Result, Draw, Clear Charts, quantity change, print and save
+//   inputs/    study mode, exit checks, unit switch and the withdrawal of results
+//   extras/    engine illustration page, About
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    AnalysisState& state() { return *analysis; }
+    const QHash<QString, QWidget*>& controlsByName() const { return inputControls; }
+
+    // --- Start-up and life of the window (app/) ---
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    void PageControl1Change();
+    void Button1Click(); // Calculate
+
+    // --- Results (present/) ---
+    void Button2Click(); // Show Result
+    void Button4Click(); // Draw
+    void Button3Click(); // Clear Charts
+    void chart1yChange();
+    void SpeedButton1Click(); // print Chart1
+    void SpeedButton2Click(); // save Chart1
+    void SpeedButton3Click(); // print Chart2
+    void SpeedButton4Click(); // save Chart2
+
+    // --- Input handling (inputs/) ---
+    void cmbCondChange();
+    void emoExit();
+    void etoExit();
+    void ealphaExit();
+    void eettamExit();
+    void eettabExit();
+    void epdExit();
+    void epnExit();
+    void epfnExit();
+    void eloop1minExit();
+    void eloop1maxExit();
+    void eloop1stepExit();
+    void eloop2minExit();
+    void eloop2maxExit();
+    void eloop2stepExit();
+    void eloop1minChange();
+    void unitsClick();
+    void ResetOnInputChange();
+
+    // --- Illustration and About (extras/) ---
+    void FanMouseMove();
+    void FrontMouseMove();
+    void RearMouseMove();
+    void DefuserMouseMove();
+    void CombusionMouseMove();
+    void TurbineMouseMove();
+    void Notebook1MouseMove();
+    void CheckBox1Click();
+    void Button5Click();
+
+    // Curve references of the last Draw, null where no curve exists.
+    std::array<QLineSeries*, kAxisCapacity> series1{};
+    std::array<QLineSeries*, kAxisCapacity> series2{};
+
+    // Containers.
+    QTabWidget* PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr;
+    QTabWidget* PageControl2 = nullptr;
+    QWidget *TabSheet5 = nullptr, *TabSheet6 = nullptr, *TabSheet7 = nullptr;
+    QStackedWidget* Notebook1 = nullptr;
+    QWidget *DefaultPage = nullptr, *SurfacePage = nullptr, *OtherPage = nullptr;
+    QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr,
+              *GroupBox4 = nullptr, *GroupBox5 = nullptr, *GroupBox6 = nullptr,
+              *GroupBox7 = nullptr, *GroupBox8 = nullptr;
+
+    // Page "Constants": station data (fixed captions) and the constants.
+    QLabel *lpt2 = nullptr, *lpt25 = nullptr, *lpt3 = nullptr, *lpt4 = nullptr, *lpt6a = nullptr,
+           *lpt7 = nullptr, *lpt13 = nullptr;
+    QLabel *ltt2 = nullptr, *ltt25 = nullptr, *ltt3 = nullptr, *ltt4 = nullptr, *ltt6a = nullptr,
+           *ltt7 = nullptr, *ltt13 = nullptr;
+    QLineEdit *egamac = nullptr, *egamat = nullptr, *ecpc = nullptr, *ecpt = nullptr,
+              *ehpr = nullptr, *eettam = nullptr, *eettab = nullptr, *epd = nullptr, *epn = nullptr,
+              *epfn = nullptr;
+    QLabel *Label61 = nullptr, *Label60 = nullptr, *Label63 = nullptr;
+
+    // Page "Main Inputs".
+    QLineEdit *emo = nullptr, *eto = nullptr, *ealpha = nullptr;
+    QLabel *Label92 = nullptr, *Label93 = nullptr, *Label95 = nullptr;
+    QComboBox* cmbCond = nullptr;
+    QLineEdit *eloop1min = nullptr, *eloop1max = nullptr, *eloop1step = nullptr;
+    QLineEdit *eloop2min = nullptr, *eloop2max = nullptr, *eloop2step = nullptr;
+    QLabel *Label4 = nullptr, *Label5 = nullptr, *Label23 = nullptr;
+    QLabel *Label26 = nullptr, *Label33 = nullptr, *Label35 = nullptr;
+    QLabel *Label37 = nullptr, *Label43 = nullptr;
+    QComboBox *chart1y = nullptr, *chart2y = nullptr, *chart3z = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr;
+    QCheckBox* units = nullptr;
+
+    // Page "Result".
+    QTableWidget *StringGrid1 = nullptr, *StringGrid2 = nullptr, *StringGrid3 = nullptr;
+    SvgPicture* Image2 = nullptr;
+    QLabel *lpclr = nullptr, *ltawclr = nullptr, *lpchr = nullptr, *ltawchr = nullptr,
+           *lpbr = nullptr, *ltawbr = nullptr, *lptr = nullptr, *ltawtr = nullptr, *lpfr = nullptr,
+           *ltawfr = nullptr, *laor = nullptr, *lvor = nullptr, *ltawlmr = nullptr,
+           *ltawrr = nullptr, *lpo9r = nullptr, *lpo19r = nullptr;
+    QLabel *Label29 = nullptr, *Label55 = nullptr;
+
+    // Page "Others".
+    SvgPicture* Image1 = nullptr;
+
+    // Notebook page "Default": the two line charts and their print and save buttons.
+    LineChart *Chart1 = nullptr, *Chart2 = nullptr;
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
+                *SpeedButton4 = nullptr;
+
+    // Notebook page "3D".
+    SurfacePlot* Plot3D1 = nullptr;
+
+    // Notebook page "Other": the engine, its covers and balloons.
+    SvgPicture *Engine = nullptr, *Fan = nullptr, *Turbine = nullptr, *Rear = nullptr,
+               *Combusion = nullptr, *Defuser = nullptr, *Front = nullptr;
+    SvgPicture *CombText = nullptr, *FanText = nullptr, *DifText = nullptr, *FrontText = nullptr,
+               *RearText = nullptr, *TurbineText = nullptr;
+    SvgPicture* Image3 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QPushButton* Button5 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildConstantsPage();
+    void buildMainInputsPage();
+    void buildResultPage();
+    void buildOthersPage();
+    void buildChartPages();
+    void buildEnginePage();
+    void bindEvents();
+
+    // The controls Calculate reads, by name.
+    QHash<QString, QWidget*> inputControls;
+    // The handler of each edit's exit and of each cover's mouse movement.
+    QHash<QObject*, void (TForm1::*)()> exitHandlers;
+    QHash<QObject*, void (TForm1::*)()> mouseMoveHandlers;
+
+    std::unique_ptr<AnalysisState> analysis;
+    bool shownBefore = false;
+};
+
+extern TForm1* Form1;

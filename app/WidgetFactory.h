@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QGroupBox;
+class QWidget;
+class QComboBox;
+
+// Small builders for the window's layout: places and sizes are logical pixels at 96 dpi.
+
+// A label sized to its text, its top-left corner at (x, y).
+QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, const char* name = nullptr);
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QString& text, const QRect& place);
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int x, int y,
+                        bool enabled);
+QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption, const QRect& place);
+// An editable combo box that inserts nothing on its own.
+QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items,
+                     const QString& text, const QRect& place);
+
+// Puts the controls in this order in the keyboard's tab chain.
+void chainTabOrder(std::initializer_list<QWidget*> controls);

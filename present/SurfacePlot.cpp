@@ -1,0 +1,27 @@
+#include "present/SurfacePlot.h"
+
+void SurfaceData::resize(int columns, int rows) {
+    columnCount = columns;
+    rowCount = rows;
+    cells.assign(static_cast<std::size_t>(columns) * rows, 0.0);
+}
+void SurfaceData::setValue(int column, int row, double value) {
+    cells[(row - 1) * columnCount + (column - 1)] = value;
+}
+double SurfaceData::value(int column, int row) const {
+    return cells[(row - 1) * columnCount + (column - 1)];
+}
+void SurfaceData::clear() {
+    cells.assign(cells.size(), 0.0);
+}
+
+struct SurfacePlot::View {};
+SurfacePlot::SurfacePlot(QWidget* parent) : QWidget(parent) {}
+SurfacePlot::~SurfacePlot() = default;
+void SurfacePlot::refresh() {}
+bool SurfacePlot::hasOpenGL() const {
+    return false;
+}
+QImage SurfacePlot::renderToImage(QSize) {
+    return {};
+}
