@@ -57,11 +57,15 @@ public:
             watched->property("tag").toInt() == kUnskinnedTag) {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget->styleSheet().isEmpty()) {
-                widget->setPalette(
-                    QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette());
-                widget->setStyleSheet(QStringLiteral(
-                    "* { background: palette(button); color: palette(button-text); border: none; "
-                    "border-image: none; }"));
+                static const QPalette plain =
+                    QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+                widget->setPalette(plain);
+                widget->setStyleSheet(
+                    QStringLiteral("* { background: %1; color: %2; border: 1px solid %3; "
+                                   "border-image: none; }")
+                        .arg(plain.color(QPalette::Button).name(),
+                             plain.color(QPalette::ButtonText).name(),
+                             plain.color(QPalette::Mid).name()));
             }
         }
         return QObject::eventFilter(watched, event);
