@@ -8,7 +8,6 @@
 
 OrvanApplication::OrvanApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(kApplicationTitle);
-    setApplicationDisplayName(kApplicationTitle);
     setApplicationVersion(QStringLiteral("1.0"));
     applySkin(*this);
 }

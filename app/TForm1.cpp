@@ -3,6 +3,7 @@
 #include "app/HandlerGuard.h"
 #include "app/OrvanApplication.h"
 #include "app/SvgPicture.h"
+#include "extras/EngineIllustration.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,6 +92,7 @@ void TForm1::bindEvents() {
         static_cast<QWidget*>(target)->setMouseTracking(true);
         target->installEventFilter(this);
     }
+    keepPictureMovesOffPageBackground(*this);
 
     for (QWidget* control : std::initializer_list<QWidget*>{
              lpt2,      lpt25,      lpt3,      lpt4,      lpt6a,      lpt13,  ltt2,   ltt25,

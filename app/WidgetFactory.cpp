@@ -45,6 +45,8 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items
     combo->setObjectName(QLatin1String(name));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // The text typed is the text handled: no completion behind the user's back.
+    combo->setCompleter(nullptr);
     combo->addItems(items);
     combo->setCurrentText(text);
     combo->setGeometry(place);

@@ -12,6 +12,7 @@ class TZantor : public QDialog {
 
 public:
     explicit TZantor(QWidget* parent = nullptr);
+    ~TZantor() override;
 
     void FormShow();
     void FormClose();
@@ -24,15 +25,20 @@ public:
     bool isFrameless() const;
 
     SvgPicture* Image1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
+    QTimer* Timer1 = nullptr; // ends the splash
+    QTimer* Timer2 = nullptr; // steps the fade
+
+public slots:
+    // Every way of closing the window ends here: its close box, Escape, Timer1.
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void setAlphaBlendValue(int value);
+    void fitFramedOuterSize();
     int alpha = 0;
 };
 

@@ -1,0 +1,322 @@
+// The about window: a frameless splash that fades in over the painted main window and closes
+// itself after seven seconds, then an ordinary framed dialog from the "About" button, opaque at
+// once, beside a main window that keeps working.
+
+#include "app/SvgPicture.h"
+#include "app/TForm1.h"
+#include "extras/TZantor.h"
+#include "support/UiTestMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+const QSize kDialogOuterSize(607, 506);
+
+// Calls `onEvent` for each event of `type` that reaches `watched`.
+class EventSpy : public QObject {
+public:
+    EventSpy(QObject* watched, QEvent::Type type, std::function<void()> onEvent)
+        : type(type), onEvent(std::move(onEvent)) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type)
+            onEvent();
+        return false;
+    }
+
+private:
+    QEvent::Type type;
+    std::function<void()> onEvent;
+};
+
+// The title word of the main window's banner, on screen above the splash.
+QImage grabBannerAboveSplash() {
+    return QGuiApplication::primaryScreen()->grabWindow(0, 400, 10, 220, 110).toImage();
+}
+
+int distinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours << image.pixel(x, y);
+    return colours.size();
+}
+
+} // namespace
+
+class AboutSplashTest : public QObject {
+    Q_OBJECT
+
+    TForm1* window = nullptr;
+    TZantor* about = nullptr;
+
+    // The main window up and working, and the about window created but not shown, as at
+    // start-up once the splash is over.
+    void showMainWindowThenCreateAbout() {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        about = Zantor = new TZantor(window);
+    }
+
+    // Shows the about window modally, as the splash comes up, and runs `whileShown` once it is
+    // on screen; returns when the modal showing ends.
+    void runSplash(int afterMs, std::function<void()> whileShown) {
+        QTimer::singleShot(afterMs, about, std::move(whileShown));
+        about->exec();
+    }
+
+    void verifyFramedDialog() {
+        QVERIFY(!about->isFrameless());
+        const Qt::WindowFlags flags = about->windowFlags();
+        QVERIFY(!flags.testFlag(Qt::FramelessWindowHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(about->windowType(), Qt::Dialog);
+        QCOMPARE(about->windowTitle(), QStringLiteral("         About"));
+    }
+
+    void verifySplashOverAndTimersOff() {
+        QVERIFY(!about->isVisible());
+        QVERIFY(!about->Timer1->isActive());
+        QVERIFY(!about->Timer2->isActive());
+        QCOMPARE(about->alphaBlendValue(), 255);
+        verifyFramedDialog();
+    }
+
+private slots:
+    void init() { window = new TForm1; }
+
+    void cleanup() {
+        delete window;
+        QCOMPARE(Zantor, nullptr);
+    }
+
+    void mainWindowWithoutAboutWindowShowsNoSplash() {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(100);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void createdAsHiddenTransparentFramelessSplash() {
+        showMainWindowThenCreateAbout();
+        QCOMPARE(about->objectName(), QStringLiteral("Zantor"));
+        QVERIFY(!about->isVisible());
+        QVERIFY(about->isFrameless());
+        QVERIFY(about->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(about->windowTitle(), QStringLiteral("         About"));
+        QCOMPARE(about->pos(), QPoint(223, 133));
+        QCOMPARE(about->size(), QSize(593, 448));
+        QCOMPARE(about->alphaBlendValue(), 0);
+        QCOMPARE(about->windowOpacity(), 0.0);
+
+        QCOMPARE(about->Image1->objectName(), QStringLiteral("Image1"));
+        QCOMPARE(about->Image1->resource(), QStringLiteral(":/assets/splash.svg"));
+        QCOMPARE(about->Image1->geometry(), QRect(-6, 0, 600, 450));
+
+        QCOMPARE(about->Timer1->interval(), 7000);
+        QVERIFY(!about->Timer1->isActive());
+        QCOMPARE(about->Timer2->interval(), 50);
+        QVERIFY(about->Timer2->isActive());
+    }
+
+    void fadeStepsByFiveThenJumpsToOpaque() {
+        showMainWindowThenCreateAbout();
+        about->winId(); // the native window, whose opacity the window system sees
+        QList<int> seen, expected;
+        for (int tick = 1; tick <= 50; ++tick) {
+            about->Timer2Timer();
+            seen << about->alphaBlendValue();
+            expected << (tick <= 48 ? 5 * tick : 255);
+            QCOMPARE(about->windowHandle()->opacity(), about->alphaBlendValue() / 255.0);
+        }
+        QCOMPARE(seen, expected);
+        QCOMPARE(seen.mid(46, 4), QList<int>({235, 240, 255, 255}));
+    }
+
+    void fadeWaitsForTheSplashToShow() {
+        showMainWindowThenCreateAbout();
+        QTest::qWait(300); // six ticks of the running Timer2
+        QVERIFY(about->Timer2->isActive());
+        QCOMPARE(about->alphaBlendValue(), 0);
+        about->show();
+        QTRY_VERIFY(about->alphaBlendValue() >= 10);
+        about->close();
+    }
+
+    void timer1EndsTheModalSplash() {
+        showMainWindowThenCreateAbout();
+        QWidget* modal = nullptr;
+        bool framelessWhileShown = false, timer1Running = false, timer2Running = false;
+        runSplash(200, [&] {
+            modal = QApplication::activeModalWidget();
+            framelessWhileShown = about->isFrameless();
+            timer1Running = about->Timer1->isActive();
+            timer2Running = about->Timer2->isActive();
+            about->Timer1Timer();
+        });
+        QCOMPARE(modal, about);
+        QVERIFY(framelessWhileShown);
+        QVERIFY(timer1Running);
+        QVERIFY(timer2Running);
+        verifySplashOverAndTimersOff();
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void earlyCloseGivesTheFrameAtOnce_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("close box or Alt+F4") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void earlyCloseGivesTheFrameAtOnce() {
+        QFETCH(bool, byEscape);
+        showMainWindowThenCreateAbout();
+        int alphaWhenClosed = -1;
+        runSplash(300, [&] {
+            alphaWhenClosed = about->alphaBlendValue();
+            if (byEscape)
+                QTest::keyClick(about, Qt::Key_Escape);
+            else
+                about->close();
+        });
+        QVERIFY(alphaWhenClosed > 0 && alphaWhenClosed < 255);
+        verifySplashOverAndTimersOff();
+
+        // The splash's own end, come late, finds nothing left to do.
+        about->Timer1Timer();
+        QTest::qWait(100);
+        verifySplashOverAndTimersOff();
+
+        QTest::mouseClick(window->Button5, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        verifyFramedDialog();
+        QCOMPARE(about->frameGeometry().size(), kDialogOuterSize);
+        QCOMPARE(about->alphaBlendValue(), 255);
+    }
+
+    void aboutButtonShowsFramedDialogBesideWorkingMainWindow() {
+        showMainWindowThenCreateAbout();
+        runSplash(100, [&] { about->Timer1Timer(); });
+        int showings = 0;
+        EventSpy spy(about, QEvent::Show, [&] { ++showings; });
+
+        QTest::mouseClick(window->Button5, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QCOMPARE(showings, 1);
+        verifyFramedDialog();
+        QCOMPARE(about->frameGeometry().size(), kDialogOuterSize);
+        QCOMPARE(about->frameGeometry().topLeft(), QPoint(223, 133));
+        QCOMPARE(about->windowModality(), Qt::NonModal);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QTest::qWait(300); // no fade, no timed close
+        QVERIFY(about->isVisible());
+        QVERIFY(!about->Timer1->isActive());
+        QVERIFY(!about->Timer2->isActive());
+        QCOMPARE(about->alphaBlendValue(), 255);
+        QCOMPARE(about->windowOpacity(), 1.0);
+
+        // The main window takes input while the dialog is up.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
+        QVERIFY(window->CheckBox1->isChecked());
+        QVERIFY(!window->Fan->isVisible());
+
+        // "About" again only brings the open dialog to the front.
+        QTest::mouseClick(window->Button5, Qt::LeftButton);
+        QTRY_VERIFY(about->isActiveWindow());
+        QCOMPARE(showings, 1);
+        QCOMPARE(about->frameGeometry().size(), kDialogOuterSize);
+
+        // The user's close hides it; it comes back the same.
+        about->close();
+        QVERIFY(!about->isVisible());
+        verifyFramedDialog();
+        QTest::mouseClick(window->Button5, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QCOMPARE(showings, 2);
+        QCOMPARE(about->frameGeometry().size(), kDialogOuterSize);
+        QCOMPARE(about->alphaBlendValue(), 255);
+    }
+
+    // The one run in real time: from the main window's first showing to the splash's own end.
+    void splashFadesInOverPaintedMainWindowAndEndsAfterSevenSeconds() {
+        about = Zantor = new TZantor(window);
+        QElapsedTimer clock;
+        qint64 firstPaint = -1, splashShown = -1, splashHidden = -1;
+        QImage bannerWhenSplashShown;
+        EventSpy paint(window, QEvent::Paint, [&] {
+            if (firstPaint < 0)
+                firstPaint = clock.elapsed();
+        });
+        EventSpy show(about, QEvent::Show, [&] {
+            splashShown = clock.elapsed();
+            bannerWhenSplashShown = grabBannerAboveSplash();
+        });
+        EventSpy hide(about, QEvent::Hide, [&] { splashHidden = clock.elapsed(); });
+
+        struct Sample {
+            qint64 sinceShown;
+            int alpha;
+            bool visible;
+            bool modal;
+        };
+        QList<Sample> samples;
+        QTimer sampler;
+        connect(&sampler, &QTimer::timeout, [&] {
+            if (splashShown >= 0 && splashHidden < 0)
+                samples << Sample{clock.elapsed() - splashShown, about->alphaBlendValue(),
+                                  about->isVisible(), QApplication::activeModalWidget() == about};
+        });
+        sampler.start(100);
+
+        clock.start();
+        window->show();
+        QTRY_VERIFY_WITH_TIMEOUT(splashHidden >= 0, 12000);
+
+        QVERIFY(firstPaint >= 0);
+        QVERIFY(firstPaint <= splashShown);
+        QVERIFY(!samples.isEmpty());
+        int lastAlpha = 0;
+        for (const Sample& sample : samples) {
+            QVERIFY(sample.visible);
+            QVERIFY(sample.modal);
+            QVERIFY(sample.alpha >= lastAlpha);
+            lastAlpha = sample.alpha;
+            if (sample.sinceShown >= 3000)
+                QCOMPARE(sample.alpha, 255);
+            else if (sample.sinceShown <= 2300)
+                QVERIFY2(sample.alpha < 255, qPrintable(QString::number(sample.sinceShown)));
+        }
+        const qint64 shownFor = splashHidden - splashShown;
+        QVERIFY2(shownFor >= 6950 && shownFor <= 8000, qPrintable(QString::number(shownFor)));
+        verifySplashOverAndTimersOff();
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        // What the user saw of the main window when the splash came up was the painted window.
+        QTest::qWait(100);
+        const QImage banner = grabBannerAboveSplash();
+        QVERIFY(distinctColours(banner) > 10); // lettering, not a bare background
+        QCOMPARE(bannerWhenSplashShown, banner);
+    }
+};
+
+ORVAN_UI_TEST_MAIN(AboutSplashTest)
+#include "AboutSplashTest.moc"
