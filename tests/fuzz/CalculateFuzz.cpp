@@ -7,6 +7,7 @@
 #include "engine/Calculate.h"
 #include "engine/InputSource.h"
 #include "engine/StudyAxes.h"
+#include "support/DefaultInputs.h"
 
 #include <cstdlib>
 #include <memory>
@@ -18,28 +19,13 @@ const char* const kControls[] = {"cmbCond",   "eloop1min",  "eloop1max", "eloop1
                                  "egamac",    "egamat",     "ecpc",      "ecpt",       "ehpr",
                                  "eettab",    "epd",        "epn",       "epfn"};
 
-// The window's fixed station captions and default texts; fuzz texts replace them in order.
-TableInputSource baseInputs() {
-    TableInputSource source;
-    source.texts = {
-        {"lpt2", "14.7"},     {"lpt25", "60"},       {"lpt3", "233"},       {"lpt4", "220"},
-        {"lpt6a", "29"},      {"lpt13", "28"},       {"ltt2", "59"},        {"ltt25", "355"},
-        {"ltt3", "800"},      {"ltt4", "1720"},      {"ltt6a", "890"},      {"eto", "30"},
-        {"egamac", "1.4"},    {"egamat", "1.33"},    {"ecpc", "0.24"},      {"ecpt", "0.276"},
-        {"ehpr", "18400"},    {"eettab", "0.99"},    {"epd", "0.99"},       {"epn", "0.99"},
-        {"epfn", "0.99"},     {"emo", "0.8"},        {"ealpha", "1.1"},     {"cmbCond", "Mo"},
-        {"eloop1min", "0.7"}, {"eloop1max", "2.1"},  {"eloop1step", "0.2"}, {"eloop2min", "0"},
-        {"eloop2max", "1"},   {"eloop2step", "0.05"}};
-    return source;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static auto state = std::make_unique<AnalysisState>();
     if (size < 1)
         return 0;
-    TableInputSource source = baseInputs();
+    TableInputSource source = defaultInputs();
     source.isMetric = data[0] & 1;
     source.separator = (data[0] & 2) ? "," : ".";
     const auto texts = splitTexts(data + 1, size - 1);
