@@ -1,21 +1,231 @@
 #include "present/LineChart.h"
 
-#include <QChart>
-#include <QLineSeries>
+#include "present/NumberAxis.h"
 
-LineChart::LineChart(ValueFormat, QWidget* parent) : QChartView(new QChart, parent) {}
+#include <QChart>
+#include <QFile>
+#include <QImageWriter>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QRubberBand>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+// The bottom axis never labels closer than 0.1 apart.
+constexpr double kLeastBottomStep = 0.1;
+// About as many labels as fit the charts of the page without crowding.
+constexpr int kBottomLabels = 10;
+constexpr int kLeftLabels = 8;
+// The legend keeps one width, so that the plot area, and with it every curve's layout, stays as
+// it is when curves come and go.
+constexpr int kLegendWidth = 120;
+// Print layout: the chart keeps its proportions within margins of 15 % of the page.
+constexpr double kPrintMargin = 0.15;
+
+struct Bounds {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+
+    void include(double value) {
+        if (std::isfinite(value)) {
+            low = std::min(low, value);
+            high = std::max(high, value);
+        }
+    }
+    bool empty() const { return low > high; }
+    // A range around a single value, so that its curve still shows.
+    std::pair<double, double> range() const {
+        if (high > low)
+            return {low, high};
+        const double half = low == 0 ? 1 : std::fabs(low) * 0.1;
+        return {low - half, high + half};
+    }
+};
+
+std::runtime_error fileError(const QString& what, const QString& fileName, const QString& reason) {
+    return std::runtime_error(
+        QStringLiteral("%1 \"%2\": %3").arg(what, fileName, reason).toStdString());
+}
+
+} // namespace
+
+LineChart::LineChart(ValueFormat leftAxisFormat, QWidget* parent)
+    : QChartView(new QChart, parent),
+      axisX(new NumberAxis(kGroupedThreeDecimals, kLeastBottomStep, kBottomLabels, this)),
+      axisY(new NumberAxis(leftAxisFormat == ValueFormat::GroupedSevenDecimals
+                               ? kGroupedSevenDecimals
+                               : kGroupedThreeDecimals,
+                           0, kLeftLabels, this)) {
+    chart()->setTitle(QStringLiteral("TChart"));
+    QFont titleFont = chart()->titleFont();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(13);
+    chart()->setTitleFont(titleFont);
+    chart()->addAxis(axisX, Qt::AlignBottom);
+    chart()->addAxis(axisY, Qt::AlignLeft);
+    chart()->legend()->setAlignment(Qt::AlignRight);
+    chart()->legend()->setMinimumWidth(kLegendWidth);
+    chart()->legend()->setMaximumWidth(kLegendWidth);
+    // Building curves is never animated: a picture taken during an animation shows an empty
+    // plot. Zooming turns animation on for itself.
+    chart()->setAnimationOptions(QChart::NoAnimation);
+    setRenderHint(QPainter::Antialiasing);
+    setRubberBand(QChartView::RectangleRubberBand);
+}
+
 void LineChart::setTitle(const QString& title) {
     chart()->setTitle(title);
 }
+
 QString LineChart::title() const {
     return chart()->title();
 }
-QLineSeries* LineChart::addCurve(const QString&, const QList<QPointF>&) {
-    return nullptr;
+
+const QList<QColor>& LineChart::curvePalette() {
+    static const QList<QColor> palette = {
+        QColor(0xe6, 0x19, 0x4b), QColor(0x3c, 0xb4, 0x4b), QColor(0x43, 0x63, 0xd8),
+        QColor(0xf5, 0x82, 0x31), QColor(0x91, 0x1e, 0xb4), QColor(0x42, 0xd4, 0xf4),
+        QColor(0xf0, 0x32, 0xe6), QColor(0x9a, 0x63, 0x24), QColor(0x80, 0x80, 0x00),
+        QColor(0x00, 0x00, 0x75), QColor(0x46, 0x99, 0x90), QColor(0x80, 0x00, 0x00),
+        QColor(0x80, 0x80, 0x80), QColor(0x00, 0x00, 0x00),
+    };
+    return palette;
 }
-void LineChart::freeCurve(QLineSeries*) {}
+
+QList<QLineSeries*> LineChart::addCurves(const QList<Curve>& curves) {
+    chart()->setAnimationOptions(QChart::NoAnimation);
+    fitAxes(curves);
+    QList<QLineSeries*> added;
+    added.reserve(curves.size());
+    for (const Curve& curve : curves) {
+        // The next free colour: after the curves of a drawing are freed, the next drawing
+        // starts again with the first. The pen is set before the curve joins the chart, so that
+        // the chart's theme leaves it alone.
+        const QColor colour = curvePalette()[curveCount() % curvePalette().size()];
+        auto* series = new QLineSeries;
+        series->setName(curve.title);
+        series->setPen(QPen(colour, 2, Qt::SolidLine));
+        chart()->addSeries(series);
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+        // The points come last: the chart lays a curve out afresh at every step above, which
+        // costs nothing while the curve is empty.
+        series->replace(curve.points);
+        added << series;
+    }
+    limitLegendToWhatFits();
+    return added;
+}
+
+void LineChart::freeCurve(QLineSeries* curve) {
+    if (!curve)
+        return;
+    // The chart aborts when a series still attached to it is destroyed.
+    chart()->removeSeries(curve);
+    delete curve;
+}
+
 int LineChart::curveCount() const {
-    return 0;
+    return int(chart()->series().size());
 }
-void LineChart::print(QPrinter&) {}
-void LineChart::saveBitmap(const QString&) {}
+
+// The axes span all curves exactly, those shown and those about to be added.
+void LineChart::fitAxes(const QList<Curve>& newCurves) {
+    Bounds x, y;
+    auto include = [&x, &y](const QList<QPointF>& points) {
+        for (const QPointF& point : points) {
+            x.include(point.x());
+            y.include(point.y());
+        }
+    };
+    for (QAbstractSeries* series : chart()->series())
+        include(static_cast<QLineSeries*>(series)->points());
+    for (const Curve& curve : newCurves)
+        include(curve.points);
+    if (x.empty() || y.empty())
+        return;
+    chart()->zoomReset();
+    const auto [xLow, xHigh] = x.range();
+    const auto [yLow, yHigh] = y.range();
+    axisX->setRange(xLow, xHigh);
+    axisY->setRange(yLow, yHigh);
+}
+
+// The legend lists the first curves, as many as lines of its text fit the chart's height; a
+// family of a hundred curves would otherwise be laid out in full for the few entries seen.
+void LineChart::limitLegendToWhatFits() {
+    const QList<QLegendMarker*> markers = chart()->legend()->markers();
+    const int lines = int(std::ceil(height() / QFontMetricsF(chart()->legend()->font()).height()));
+    for (int i = 0; i < markers.size(); ++i)
+        markers[i]->setVisible(i < lines);
+}
+
+void LineChart::restoreFullView() {
+    chart()->setAnimationOptions(QChart::SeriesAnimations);
+    chart()->zoomReset();
+}
+
+void LineChart::mousePressEvent(QMouseEvent* event) {
+    pressPosition = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        chart()->setAnimationOptions(QChart::SeriesAnimations);
+    QChartView::mousePressEvent(event);
+}
+
+// A rectangle dragged down and to the right zooms in; one dragged up and to the left, or a click
+// of the right button, restores the full view.
+void LineChart::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint release = event->position().toPoint();
+    const bool upLeft = release.x() < pressPosition.x() && release.y() < pressPosition.y();
+    if (event->button() == Qt::RightButton || (event->button() == Qt::LeftButton && upLeft)) {
+        if (auto* band = findChild<QRubberBand*>())
+            band->hide();
+        restoreFullView();
+        event->accept();
+        return;
+    }
+    QChartView::mouseReleaseEvent(event);
+}
+
+void LineChart::print(QPrinter& printer) {
+    printer.setDocName(objectName());
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw std::runtime_error("The printer could not start the job.");
+    const QRectF page = painter.viewport();
+    const QRectF area = page.adjusted(page.width() * kPrintMargin, page.height() * kPrintMargin,
+                                      -page.width() * kPrintMargin, -page.height() * kPrintMargin);
+    QSizeF placed = QSizeF(viewport()->size());
+    placed.scale(area.size(), Qt::KeepAspectRatio);
+    QRectF target(QPointF(), placed);
+    target.moveCenter(area.center());
+    painter.setRenderHint(QPainter::Antialiasing);
+    render(&painter, target, viewport()->rect());
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        throw std::runtime_error("The chart could not be printed.");
+}
+
+QImage LineChart::renderImage() {
+    // The viewport alone: the print and save buttons are children of the view, not of the chart.
+    return viewport()->grab().toImage();
+}
+
+void LineChart::saveBitmap(const QString& fileName) {
+    const QImage image = renderImage();
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw fileError(QStringLiteral("Cannot create file"), fileName, file.errorString());
+    QImageWriter writer(&file, "bmp");
+    if (!writer.write(image))
+        throw fileError(QStringLiteral("Cannot write file"), fileName, writer.errorString());
+}

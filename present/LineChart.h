@@ -1,10 +1,13 @@
 #pragma once
 
+#include "present/AxisLabels.h"
+
 #include <QChartView>
 #include <QList>
 #include <QPointF>
 #include <QString>
 
+class NumberAxis;
 class QLineSeries;
 class QPrinter;
 
@@ -25,16 +28,43 @@ public:
     void setTitle(const QString& title);
     QString title() const;
 
-    // Creates a curve titled `title` with these points (x ascending), attaches it to the chart
-    // with the next palette colour and returns it; the chart owns it until freeCurve().
-    QLineSeries* addCurve(const QString& title, const QList<QPointF>& points);
+    struct Curve {
+        QString title;
+        QList<QPointF> points; // x ascending
+    };
+    // Creates one curve for each entry, in order, attaches each to the chart with the next
+    // palette colour and returns them; the chart owns them until freeCurve(). The axes are
+    // fitted to all curves before the first is attached, so that no curve is laid out twice.
+    QList<QLineSeries*> addCurves(const QList<Curve>& curves);
     // Takes the curve off the chart and deletes it.
     void freeCurve(QLineSeries* curve);
     int curveCount() const;
 
-    // One page with the chart alone, its on-screen proportions kept within 15 % margins.
+    // The colours curves take in turn; the first curve of a chart takes the first.
+    static const QList<QColor>& curvePalette();
+
+    NumberAxis* bottomAxis() const { return axisX; }
+    NumberAxis* leftAxis() const { return axisY; }
+
+    // One page with the chart alone, its on-screen proportions kept within 15 % margins. The
+    // job is named after the chart's objectName.
     void print(QPrinter& printer);
     // The chart at its on-screen size written as a Windows bitmap, whatever the extension;
     // throws std::runtime_error with the system's reason when the file cannot be written.
     void saveBitmap(const QString& fileName);
+    // The chart alone (without the buttons that sit on it), as it shows on screen.
+    QImage renderImage();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fitAxes(const QList<Curve>& newCurves);
+    void limitLegendToWhatFits();
+    void restoreFullView();
+
+    NumberAxis* axisX;
+    NumberAxis* axisY;
+    QPoint pressPosition;
 };

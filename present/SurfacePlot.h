@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 // The data of the 3D surface: a matrix of columns (X, Mach numbers) by rows (Y, bypass ratios)
@@ -43,15 +44,28 @@ public:
 
     // Hands the data to the view; call after changing it (the view repaints once).
     void refresh();
-    bool hasOpenGL() const;
-    // The plot rendered off-screen, for looking at it (grab() of an OpenGL view is blank).
+    // Every cell 0, size and ranges kept, and the view repainted.
+    void clear();
+    // Whether the view draws the surface; without OpenGL the page shows a sentence instead.
+    // The view is made on first need, so that a window that never shows the surface never
+    // creates an OpenGL context.
+    bool hasOpenGL();
+    // The plot rendered off-screen, for looking at it (grab() of an OpenGL view is blank); a
+    // null image without OpenGL.
     QImage renderToImage(QSize size);
+    // The sentence shown where OpenGL is missing.
+    static QString missingOpenGLText();
 
     QColor colorLow = QColor(255, 0, 255);  // fuchsia
     QColor colorHigh = QColor(255, 255, 0); // yellow
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void ensureView();
+
     SurfaceData surfaceData;
     struct View;
-    View* view = nullptr;
+    std::unique_ptr<View> view;
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/AnalysisState.h"
+
+#include <QString>
+
+// The quantity boxes (chart1y, chart2y, chart3z) name one grid matrix each: "F/mo", "Ff/mf",
+// "Fc/mc", "S", "f", "Etta_p", "Etta_t", "Etta_o" (compared exactly, with case).
+
+// The matrix a quantity text names; null for any other text.
+const GridMatrix* quantityMatrix(const AnalysisState& state, const QString& quantity);
+
+// Which of the two line charts a title is for: the upper one writes the metric thrust unit
+// "N.S/Kg", the lower one "N.s/Kg".
+enum class ChartPosition { Upper, Lower };
+
+// The chart title of a quantity: the quantity with its unit for the four dimensional ones, the
+// bare text for the rest (and for any text that names no quantity).
+QString chartTitle(const QString& quantity, bool metric, ChartPosition position);

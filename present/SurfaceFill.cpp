@@ -1,0 +1,42 @@
+#include "present/SurfaceFill.h"
+
+#include "present/SurfacePlot.h"
+
+namespace {
+
+// Keeps the Z range of a new surface from being empty when every value equals the first.
+constexpr double kLeastZSpan = 0.00001;
+
+} // namespace
+
+void fillSurface(SurfaceData& surface, const AnalysisState& state, const GridMatrix* matrix,
+                 int bypassRatioCount, int machCount) {
+    surface.resize(machCount, bypassRatioCount);
+    surface.rangeXLow = state.momin;
+    surface.rangeXHigh = state.momax;
+    surface.rangeYLow = state.alphamin;
+    surface.rangeYHigh = state.alphamax;
+    if (bypassRatioCount == 0 || machCount == 0)
+        return;
+
+    auto valueAt = [matrix](int k, int l) { return matrix ? (*matrix)[k][l] : 0.0; };
+    const double first = valueAt(0, 0);
+    surface.rangeZLow = first;
+    surface.colorScaleLow = first;
+    surface.rangeZHigh = first + kLeastZSpan;
+    surface.colorScaleHigh = first + kLeastZSpan;
+    for (int k = 0; k < bypassRatioCount; ++k) {
+        for (int l = 0; l < machCount; ++l) {
+            const double value = valueAt(k, l);
+            surface.setValue(l + 1, k + 1, value);
+            if (surface.rangeZLow > value) {
+                surface.rangeZLow = value;
+                surface.colorScaleLow = value;
+            }
+            if (surface.rangeZHigh < value) {
+                surface.rangeZHigh = value;
+                surface.colorScaleHigh = value;
+            }
+        }
+    }
+}

@@ -1,0 +1,195 @@
+// Show Result: the three tables and the sixteen labels of the "Result" page, in both unit
+// systems, after studies over Mach numbers and over both variables, and the texts of figures
+// that are not numbers.
+
+#include "ResultsWindowDriver.h"
+#include "support/UiTestMain.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QStringList bodyRow(const QTableWidget* table, int row) {
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return texts;
+}
+
+QStringList headers(const QTableWidget* table) {
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        texts << table->horizontalHeaderItem(column)->text();
+    return texts;
+}
+
+// The body row whose first cell reads `mach`; -1 when none does.
+int rowOfMach(const QTableWidget* table, const QString& mach) {
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0) && table->item(row, 0)->text() == mach)
+            return row;
+    return -1;
+}
+
+} // namespace
+
+class ResultTablesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The reference point of the default study (British units, mode "Mo", alpha 1.1): the row
+    // of Mach 0.8, with the figures worked out by hand for the engine's reference case.
+    void defaultStudyRowAtMachPointEight() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        clickCommand(window, window.Button2);
+
+        QCOMPARE(window.PageControl1->currentIndex(), 2);
+        for (QTableWidget* table : {window.StringGrid1, window.StringGrid2, window.StringGrid3})
+            QCOMPARE(table->rowCount(), 21);
+        const int row = rowOfMach(window.StringGrid1, QStringLiteral("0.8000"));
+        QCOMPARE(row, 16);
+        QCOMPARE(bodyRow(window.StringGrid1, row),
+                 (QStringList{"0.8000", "32.0014", "49.0707", "16.4838"}));
+        QCOMPARE(bodyRow(window.StringGrid2, row), (QStringList{"0.8000", "1.0000", "1.0575"}));
+        QCOMPARE(bodyRow(window.StringGrid3, row), (QStringList{"0.8000", "0.0188", "1.005195"}));
+        QCOMPARE(bodyRow(window.StringGrid1, 0).first(), QStringLiteral("0.0000"));
+        QCOMPARE(bodyRow(window.StringGrid1, 20).first(), QStringLiteral("1.0000"));
+    }
+
+    void labelsOfTheDefaultStudy_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        const std::pair<const char*, const char*> labels[] = {
+            {"lpclr", "4.0816"},   {"ltawclr", "1.5718"}, {"lpchr", "3.8833"}, {"ltawchr", "1.5469"},
+            {"lpbr", "0.9442"},    {"ltawbr", "1.7309"},  {"lptr", "0.1318"},  {"ltawtr", "0.6190"},
+            {"lpfr", "1.9048"},    {"ltawfr", "1.2302"},  {"laor", "994.0"},   {"lvor", "795.2"},
+            {"ltawlmr", "6.0902"}, {"ltawrr", "1.1280"},  {"lpo9r", "0.6279"}, {"lpo19r", "1.0000"},
+        };
+        for (const auto& [label, text] : labels)
+            QTest::newRow(label) << label << text;
+    }
+
+    void labelsOfTheDefaultStudy() {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        clickCommand(window, window.Button2);
+        QCOMPARE(window.findChild<QLabel*>(label)->text(), text);
+    }
+
+    void headersFollowTheUnitSystem_data() {
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<QStringList>("thrustHeaders");
+        QTest::addColumn<QStringList>("machHeaders");
+        QTest::addColumn<QStringList>("fuelHeaders");
+        QTest::newRow("British") << false
+                                 << QStringList{"Mo", "F/mo (lbf/lbm.s)", "Fc/mc (lbf/lbm.s)",
+                                                "Ff/mf (lbf/lbm.s)"}
+                                 << QStringList{"Mo", "M9", "M19"}
+                                 << QStringList{"Mo", "f", "S   (lbm/lbf.hr)"};
+        QTest::newRow("metric") << true
+                                << QStringList{"Mo", "F/mo (N/kg.s)", "Fc/mc (N/kg.s)",
+                                               "Ff/mf (N/kg.s)"}
+                                << QStringList{"Mo", "M9", "M19"}
+                                << QStringList{"Mo", "f", "S   (mg/N.s)"};
+    }
+
+    void headersFollowTheUnitSystem() {
+        QFETCH(bool, metric);
+        QFETCH(QStringList, thrustHeaders);
+        QFETCH(QStringList, machHeaders);
+        QFETCH(QStringList, fuelHeaders);
+        TForm1 window;
+        QVERIFY(showActive(window));
+        setMetric(window, metric);
+        clickCommand(window, window.Button1);
+        clickCommand(window, window.Button2);
+        QCOMPARE(headers(window.StringGrid1), thrustHeaders);
+        QCOMPARE(headers(window.StringGrid2), machHeaders);
+        QCOMPARE(headers(window.StringGrid3), fuelHeaders);
+    }
+
+    // A first Calculate over both variables evaluates no sweep: the result columns show the
+    // zeros of a new window beside the Mach axis of this study.
+    void firstStudyOverBothVariablesShowsZeros() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        pickFromList(window, window.cmbCond, QStringLiteral("Both"));
+        clickCommand(window, window.Button1);
+        clickCommand(window, window.Button2);
+
+        QCOMPARE(window.StringGrid1->rowCount(), 21);
+        for (int row = 0; row < 21; ++row) {
+            const QString mach = QString::number(row * 0.05, 'f', 4);
+            QCOMPARE(bodyRow(window.StringGrid1, row),
+                     (QStringList{mach, "0.0000", "0.0000", "0.0000"}));
+            QCOMPARE(bodyRow(window.StringGrid2, row), (QStringList{mach, "0.0000", "0.0000"}));
+            QCOMPARE(bodyRow(window.StringGrid3, row), (QStringList{mach, "0.0000", "0.000000"}));
+        }
+    }
+
+    // A hundred rows, the capacity: row r shows entry r of every array, the last one included;
+    // figures that are not numbers read "NAN", "INF" and "-INF".
+    void everyRowOfAHundredAndFiguresThatAreNoNumbers() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        AnalysisState& s = window.state();
+        for (int i = 0; i < kAxisCapacity; ++i) {
+            s.moaxis[i] = i * 0.01;
+            s.sweepfmo[i] = 1000 + i;
+            s.sweepfcmc[i] = 2000 + i;
+            s.sweepffmf[i] = 3000 + i;
+            s.sweepm9[i] = 4000 + i;
+            s.sweepm19[i] = 5000 + i;
+            s.sweepf[i] = 6000 + i;
+            s.sweeps[i] = 7000 + i + 0.000012;
+        }
+        s.sweepfmo[7] = std::numeric_limits<double>::quiet_NaN();
+        s.sweepm9[8] = std::numeric_limits<double>::infinity();
+        s.sweeps[9] = -std::numeric_limits<double>::infinity();
+        for (QTableWidget* table : {window.StringGrid1, window.StringGrid2, window.StringGrid3})
+            table->setRowCount(kAxisCapacity); // as Calculate sets it for 100 points
+        clickCommand(window, window.Button2);
+
+        for (int row = 0; row < kAxisCapacity; ++row) {
+            auto text = [row](int base, int decimals) {
+                return QString::number(base + row, 'f', decimals);
+            };
+            const QString mach = QString::number(row * 0.01, 'f', 4);
+            QCOMPARE(bodyRow(window.StringGrid1, row),
+                     (QStringList{mach, row == 7 ? "NAN" : text(1000, 4), text(2000, 4),
+                                  text(3000, 4)}));
+            QCOMPARE(bodyRow(window.StringGrid2, row),
+                     (QStringList{mach, row == 8 ? "INF" : text(4000, 4), text(5000, 4)}));
+            QCOMPARE(bodyRow(window.StringGrid3, row),
+                     (QStringList{mach, text(6000, 4),
+                                  row == 9 ? "-INF" : text(7000, 4) + "12"}));
+        }
+    }
+
+    // Show Result writes texts only: a second run without a new Calculate reads the same.
+    void secondRunWritesTheSameTexts() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        clickCommand(window, window.Button2);
+        const QStringList before = bodyRow(window.StringGrid3, 5) + bodyRow(window.StringGrid1, 20);
+        clickTab(window, 1);
+        clickCommand(window, window.Button2);
+        QCOMPARE(bodyRow(window.StringGrid3, 5) + bodyRow(window.StringGrid1, 20), before);
+        QCOMPARE(window.PageControl1->currentIndex(), 2);
+    }
+};
+
+ORVAN_UI_TEST_MAIN(ResultTablesTest)
+#include "ResultTablesTest.moc"
