@@ -1,8 +1,9 @@
 // The result side of the main window driven for real (needs a display; run under Xvfb with the
-// xcb platform): Draw of 100 curves of 100 points on each chart until both charts have painted,
-// Draw of a 100 x 100 surface until the view has rendered once, Show Result with 100 rows until
-// the table has painted, and 1,000 cycles of Draw and Clear Charts (live curves, resident
-// memory). Prints the median of each timing.
+// xcb platform): Draw of 100 curves of 100 points on each chart until both charts have painted
+// (modes "Mo" and "Alpha"), Draw of a 100 x 100 surface until the view has rendered once, Show
+// Result with 100 rows until the table has painted, and 1,000 cycles of Draw and Clear Charts
+// (live curves, resident memory). Prints the median of each timing; arguments choose the
+// measurements (show-result, draw-charts, draw-surface, cycles), all run without any.
 
 #include "app/OrvanApplication.h"
 #include "app/TForm1.h"
@@ -24,25 +25,42 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-// A study of 100 x 100 points, in the mode given.
+// A study of 100 x 100 points, in the mode given: bypass ratios 0.3 to 2.28, Mach numbers 0 to
+// 0.99 (the range ends lie half a step beyond the last point, so that no rounding loses it).
 TableInputSource fullStudy(const char* mode) {
+    const bool machFirst = std::string_view(mode) == "Alpha";
+    const std::array<const char*, 3> bypassRatios{"0.3", "2.29", "0.02"};
+    const std::array<const char*, 3> machNumbers{"0", "0.995", "0.01"};
+    const auto& upper = machFirst ? machNumbers : bypassRatios;
+    const auto& lower = machFirst ? bypassRatios : machNumbers;
     TableInputSource source = defaultInputs();
     source.texts["cmbCond"] = mode;
-    source.texts["eloop1min"] = "0.3";
-    source.texts["eloop1max"] = "2.285";
-    source.texts["eloop1step"] = "0.02";
-    source.texts["eloop2min"] = "0";
-    source.texts["eloop2max"] = "0.995";
-    source.texts["eloop2step"] = "0.01";
+    source.texts["eloop1min"] = upper[0];
+    source.texts["eloop1max"] = upper[1];
+    source.texts["eloop1step"] = upper[2];
+    source.texts["eloop2min"] = lower[0];
+    source.texts["eloop2max"] = lower[1];
+    source.texts["eloop2step"] = lower[2];
     return source;
+}
+
+// The measurements are only meaningful at full size.
+void requireFullSize(int first, int second, const char* what) {
+    if (first != 100 || second != 100) {
+        std::printf("%s: %d x %d instead of 100 x 100\n", what, first, second);
+        std::exit(1);
+    }
 }
 
 // Calculate as the window runs it, for a study given as texts: results, table sizes, commands.
@@ -58,7 +76,9 @@ void calculateStudy(TForm1& window, const char* mode) {
 // Whether a widget or window has received an event of a type since the last reset.
 class EventWatch : public QObject {
 public:
-    EventWatch(QObject* target, QEvent::Type type) : type(type) { target->installEventFilter(this); }
+    EventWatch(QObject* target, QEvent::Type type) : type(type) {
+        target->installEventFilter(this);
+    }
     bool seen = false;
 
 protected:
@@ -97,11 +117,10 @@ double median(std::vector<double> values) {
 }
 
 void report(const char* what, const std::vector<double>& milliseconds, double target) {
-    std::printf("%-52s median %7.1f ms  (min %6.1f, max %6.1f, %zu runs; target <= %.0f ms)\n",
-                what, median(milliseconds),
-                *std::min_element(milliseconds.begin(), milliseconds.end()),
-                *std::max_element(milliseconds.begin(), milliseconds.end()), milliseconds.size(),
-                target);
+    std::printf(
+        "%-52s median %7.1f ms  (min %6.1f, max %6.1f, %zu runs; target <= %.0f ms)\n", what,
+        median(milliseconds), *std::min_element(milliseconds.begin(), milliseconds.end()),
+        *std::max_element(milliseconds.begin(), milliseconds.end()), milliseconds.size(), target);
 }
 
 double residentMegabytes() {
@@ -111,13 +130,18 @@ double residentMegabytes() {
     return resident * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+int curvePointCount(const LineChart* chart) {
+    const QList<QAbstractSeries*> curves = chart->chart()->series();
+    return curves.isEmpty() ? 0 : int(static_cast<QLineSeries*>(curves.last())->count());
+}
+
 // A chart has painted its new drawing once it paints with the axes already spanning the curves.
 std::function<bool()> paintedWithCurves(LineChart* chart, EventWatch& paint) {
     return [chart, &paint] { return paint.seen && chart->leftAxis()->count() > 0; };
 }
 
-void benchDrawCharts(TForm1& window) {
-    calculateStudy(window, "Mo");
+void benchDrawCharts(TForm1& window, const char* mode) {
+    calculateStudy(window, mode);
     EventWatch paint1(window.Chart1->viewport(), QEvent::Paint);
     EventWatch paint2(window.Chart2->viewport(), QEvent::Paint);
     std::vector<double> runs;
@@ -125,16 +149,26 @@ void benchDrawCharts(TForm1& window) {
         paint1.seen = paint2.seen = false;
         const auto done1 = paintedWithCurves(window.Chart1, paint1);
         const auto done2 = paintedWithCurves(window.Chart2, paint2);
-        const double ms = millisecondsUntil([&] { window.Button4->click(); },
-                                            [&] { return done1() && done2(); });
-        if (window.Chart1->curveCount() != 100 || window.Chart2->curveCount() != 100)
-            std::printf("unexpected curve counts %d %d\n", window.Chart1->curveCount(), window.Chart2->curveCount());
+        const double ms =
+            millisecondsUntil([&] { window.Button4->click(); }, [&] { return done1() && done2(); });
+        requireFullSize(window.Chart1->curveCount(), curvePointCount(window.Chart2),
+                        "curves of the charts");
         if (run > 0) // the first run builds the legend's fonts and caches
             runs.push_back(ms);
         window.Button3->click();
         settle();
     }
-    report("Draw, 2 charts x 100 curves x 100 points", runs, 60);
+    report(qPrintable(QStringLiteral("Draw \"%1\", 2 charts x 100 curves x 100 points")
+                          .arg(QLatin1String(mode))),
+           runs, 60);
+}
+
+void benchDrawChartsOverMach(TForm1& window) {
+    benchDrawCharts(window, "Mo");
+}
+
+void benchDrawChartsOverBypassRatio(TForm1& window) {
+    benchDrawCharts(window, "Alpha");
 }
 
 void benchDrawSurface(TForm1& window) {
@@ -156,8 +190,7 @@ void benchDrawSurface(TForm1& window) {
             first = ms;
         else
             runs.push_back(ms);
-        if (window.Plot3D1->data().columns() != 100 || window.Plot3D1->data().rows() != 100)
-            std::printf("unexpected surface size %d %d\n", window.Plot3D1->data().columns(), window.Plot3D1->data().rows());
+        requireFullSize(window.Plot3D1->data().columns(), window.Plot3D1->data().rows(), "surface");
         window.Button3->click();
         settle();
     }
@@ -196,6 +229,9 @@ void benchDrawClearCycles(TForm1& window) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         window.Button3->click();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // What the chart hands to deleteLater goes when control returns to the event loop;
+        // processEvents alone never deletes it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     for (int i = 0; i < 50; ++i)
         cycle();
@@ -203,10 +239,8 @@ void benchDrawClearCycles(TForm1& window) {
     const double before = residentMegabytes();
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 1000; ++i)
         cycle();
-        if (i % 20 == 0) { std::printf("DBG %d %.1f s %.1f MB\n", i, timer.elapsed() / 1000.0, residentMegabytes()); std::fflush(stdout); }
-    }
     settle();
     const double after = residentMegabytes();
     std::printf("1,000 x (Draw + Clear Charts), 200 curves each: %.1f s; live curves %d "
@@ -225,12 +259,11 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowActive(&window))
         return 1;
     settle();
-    // Arguments name the measurements to run (all without any): show-result, draw-charts,
-    // draw-surface, cycles.
     const QStringList chosen = application.arguments().mid(1);
     const std::pair<const char*, void (*)(TForm1&)> measurements[] = {
         {"show-result", benchShowResult},
-        {"draw-charts", benchDrawCharts},
+        {"draw-charts", benchDrawChartsOverMach},
+        {"draw-charts", benchDrawChartsOverBypassRatio},
         {"draw-surface", benchDrawSurface},
         {"cycles", benchDrawClearCycles},
     };

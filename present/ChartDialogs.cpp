@@ -14,8 +14,8 @@ bool showPrintDialog(QPrinter& printer, QWidget* parent) {
 // Qt's own file dialog, not the desktop's, so that the application's skin applies to it.
 QString showSavePictureDialog(QWidget* parent) {
     return QFileDialog::getSaveFileName(parent, QString(), QString(),
-                                        QStringLiteral("Bitmaps (*.bmp);;All files (*)"),
-                                        nullptr, QFileDialog::DontUseNativeDialog);
+                                        QStringLiteral("Bitmaps (*.bmp);;All files (*)"), nullptr,
+                                        QFileDialog::DontUseNativeDialog);
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "present/AxisLabels.h"
-
 #include <QChartView>
 #include <QList>
 #include <QPointF>
@@ -13,8 +11,8 @@ class QPrinter;
 
 // One of the two line charts of the "Default" page: a title, a family of curves each taking the
 // next colour of a fixed palette of distinct colours, the default legend, value axes, rectangle
-// zoom. Handlers use it as the algorithms read: set the title, add a curve with its points, free
-// a curve, print, save.
+// zoom. Handlers use it as the algorithms read: set the title, add the curves with their points,
+// free a curve, print, save.
 class LineChart : public QChartView {
     Q_OBJECT
 
@@ -52,14 +50,14 @@ public:
     // The chart at its on-screen size written as a Windows bitmap, whatever the extension;
     // throws std::runtime_error with the system's reason when the file cannot be written.
     void saveBitmap(const QString& fileName);
-    // The chart alone (without the buttons that sit on it), as it shows on screen.
-    QImage renderImage();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The chart alone (without the buttons that sit on it), as it shows on screen.
+    QImage renderImage();
     void fitAxes(const QList<Curve>& newCurves);
     void limitLegendToWhatFits();
     void restoreFullView();

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-NumberAxis::NumberAxis(AxisNumberFormat format, double leastStep, int targetCount,
-                       QObject* parent)
+NumberAxis::NumberAxis(AxisNumberFormat format, double leastStep, int targetCount, QObject* parent)
     : QCategoryAxis(parent), format(format),
       leastStep(std::max(leastStep, leastDistinctStep(format))), targetCount(targetCount) {
     setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);

@@ -16,8 +16,6 @@ public:
     NumberAxis(AxisNumberFormat format, double leastStep, int targetCount,
                QObject* parent = nullptr);
 
-    AxisNumberFormat numberFormat() const { return format; }
-
 private:
     void relabel(double low, double high);
 

@@ -8,10 +8,10 @@ struct QuantityEntry {
 };
 
 constexpr QuantityEntry kQuantities[] = {
-    {"F/mo", &AnalysisState::gridfmo},       {"Ff/mf", &AnalysisState::gridffmf},
-    {"Fc/mc", &AnalysisState::gridfcmc},     {"S", &AnalysisState::grids},
-    {"f", &AnalysisState::gridf},            {"Etta_p", &AnalysisState::gridettap},
-    {"Etta_t", &AnalysisState::gridettat},   {"Etta_o", &AnalysisState::gridettao},
+    {"F/mo", &AnalysisState::gridfmo},     {"Ff/mf", &AnalysisState::gridffmf},
+    {"Fc/mc", &AnalysisState::gridfcmc},   {"S", &AnalysisState::grids},
+    {"f", &AnalysisState::gridf},          {"Etta_p", &AnalysisState::gridettap},
+    {"Etta_t", &AnalysisState::gridettat}, {"Etta_o", &AnalysisState::gridettao},
 };
 
 bool isSpecificThrust(const QString& quantity) {

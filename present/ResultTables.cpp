@@ -96,10 +96,10 @@ void TForm1::Button2Click() {
         double value;
         int decimals;
     } labels[] = {
-        {lpclr, s.pcl, 4},     {ltawclr, s.tawcl, 4}, {lpchr, s.pch, 4},   {ltawchr, s.tawch, 4},
-        {lpbr, s.pb, 4},       {ltawbr, s.tawb, 4},   {lptr, s.pt, 4},     {ltawtr, s.tawt, 4},
-        {lpfr, s.pf, 4},       {ltawfr, s.tawf, 4},   {laor, s.ao, 1},     {lvor, s.vor, 1},
-        {ltawlmr, s.tawlmr, 4}, {ltawrr, s.tawrr, 4}, {lpo9r, s.po9r, 4}, {lpo19r, s.po19r, 4},
+        {lpclr, s.pcl, 4},      {ltawclr, s.tawcl, 4}, {lpchr, s.pch, 4},  {ltawchr, s.tawch, 4},
+        {lpbr, s.pb, 4},        {ltawbr, s.tawb, 4},   {lptr, s.pt, 4},    {ltawtr, s.tawt, 4},
+        {lpfr, s.pf, 4},        {ltawfr, s.tawf, 4},   {laor, s.ao, 1},    {lvor, s.vor, 1},
+        {ltawlmr, s.tawlmr, 4}, {ltawrr, s.tawrr, 4},  {lpo9r, s.po9r, 4}, {lpo19r, s.po19r, 4},
     };
     for (const auto& [label, value, decimals] : labels)
         label->setText(writer.number(value, decimals));

@@ -46,7 +46,8 @@ constexpr float kCameraHorizontalDegrees = -15;
 constexpr float kCameraVerticalDegrees = 30;
 constexpr float kCameraZoomPercent = 115;
 // Mostly ambient light, so that the colours of the scale read true on every slope.
-constexpr float kAmbientLight = 0.6f;
+constexpr float kAmbientLight = 0.8f;
+constexpr float kDirectedLight = 2.0f;
 
 // Dragging with the left button rotates the view, as with the right one; nothing is selected.
 class DragRotation : public Q3DInputHandler {
@@ -143,6 +144,7 @@ void SurfacePlot::ensureView() {
     graph->axisZ()->setLabelFormat(QStringLiteral("%.1f"));
     graph->axisY()->setLabelFormat(QStringLiteral("%.2f"));
     theme->setAmbientLightStrength(kAmbientLight);
+    theme->setLightStrength(kDirectedLight);
     graph->scene()->activeCamera()->setCameraPosition(kCameraHorizontalDegrees,
                                                       kCameraVerticalDegrees, kCameraZoomPercent);
 
@@ -194,7 +196,8 @@ void SurfacePlot::refresh() {
     rows->reserve(data.rows());
     for (int row = 1; row <= data.rows(); ++row) {
         auto* items = new QSurfaceDataRow(data.columns());
-        const double depth = spacedPosition(row - 1, data.rows(), rowsRange.first, rowsRange.second);
+        const double depth =
+            spacedPosition(row - 1, data.rows(), rowsRange.first, rowsRange.second);
         for (int column = 1; column <= data.columns(); ++column) {
             const double across =
                 spacedPosition(column - 1, data.columns(), columnsRange.first, columnsRange.second);

@@ -252,8 +252,8 @@ private slots:
         calculateAndDraw(window);
         DialogAnswers answers;
 
-        for (auto [button, name] : {std::pair{window.SpeedButton1, "Chart1"},
-                                    std::pair{window.SpeedButton3, "Chart2"}}) {
+        for (auto [button, name] :
+             {std::pair{window.SpeedButton1, "Chart1"}, std::pair{window.SpeedButton3, "Chart2"}}) {
             const QString pdf = folder.filePath(QString::fromLatin1(name) + ".pdf");
             answers.printInto(pdf);
             QTest::mouseClick(button, Qt::LeftButton);
@@ -303,8 +303,8 @@ private slots:
         QImageReader reader(name);
         QCOMPARE(reader.format(), QByteArray("bmp"));
         const QImage picture = reader.read();
-        QCOMPARE(picture.size(), window.Chart2->viewport()->size() *
-                                     window.Chart2->devicePixelRatio());
+        QCOMPARE(picture.size(),
+                 window.Chart2->viewport()->size() * window.Chart2->devicePixelRatio());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList("chart.png"));
         QCOMPARE(window.Chart2->curveCount(), 8);
         QCOMPARE(commandStates(window), kDrawingShown);

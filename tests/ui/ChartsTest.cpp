@@ -24,8 +24,8 @@ struct ExpectedFamily {
 };
 
 void verifyFamily(const LineChart& chart, const std::array<QLineSeries*, kAxisCapacity>& refs,
-                  const GridMatrix& matrix, const ExpectedFamily& family,
-                  const QStringList& titles, int points) {
+                  const GridMatrix& matrix, const ExpectedFamily& family, const QStringList& titles,
+                  int points) {
     QCOMPARE(curveTitles(chart), titles);
     for (int i = 0; i < titles.size(); ++i) {
         QCOMPARE(refs[i], chart.chart()->series().at(i));
@@ -69,8 +69,8 @@ private slots:
                                  "alpha=1.5", "alpha=1.7", "alpha=1.9", "alpha=2.1"};
         verifyFamily(*window.Chart1, window.series1, s.gridfmo, {"alpha=", s.alphaaxis, s.moaxis},
                      titles, 21);
-        verifyFamily(*window.Chart2, window.series2, s.gridettao,
-                     {"alpha=", s.alphaaxis, s.moaxis}, titles, 21);
+        verifyFamily(*window.Chart2, window.series2, s.gridettao, {"alpha=", s.alphaaxis, s.moaxis},
+                     titles, 21);
         QCOMPARE(curvePoints(*window.Chart1, 0).last().x(), 1.0);
         QCOMPARE(commandStates(window), kDrawingShown);
         QCOMPARE(window.Chart1->chart()->animationOptions(), QChart::NoAnimation);
@@ -101,20 +101,37 @@ private slots:
         QTest::addColumn<QString>("lowerQuantity");
         QTest::addColumn<QString>("upperTitle");
         QTest::addColumn<QString>("lowerTitle");
-        QTest::newRow("F/mo British") << false << "F/mo" << "F/mo" << "F/mo  (lbf.s/lbm)"
+        QTest::newRow("F/mo British") << false << "F/mo"
+                                      << "F/mo"
+                                      << "F/mo  (lbf.s/lbm)"
                                       << "F/mo  (lbf.s/lbm)";
-        QTest::newRow("F/mo metric: N.S above, N.s below")
-            << true << "F/mo" << "F/mo" << "F/mo  (N.S/Kg)" << "F/mo  (N.s/Kg)";
-        QTest::newRow("Ff/mf and Fc/mc metric")
-            << true << "Ff/mf" << "Fc/mc" << "Ff/mf  (N.S/Kg)" << "Fc/mc  (N.s/Kg)";
-        QTest::newRow("Fc/mc and Ff/mf British")
-            << false << "Fc/mc" << "Ff/mf" << "Fc/mc  (lbf.s/lbm)" << "Ff/mf  (lbf.s/lbm)";
-        QTest::newRow("S British and metric")
-            << false << "S" << "f" << "S  (lbm/lbf.h)" << "f";
-        QTest::newRow("S metric") << true << "f" << "S" << "f" << "S  (mg/N.s)";
-        QTest::newRow("efficiencies British") << false << "Etta_t" << "Etta_p" << "Etta_t"
+        QTest::newRow("F/mo metric: N.S above, N.s below") << true << "F/mo"
+                                                           << "F/mo"
+                                                           << "F/mo  (N.S/Kg)"
+                                                           << "F/mo  (N.s/Kg)";
+        QTest::newRow("Ff/mf and Fc/mc metric") << true << "Ff/mf"
+                                                << "Fc/mc"
+                                                << "Ff/mf  (N.S/Kg)"
+                                                << "Fc/mc  (N.s/Kg)";
+        QTest::newRow("Fc/mc and Ff/mf British") << false << "Fc/mc"
+                                                 << "Ff/mf"
+                                                 << "Fc/mc  (lbf.s/lbm)"
+                                                 << "Ff/mf  (lbf.s/lbm)";
+        QTest::newRow("S British and metric") << false << "S"
+                                              << "f"
+                                              << "S  (lbm/lbf.h)"
+                                              << "f";
+        QTest::newRow("S metric") << true << "f"
+                                  << "S"
+                                  << "f"
+                                  << "S  (mg/N.s)";
+        QTest::newRow("efficiencies British") << false << "Etta_t"
+                                              << "Etta_p"
+                                              << "Etta_t"
                                               << "Etta_p";
-        QTest::newRow("efficiencies metric") << true << "Etta_o" << "Etta_t" << "Etta_o"
+        QTest::newRow("efficiencies metric") << true << "Etta_o"
+                                             << "Etta_t"
+                                             << "Etta_o"
                                              << "Etta_t";
     }
 
@@ -236,7 +253,8 @@ private slots:
         QFETCH(double, value);
         QFETCH(bool, sevenDecimals);
         QFETCH(QString, text);
-        const AxisNumberFormat format = sevenDecimals ? kGroupedSevenDecimals : kGroupedThreeDecimals;
+        const AxisNumberFormat format =
+            sevenDecimals ? kGroupedSevenDecimals : kGroupedThreeDecimals;
         QCOMPARE(formatAxisValue(value, format, QLatin1Char('.'), QLatin1Char(',')), text);
     }
 
@@ -248,13 +266,13 @@ private slots:
         QTest::addColumn<QList<double>>("ticks");
         QTest::newRow("tenths") << 0.0 << 1.0 << 10 << 0.1
                                 << QList<double>{0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1};
-        QTest::newRow("least step wins") << 0.0 << 1.0 << 40 << 0.1
-                                         << QList<double>{0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7,
-                                                          0.8, 0.9, 1};
+        QTest::newRow("least step wins")
+            << 0.0 << 1.0 << 40 << 0.1
+            << QList<double>{0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1};
         QTest::newRow("fives") << 23.04 << 56.14 << 8 << 0.0
                                << QList<double>{25, 30, 35, 40, 45, 50, 55};
-        QTest::newRow("across zero") << -0.013 << 0.021 << 6 << 0.0
-                                     << QList<double>{-0.01, 0, 0.01, 0.02};
+        QTest::newRow("across zero")
+            << -0.013 << 0.021 << 6 << 0.0 << QList<double>{-0.01, 0, 0.01, 0.02};
         QTest::newRow("empty range") << 1.0 << 1.0 << 8 << 0.0 << QList<double>{};
     }
 

@@ -67,10 +67,12 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
         const std::pair<const char*, const char*> labels[] = {
-            {"lpclr", "4.0816"},   {"ltawclr", "1.5718"}, {"lpchr", "3.8833"}, {"ltawchr", "1.5469"},
-            {"lpbr", "0.9442"},    {"ltawbr", "1.7309"},  {"lptr", "0.1318"},  {"ltawtr", "0.6190"},
-            {"lpfr", "1.9048"},    {"ltawfr", "1.2302"},  {"laor", "994.0"},   {"lvor", "795.2"},
-            {"ltawlmr", "6.0902"}, {"ltawrr", "1.1280"},  {"lpo9r", "0.6279"}, {"lpo19r", "1.0000"},
+            {"lpclr", "4.0816"},   {"ltawclr", "1.5718"}, {"lpchr", "3.8833"},
+            {"ltawchr", "1.5469"}, {"lpbr", "0.9442"},    {"ltawbr", "1.7309"},
+            {"lptr", "0.1318"},    {"ltawtr", "0.6190"},  {"lpfr", "1.9048"},
+            {"ltawfr", "1.2302"},  {"laor", "994.0"},     {"lvor", "795.2"},
+            {"ltawlmr", "6.0902"}, {"ltawrr", "1.1280"},  {"lpo9r", "0.6279"},
+            {"lpo19r", "1.0000"},
         };
         for (const auto& [label, text] : labels)
             QTest::newRow(label) << label << text;
@@ -172,8 +174,7 @@ private slots:
             QCOMPARE(bodyRow(window.StringGrid2, row),
                      (QStringList{mach, row == 8 ? "INF" : text(4000, 4), text(5000, 4)}));
             QCOMPARE(bodyRow(window.StringGrid3, row),
-                     (QStringList{mach, text(6000, 4),
-                                  row == 9 ? "-INF" : text(7000, 4) + "12"}));
+                     (QStringList{mach, text(6000, 4), row == 9 ? "-INF" : text(7000, 4) + "12"}));
         }
     }
 

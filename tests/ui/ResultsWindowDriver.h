@@ -86,8 +86,7 @@ struct CommandStates {
 };
 
 inline CommandStates commandStates(const TForm1& window) {
-    return {window.Button1->isEnabled(), window.Button4->isEnabled(),
-            window.Button3->isEnabled()};
+    return {window.Button1->isEnabled(), window.Button4->isEnabled(), window.Button3->isEnabled()};
 }
 
 inline constexpr CommandStates kDrawingShown{false, false, true};
