@@ -4,6 +4,7 @@
 
 #include "app/SvgPicture.h"
 #include "app/TForm1.h"
+#include "support/ShowActive.h"
 #include "support/UiTestMain.h"
 
 #include <QCheckBox>
@@ -88,9 +89,7 @@ class EngineIllustrationTest : public QObject {
 private slots:
     void init() {
         window = new TForm1;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(showActive(*window));
         QCOMPARE(window->Notebook1->currentWidget(), window->OtherPage);
         QCOMPARE(pageState(), kAllCovered);
         // Qt drops a move to where the pointer already is: every test starts from elsewhere,

@@ -4,6 +4,7 @@
 // window's own event bindings (change, exit, pick) run as they do for a user.
 
 #include "app/TForm1.h"
+#include "support/ShowActive.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -13,13 +14,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-
-// Shows the window and makes it the active one, so that it takes keystrokes and focus changes.
-inline bool showActive(TForm1& window) {
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-}
 
 // Brings the notebook page that holds the control to the front, as a click on its tab would.
 // A message box that has just closed gives the window back its activation asynchronously; until

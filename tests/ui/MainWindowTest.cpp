@@ -4,6 +4,7 @@
 #include "app/OrvanApplication.h"
 #include "app/TForm1.h"
 #include "support/ModalAnswerer.h"
+#include "support/ShowActive.h"
 #include "support/UiTestMain.h"
 
 #include <QAbstractButton>
@@ -44,9 +45,7 @@ class MainWindowTest : public QObject {
 private slots:
     void init() {
         window = new TForm1;
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(showActive(*window));
     }
 
     void cleanup() {

@@ -6,6 +6,7 @@
 
 #include "app/TForm1.h"
 #include "present/LineChart.h"
+#include "support/ShowActive.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -15,12 +16,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-
-inline bool showActive(TForm1& window) {
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-}
 
 // Brings the tab that holds the control to the front, as a click on that tab would.
 inline void bringTabOf(TForm1& window, QWidget* control) {
