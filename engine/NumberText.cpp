@@ -155,11 +155,9 @@ std::string formatFixed(double value, int decimals, std::string_view decimalSepa
     const int kept = d.exponent + 1 + decimals;
     std::string digits;
     int leadingExponent = d.exponent;
-    if (kept < 0) {
-        digits = "0";
-        leadingExponent = -decimals;
-    } else if (kept == 0) {
-        digits = d.digits[0] >= '5' ? "1" : "0";
+    if (kept <= 0) {
+        // Nothing survives at 10^-decimals but a possible round-up of the first digit.
+        digits.assign(1, kept == 0 && d.digits[0] >= '5' ? '1' : '0');
         leadingExponent = -decimals;
     } else {
         digits = d.digits.substr(0, std::min<std::size_t>(kept, d.digits.size()));
