@@ -19,6 +19,9 @@
 // A message box that has just closed gives the window back its activation asynchronously; until
 // then clicks would move no focus and run no exit check, so the window is waited for first.
 inline void bringPageOf(TForm1& window, QWidget* control) {
+    // Without a window manager the activation may not come back by itself: ask for it.
+    if (!window.isActiveWindow())
+        window.activateWindow();
     QTest::qWaitForWindowActive(&window);
     for (int page = 0; page < window.PageControl1->count(); ++page)
         if (window.PageControl1->widget(page)->isAncestorOf(control))
