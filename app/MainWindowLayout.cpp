@@ -1,12 +1,12 @@
 // The main window's pages and controls, at the places and sizes of the original layout
 // (logical pixels at 96 dpi).
 
-#include "app/LocaleText.h"
-#include "app/SvgPicture.h"
 #include "app/TForm1.h"
 #include "app/WidgetFactory.h"
 #include "present/LineChart.h"
 #include "present/SurfacePlot.h"
+#include "widgets/LocaleText.h"
+#include "widgets/SvgPicture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,16 +62,6 @@ QTableWidget* resultGrid(QWidget* page, const char* name, const QList<int>& widt
     return grid;
 }
 
-QToolButton* chartButton(QWidget* chart, const char* name, const char* glyph, int x) {
-    auto* button = new QToolButton(chart);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(x, 8, 23, 22);
-    button->setAutoRaise(true);
-    button->setIcon(QIcon(QString::fromLatin1(glyph)));
-    button->setIconSize(QSize(16, 16));
-    return button;
-}
-
 SvgPicture* picture(QWidget* parent, const char* name, const char* resource, const QRect& place) {
     auto* picture = new SvgPicture(QString::fromLatin1(resource), parent);
     picture->setObjectName(QLatin1String(name));
@@ -92,7 +82,9 @@ void TForm1::buildWindow() {
         "#TabSheet1, #TabSheet1 QWidget, #TabSheet2, #TabSheet2 QWidget "
         "{ font: bold 11px 'Arial'; }"
         "#Notebook1 #CheckBox1 { font: bold 19px 'Arial'; }"));
-    setGeometry(-4, -4, 1024, 715);
+    // The outer frame stands at (-4, -4), so the title bar stays on the screen and the window can
+    // be dragged; the client area is 1024 x 715.
+    move(-4, -4);
     setFixedSize(1024, 715);
 
     PageControl1 = new QTabWidget(this);
@@ -130,9 +122,11 @@ void TForm1::buildWindow() {
     buildOthersPage();
     buildChartPages();
     buildEnginePage();
+    buildExportCommands();
+    buildStudyCommands();
 
-    PageControl1->setCurrentIndex(0);
-    Notebook1->setCurrentIndex(2);
+    showPage(MainPage::Constants);
+    showNotebookPage(NotebookPage::Other);
 }
 
 void TForm1::buildConstantsPage() {
@@ -342,14 +336,14 @@ void TForm1::buildChartPages() {
     Chart2 = new LineChart(LineChart::ValueFormat::GroupedThreeDecimals, DefaultPage);
     Chart2->setObjectName(QStringLiteral("Chart2"));
     Chart2->setGeometry(8, 348, 585, 325);
-    SpeedButton1 = chartButton(Chart1, "SpeedButton1", ":/assets/printer.svg", 8);
-    SpeedButton2 = chartButton(Chart1, "SpeedButton2", ":/assets/floppy.svg", 32);
-    SpeedButton3 = chartButton(Chart2, "SpeedButton3", ":/assets/printer.svg", 8);
-    SpeedButton4 = chartButton(Chart2, "SpeedButton4", ":/assets/floppy.svg", 32);
-    SpeedButton1->setToolTip(tr("Print the chart"));
-    SpeedButton2->setToolTip(tr("Save the chart as a picture"));
-    SpeedButton3->setToolTip(tr("Print the chart"));
-    SpeedButton4->setToolTip(tr("Save the chart as a picture"));
+    SpeedButton1 = makeGlyphButton(Chart1, "SpeedButton1", ":/assets/printer.svg", {8, 8},
+                                   tr("Print the chart"));
+    SpeedButton2 = makeGlyphButton(Chart1, "SpeedButton2", ":/assets/floppy.svg", {32, 8},
+                                   tr("Save the chart as a picture or as its curve data"));
+    SpeedButton3 = makeGlyphButton(Chart2, "SpeedButton3", ":/assets/printer.svg", {8, 8},
+                                   tr("Print the chart"));
+    SpeedButton4 = makeGlyphButton(Chart2, "SpeedButton4", ":/assets/floppy.svg", {32, 8},
+                                   tr("Save the chart as a picture or as its curve data"));
 
     Plot3D1 = new SurfacePlot(SurfacePage);
     Plot3D1->setObjectName(QStringLiteral("Plot3D1"));

@@ -2,8 +2,6 @@
 
 #include "app/Skin.h"
 
-#include <QMessageBox>
-
 #include <exception>
 
 OrvanApplication::OrvanApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -21,16 +19,4 @@ bool OrvanApplication::notify(QObject* receiver, QEvent* event) {
         showException(QString());
     }
     return true;
-}
-
-QString exceptionBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
-}
-
-void showException(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, kApplicationTitle, exceptionBoxText(message),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/ErrorBox.h"
+
 #include <QApplication>
-#include <QString>
 
 // The application object: titled "Orvan Analysis", skinned before any window exists, and the
 // one place where an exception that a handler lets escape is caught and shown, so that it never
@@ -14,10 +15,3 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 };
-
-inline const QString kApplicationTitle = QStringLiteral("Orvan Analysis");
-
-// The standard error box: a critical message box titled with the application title; a full
-// stop is added when the message ends in a character that sorts after one.
-void showException(const QString& message);
-QString exceptionBoxText(const QString& message);

@@ -1,10 +1,10 @@
 #include "app/TForm1.h"
 
-#include "app/HandlerGuard.h"
-#include "app/OrvanApplication.h"
-#include "app/SvgPicture.h"
-#include "extras/EngineIllustration.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/SvgPicture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -47,6 +47,16 @@ void TForm1::bindEvents() {
     bind(SpeedButton4, &QToolButton::clicked, &TForm1::SpeedButton4Click);
     bind(units, &QCheckBox::toggled, &TForm1::unitsClick);
     bind(CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
+    bind(CopyChart1, &QToolButton::clicked, &TForm1::CopyChart1Click);
+    bind(CopyChart2, &QToolButton::clicked, &TForm1::CopyChart2Click);
+    bind(PrintSurface, &QToolButton::clicked, &TForm1::PrintSurfaceClick);
+    bind(SaveSurface, &QToolButton::clicked, &TForm1::SaveSurfaceClick);
+    bind(CopySurface, &QToolButton::clicked, &TForm1::CopySurfaceClick);
+    bind(SaveResultsCsv, &QAction::triggered, &TForm1::SaveResultsCsvClick);
+    bind(CopyDesignPoint, &QAction::triggered, &TForm1::CopyDesignPointClick);
+    bind(OpenStudy, &QAction::triggered, &TForm1::OpenStudyClick);
+    bind(SaveStudy, &QAction::triggered, &TForm1::SaveStudyClick);
+    bind(SaveStudyAs, &QAction::triggered, &TForm1::SaveStudyAsClick);
 
     // A combo box changes when the user picks an item or types; not when the program sets it.
     for (QComboBox* quantity : {chart1y, chart2y, chart3z}) {
@@ -92,7 +102,7 @@ void TForm1::bindEvents() {
         static_cast<QWidget*>(target)->setMouseTracking(true);
         target->installEventFilter(this);
     }
-    keepPictureMovesOffPageBackground(*this);
+    keepPictureMovesOffPageBackground(OtherPage);
 
     for (QWidget* control : std::initializer_list<QWidget*>{
              lpt2,      lpt25,      lpt3,      lpt4,      lpt6a,      lpt13,  ltt2,   ltt25,
@@ -148,6 +158,27 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::PageControl1Change() {
-    if (PageControl1->currentIndex() == 3)
-        Notebook1->setCurrentIndex(2);
+    if (PageControl1->currentIndex() == int(MainPage::Others))
+        showNotebookPage(NotebookPage::Other);
+}
+
+void TForm1::setCommands(const CommandStates& states) {
+    const std::pair<const std::optional<bool>&, QPushButton*> commands[] = {
+        {states.calculate, Button1},
+        {states.showResult, Button2},
+        {states.clearCharts, Button3},
+        {states.draw, Button4},
+    };
+    for (const auto& [enabled, button] : commands)
+        if (enabled)
+            button->setEnabled(*enabled);
+    updateExportCommands();
+}
+
+void TForm1::showPage(MainPage page) {
+    PageControl1->setCurrentIndex(int(page));
+}
+
+void TForm1::showNotebookPage(NotebookPage page) {
+    Notebook1->setCurrentIndex(int(page));
 }

@@ -1,6 +1,16 @@
 #pragma once
 
+#include "app/WindowPages.h"
 #include "engine/AnalysisState.h"
+#include "engine/StudyAxes.h"
+#include "extras/EngineIllustration.h"
+#include "inputs/ExitChecks.h"
+#include "inputs/StudyModeSelector.h"
+#include "inputs/UnitSwitch.h"
+#include "io/Study.h"
+#include "present/ChartTools.h"
+#include "present/Drawing.h"
+#include "present/ResultTables.h"
 
 #include <QHash>
 #include <QString>
@@ -8,8 +18,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -20,6 +33,7 @@ class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class QAction;
 class LineChart;
 class SurfacePlot;
 class SvgPicture;
@@ -27,11 +41,13 @@ class SvgPicture;
 // The main window: every input, command and result of the analysis. It owns the one analysis
 // record and the curve references of the two line charts. Controls keep the names the rest of
 // the program and the tests know them by (objectName); handlers are named after their control
-// and event. The handlers are defined beside the subsystem they belong to:
-//   app/       start-up, close, page change, layout
-//   present/   Show Result, Draw, Clear Charts, quantity change, print and save
-//   inputs/    study mode, exit checks, unit switch and the withdrawal of results
-//   extras/    engine illustration page, About
+// and event. Each handler is a short body that hands the work to the folder that owns it
+// (present/, inputs/, extras/, the engine) and sets the command states:
+//   TForm1.cpp          start-up, close, page change, event binding
+//   CalculateCommand    Calculate
+//   ResultHandlers      Show Result, Draw, Clear Charts, quantity change, print and save
+//   InputHandlers       study mode, exit checks, unit switch and the withdrawal of results
+//   EngineHandlers      engine illustration page, About
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -42,7 +58,20 @@ public:
     AnalysisState& state() { return *analysis; }
     const QHash<QString, QWidget*>& controlsByName() const { return inputControls; }
 
-    // --- Start-up and life of the window (app/) ---
+    // The enabled states of the four command buttons, which record where the user stands; a
+    // command left empty keeps its state.
+    struct CommandStates {
+        std::optional<bool> calculate{};   // Button1
+        std::optional<bool> showResult{};  // Button2
+        std::optional<bool> clearCharts{}; // Button3
+        std::optional<bool> draw{};        // Button4
+    };
+    void setCommands(const CommandStates& states);
+
+    void showPage(MainPage page);
+    void showNotebookPage(NotebookPage page);
+
+    // --- Start-up and life of the window ---
     void FormCreate();
     void FormShow();
     bool FormCloseQuery();
@@ -50,7 +79,7 @@ public:
     void PageControl1Change();
     void Button1Click(); // Calculate
 
-    // --- Results (present/) ---
+    // --- Results ---
     void Button2Click(); // Show Result
     void Button4Click(); // Draw
     void Button3Click(); // Clear Charts
@@ -60,7 +89,25 @@ public:
     void SpeedButton3Click(); // print Chart2
     void SpeedButton4Click(); // save Chart2
 
-    // --- Input handling (inputs/) ---
+    // --- Results out: copy and save beside the chart tools ---
+    void CopyChart1Click();
+    void CopyChart2Click();
+    void PrintSurfaceClick();
+    void SaveSurfaceClick();
+    void CopySurfaceClick();
+    void SaveResultsCsvClick();
+    void CopyDesignPointClick();
+
+    // --- Study files ---
+    void OpenStudyClick();
+    void SaveStudyClick();
+    void SaveStudyAsClick();
+    // Opens a study file into the inputs, all or nothing, after asking whether a modified study
+    // may be replaced; calculates nothing. Throws StudyFileError naming the file and the key.
+    void openStudyFile(const QString& path);
+    bool studyModified() const;
+
+    // --- Input handling ---
     void cmbCondChange();
     void emoExit();
     void etoExit();
@@ -80,7 +127,7 @@ public:
     void unitsClick();
     void ResetOnInputChange();
 
-    // --- Illustration and About (extras/) ---
+    // --- Illustration and About ---
     void FanMouseMove();
     void FrontMouseMove();
     void RearMouseMove();
@@ -92,8 +139,8 @@ public:
     void Button5Click();
 
     // Curve references of the last Draw, null where no curve exists.
-    std::array<QLineSeries*, kAxisCapacity> series1{};
-    std::array<QLineSeries*, kAxisCapacity> series2{};
+    CurveSlots series1{};
+    CurveSlots series2{};
 
     // Containers.
     QTabWidget* PageControl1 = nullptr;
@@ -146,8 +193,20 @@ public:
     QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
                 *SpeedButton4 = nullptr;
 
-    // Notebook page "3D".
+    // Copy glyphs beside the print and save glyphs of the charts.
+    QToolButton *CopyChart1 = nullptr, *CopyChart2 = nullptr;
+
+    // Notebook page "3D", with its print, save and copy glyphs in the upper left corner.
     SurfacePlot* Plot3D1 = nullptr;
+    QToolButton *PrintSurface = nullptr, *SaveSurface = nullptr, *CopySurface = nullptr;
+
+    // The result tables' "Save as CSV..." and the design point's copy (Ctrl+C on the "Result"
+    // page outside the tables); offered while results of the inputs shown exist.
+    QAction *SaveResultsCsv = nullptr, *CopyDesignPoint = nullptr;
+
+    // Study files: Ctrl+O, Ctrl+S, Ctrl+Shift+S, and two glyphs on the "Main Inputs" page.
+    QAction *OpenStudy = nullptr, *SaveStudy = nullptr, *SaveStudyAs = nullptr;
+    QToolButton *OpenStudyButton = nullptr, *SaveStudyButton = nullptr;
 
     // Notebook page "Other": the engine, its covers and balloons.
     SvgPicture *Engine = nullptr, *Fan = nullptr, *Turbine = nullptr, *Rear = nullptr,
@@ -162,6 +221,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildWindow();
@@ -172,6 +233,28 @@ private:
     void buildChartPages();
     void buildEnginePage();
     void bindEvents();
+    void buildExportCommands();
+    void buildStudyCommands();
+    void rememberSavedStudy();
+    bool mayReplaceStudy();
+    bool saveStudy(QString path);
+    // The study mode of the results shown: any change of the mode withdraws them.
+    StudyMode studyMode() const;
+    // The curve data of the chart that shows the quantity of `quantityBox`, while a drawing of
+    // curves is shown; otherwise no data.
+    DataText curveCsv(const QComboBox* quantityBox);
+    bool curvesShown() const;
+    // The copy and save commands follow the command states: results to export exist while
+    // Show Result is offered, a drawing while Clear Charts is.
+    void updateExportCommands();
+
+    // The controls each folder works on, gathered from the members above.
+    ResultPage resultPage() const;
+    StudyModeControls studyModeControls() const;
+    UnitControls unitControls() const;
+    RangeRowEdits upperRangeRow() const;
+    RangeRowEdits lowerRangeRow() const;
+    EngineSections engineSections() const;
 
     // The controls Calculate reads, by name.
     QHash<QString, QWidget*> inputControls;
@@ -180,6 +263,10 @@ private:
     QHash<QObject*, void (TForm1::*)()> mouseMoveHandlers;
 
     std::unique_ptr<AnalysisState> analysis;
+    // The study file shown and the inputs as it was last opened or saved.
+    QString studyPath;
+    StudyTexts savedStudyTexts;
+    bool savedStudyMetric = false;
     bool shownBefore = false;
 };
 

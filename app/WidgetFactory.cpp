@@ -1,10 +1,12 @@
 #include "app/WidgetFactory.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 QLabel* makeLabel(QWidget* parent, const QString& text, int x, int y, const char* name) {
     auto* label = new QLabel(text, parent);
@@ -60,4 +62,32 @@ void chainTabOrder(std::initializer_list<QWidget*> controls) {
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+}
+
+namespace {
+
+QToolButton* flatGlyphButton(QWidget* parent, const char* name, const QPoint& place) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(QRect(place, QSize(23, 22)));
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(16, 16));
+    return button;
+}
+
+} // namespace
+
+QToolButton* makeGlyphButton(QWidget* parent, const char* name, const char* glyph,
+                             const QPoint& place, const QString& toolTip) {
+    QToolButton* button = flatGlyphButton(parent, name, place);
+    button->setIcon(QIcon(QString::fromLatin1(glyph)));
+    button->setToolTip(toolTip);
+    return button;
+}
+
+QToolButton* makeActionButton(QWidget* parent, const char* name, QAction* action,
+                              const QPoint& place) {
+    QToolButton* button = flatGlyphButton(parent, name, place);
+    button->setDefaultAction(action);
+    return button;
 }

@@ -12,6 +12,9 @@ class QPushButton;
 class QGroupBox;
 class QWidget;
 class QComboBox;
+class QToolButton;
+class QAction;
+class QPoint;
 
 // Small builders for the window's layout: places and sizes are logical pixels at 96 dpi.
 
@@ -24,6 +27,15 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption, 
 // An editable combo box that inserts nothing on its own.
 QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items,
                      const QString& text, const QRect& place);
+
+// A flat button showing a 16 x 16 glyph (an SVG resource), 23 x 22 with its top-left corner at
+// `place`, explained by its tooltip.
+QToolButton* makeGlyphButton(QWidget* parent, const char* name, const char* glyph,
+                             const QPoint& place, const QString& toolTip);
+
+// The same showing an action: its glyph, its text as tooltip; a click triggers it.
+QToolButton* makeActionButton(QWidget* parent, const char* name, QAction* action,
+                              const QPoint& place);
 
 // Puts the controls in this order in the keyboard's tab chain.
 void chainTabOrder(std::initializer_list<QWidget*> controls);

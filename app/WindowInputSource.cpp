@@ -1,6 +1,6 @@
 #include "app/WindowInputSource.h"
 
-#include "app/LocaleText.h"
+#include "widgets/LocaleText.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -19,7 +19,7 @@ double loopCount(double start, double end, double step) {
     return faultChecked((end - start) / step + 1);
 }
 
-// Names the range of a loop in the capacity message, as the range rows are captioned.
+// Names the range of a loop in the refusals, as the range rows are captioned.
 std::string rangeName(StudyMode mode, int loop) {
     switch (mode) {
     case StudyMode::Mach:
@@ -31,6 +31,16 @@ std::string rangeName(StudyMode mode, int loop) {
         break;
     }
     return loop == 1 ? "range of the upper row" : "range of the lower row";
+}
+
+// A step of 0 (or -0) gives no count: 0/0 for a range whose start equals its end, which is where
+// the step check itself writes the step 0, and x/0 otherwise. It is refused by name before the
+// count is formed, as an over-capacity range is. A negative step is not refused: its count below
+// one means no points, as before.
+void refuseZeroStep(double step, StudyMode mode, int loop) {
+    if (step != 0)
+        return;
+    throw EngineError("The " + rangeName(mode, loop) + " has a step of 0; choose a step above 0.");
 }
 
 // More points than an axis holds must never be evaluated, stored or converted to an integer.
@@ -60,10 +70,12 @@ StudyPlan prepareStudy(AnalysisState& s, const InputSource& source) {
     s.loop2min = readControlNumber(source, "eloop2min");
     s.loop2step = readControlNumber(source, "eloop2step");
 
+    const StudyMode mode = studyModeFromText(source.text("cmbCond"));
+    refuseZeroStep(s.loop1step, mode, 1);
+    refuseZeroStep(s.loop2step, mode, 2);
     clearFloatFaults();
     const double loop1count = loopCount(s.loop1min, s.loop1max, s.loop1step);
     const double loop2count = loopCount(s.loop2min, s.loop2max, s.loop2step);
-    const StudyMode mode = studyModeFromText(source.text("cmbCond"));
     refuseOverCapacity(loop1count, mode, 1, source.decimalSeparator());
     refuseOverCapacity(loop2count, mode, 2, source.decimalSeparator());
     s.loop1count = loop1count;

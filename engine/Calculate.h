@@ -9,8 +9,9 @@
 // point, every sweep point and the design point.
 //
 // Throws EngineError with the user's message when a text is not a number, on a floating-point
-// fault, or when a range asks for more points than the 100 an axis holds; what was stored before
-// the failure stays, and a refused range changes neither the counts nor any result.
+// fault, or when a range has a step of 0 or asks for more points than the 100 an axis holds; what
+// was stored before the failure stays, and a refused range changes neither the counts nor any
+// result.
 void calculate(AnalysisState& s, const InputSource& source);
 
 // What Calculate evaluates once the inputs are read and the axes filled.

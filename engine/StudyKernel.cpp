@@ -83,40 +83,49 @@ bool hasSweep(StudyMode mode) {
     return mode == StudyMode::Mach || mode == StudyMode::BypassRatio;
 }
 
+// One grid cell at the Mach number and bypass ratio that the mode gives its row and column.
+void evaluateGridCell(AnalysisState& s, StudyMode mode, int row, int col) {
+    if (mode == StudyMode::BypassRatio)
+        evaluateGridPoint(s, s.moaxis[row], s.alphaaxis[col], row, col);
+    else
+        evaluateGridPoint(s, s.moaxis[col], s.alphaaxis[row], row, col);
+}
+
+// One sweep entry: over the Mach numbers at alpha, or over the bypass ratios at mo.
+void evaluateSweepEntry(AnalysisState& s, StudyMode mode, int m) {
+    if (mode == StudyMode::Mach)
+        evaluateSweepPoint(s, s.moaxis[m], s.alpha, m);
+    else
+        evaluateSweepPoint(s, s.mo, s.alphaaxis[m], m);
+}
+
 void evaluateGridRowsPointByPoint(AnalysisState& s, StudyMode mode, int fromRow, int k, int l) {
     if (!hasGrid(mode))
         return;
     for (int row = fromRow; row < k; ++row)
-        for (int col = 0; col < l; ++col) {
-            if (mode == StudyMode::BypassRatio)
-                evaluateGridPoint(s, s.moaxis[row], s.alphaaxis[col], row, col);
-            else
-                evaluateGridPoint(s, s.moaxis[col], s.alphaaxis[row], row, col);
-        }
+        for (int col = 0; col < l; ++col)
+            evaluateGridCell(s, mode, row, col);
 }
 
 void evaluateSweepPointByPoint(AnalysisState& s, StudyMode mode, int l) {
-    for (int m = 0; m < l && hasSweep(mode); ++m) {
-        if (mode == StudyMode::Mach)
-            evaluateSweepPoint(s, s.moaxis[m], s.alpha, m);
-        else
-            evaluateSweepPoint(s, s.mo, s.alphaaxis[m], m);
-    }
+    for (int m = 0; m < l && hasSweep(mode); ++m)
+        evaluateSweepEntry(s, mode, m);
 }
 
-// Leaves the scratch members as the point-by-point evaluation leaves them: with the figures of
-// the last point it evaluated.
+// The buffered rows write no scratch member. Evaluating a point once more, checked, leaves its
+// figures there as the point-by-point evaluation does, and stores the same doubles in its cell.
+void reevaluateLastGridPoint(AnalysisState& s, StudyMode mode, int k, int l) {
+    if (hasGrid(mode) && k > 0 && l > 0)
+        evaluateGridCell(s, mode, k - 1, l - 1);
+}
+
+// After a study without fault the last point evaluated is the sweep's last one, or the grid's
+// when there is no sweep.
 void reevaluateLastPoint(AnalysisState& s, StudyMode mode, int k, int l) {
-    if (l <= 0)
-        return;
-    if (hasSweep(mode)) {
-        if (mode == StudyMode::Mach)
-            evaluateSweepPoint(s, s.moaxis[l - 1], s.alpha, l - 1);
-        else
-            evaluateSweepPoint(s, s.mo, s.alphaaxis[l - 1], l - 1);
-    } else if (hasGrid(mode) && k > 0) {
-        evaluateGridPoint(s, s.moaxis[l - 1], s.alphaaxis[k - 1], k - 1, l - 1);
-    }
+    if (hasSweep(mode) && l > 0)
+        evaluateSweepEntry(s, mode, l - 1);
+    else
+        reevaluateLastGridPoint(s, mode, k, l);
 }
 
 } // namespace
@@ -169,6 +178,9 @@ void evaluateStudy(AnalysisState& s, StudyMode mode, int k, int l) {
                 evaluateCell<false>(s, design, s.alphaaxis[m], row, m);
         }
         if (floatFaultRaised()) {
+            // The sweep over alpha runs at mo, whose figures no grid row checked: a fault early
+            // in its first point leaves later scratch figures as the last grid point left them.
+            reevaluateLastGridPoint(s, mode, k, l);
             evaluateSweepPointByPoint(s, mode, l);
             return;
         }

@@ -10,6 +10,7 @@
 // depend only on the Mach number (eight powers, three roots) are computed once per Mach number,
 // and rows are built in a buffer. Should any floating-point fault flag rise, it hands over to the
 // point-by-point evaluation from the row concerned, so that the fault is reported at the same
-// point with the same figures stored before it.
+// point with the same figures stored before it, the scratch figures of the operating point
+// included.
 void evaluateStudyPointByPoint(AnalysisState& s, StudyMode mode, int k, int l);
 void evaluateStudy(AnalysisState& s, StudyMode mode, int k, int l);

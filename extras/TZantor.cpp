@@ -1,7 +1,7 @@
 #include "extras/TZantor.h"
 
-#include "app/HandlerGuard.h"
-#include "app/SvgPicture.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/SvgPicture.h"
 
 #include <QShowEvent>
 #include <QTimer>

@@ -1,6 +1,7 @@
-#include "app/TForm1.h"
+#include "inputs/StudyModeSelector.h"
+
 #include "inputs/Captions.h"
-#include "inputs/NumberEdits.h"
+#include "widgets/NumberEdits.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -44,20 +45,21 @@ void captionRow(const std::array<QLabel*, 3>& captions, const char* quantity) {
 
 } // namespace
 
-void TForm1::cmbCondChange() {
-    ResetOnInputChange();
-    const StudyModeLayout& layout = layoutOf(cmbCond->currentText());
-    captionRow({Label4, Label5, Label23}, layout.upperRowQuantity);
-    captionRow({Label26, Label33, Label35}, layout.lowerRowQuantity);
-    const std::array<QLineEdit*, 6> rangeEdits{eloop1min, eloop1max, eloop1step,
-                                               eloop2min, eloop2max, eloop2step};
-    for (std::size_t i = 0; i < rangeEdits.size(); ++i)
-        writeNumber(rangeEdits[i], layout.ranges[i]);
+void showStudyMode(const StudyModeControls& controls, const QString& mode) {
+    const StudyModeLayout& layout = layoutOf(mode);
+    captionRow(controls.upperRowCaptions, layout.upperRowQuantity);
+    captionRow(controls.lowerRowCaptions, layout.lowerRowQuantity);
     if (layout.chartAxisQuantity) {
-        setCaption(Label37, QString::fromLatin1(layout.chartAxisQuantity));
-        setCaption(Label43, QString::fromLatin1(layout.chartAxisQuantity));
+        setCaption(controls.chart1AxisCaption, QString::fromLatin1(layout.chartAxisQuantity));
+        setCaption(controls.chart2AxisCaption, QString::fromLatin1(layout.chartAxisQuantity));
     }
-    chart1y->setEnabled(!layout.surface);
-    chart2y->setEnabled(!layout.surface);
-    chart3z->setEnabled(layout.surface);
+    controls.chart1Quantity->setEnabled(!layout.surface);
+    controls.chart2Quantity->setEnabled(!layout.surface);
+    controls.surfaceQuantity->setEnabled(layout.surface);
+}
+
+void writeStudyModeRanges(const StudyModeControls& controls, const QString& mode) {
+    const StudyModeLayout& layout = layoutOf(mode);
+    for (std::size_t i = 0; i < controls.rangeEdits.size(); ++i)
+        writeNumber(controls.rangeEdits[i], layout.ranges[i]);
 }

@@ -1,53 +1,39 @@
-#include "app/TForm1.h"
-#include "inputs/Captions.h"
-#include "inputs/NumberEdits.h"
+#include "inputs/UnitSwitch.h"
 
-#include <QCheckBox>
+#include "inputs/Captions.h"
+#include "widgets/NumberEdits.h"
+
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
-void TForm1::unitsClick() {
-    const bool metric = units->isChecked();
+void showUnitCaptions(const UnitControls& controls, bool metric) {
     struct UnitCaption {
         QLabel* label;
         const char* british;
         const char* metric;
     };
     for (const UnitCaption& caption : {
-             UnitCaption{Label93, "(Kft)", "(Km)"},
-             UnitCaption{Label61, "(Btu/Lbm.R)", "(KJ/Kg.K)"},
-             UnitCaption{Label60, "(Btu/Lbm.R)", "(KJ/Kg.K)"},
-             UnitCaption{Label63, "(Btu/Lbm)", "(KJ/Kg)"},
-             UnitCaption{Label29, "(ft/sec)", "(m/sec)"},
-             UnitCaption{Label55, "(ft/sec)", "(m/sec)"},
+             UnitCaption{controls.altitudeUnit, "(Kft)", "(Km)"},
+             UnitCaption{controls.cpcUnit, "(Btu/Lbm.R)", "(KJ/Kg.K)"},
+             UnitCaption{controls.cptUnit, "(Btu/Lbm.R)", "(KJ/Kg.K)"},
+             UnitCaption{controls.hprUnit, "(Btu/Lbm)", "(KJ/Kg)"},
+             UnitCaption{controls.speedOfSoundUnit, "(ft/sec)", "(m/sec)"},
+             UnitCaption{controls.flightSpeedUnit, "(ft/sec)", "(m/sec)"},
          })
         setCaption(caption.label, QString::fromLatin1(metric ? caption.metric : caption.british));
+}
 
-    // The altitude goes last: its change event withdraws the results once the switch is done.
+void writeUnitDefaults(const UnitControls& controls, bool metric) {
     struct UnitDefault {
         QLineEdit* edit;
         double british;
         double metric;
     };
     for (const UnitDefault& value : {
-             UnitDefault{ecpc, 0.24, 1.004},
-             UnitDefault{ecpt, 0.276, 1.24},
-             UnitDefault{ehpr, 18400, 42800},
-             UnitDefault{eto, 30, 20},
+             UnitDefault{controls.ecpc, 0.24, 1.004},
+             UnitDefault{controls.ecpt, 0.276, 1.24},
+             UnitDefault{controls.ehpr, 18400, 42800},
+             UnitDefault{controls.eto, 30, 20},
          })
         writeNumber(value.edit, metric ? value.metric : value.british);
-    ResetOnInputChange();
-}
-
-void TForm1::eloop1minChange() {
-    ResetOnInputChange();
-}
-
-// Draw and Show Result are offered only for the inputs Calculate has seen.
-void TForm1::ResetOnInputChange() {
-    if (Button3->isEnabled())
-        Button3Click();
-    Button4->setEnabled(false);
-    Button2->setEnabled(false);
 }

@@ -12,15 +12,23 @@ bool showPrintDialog(QPrinter& printer, QWidget* parent) {
 }
 
 // Qt's own file dialog, not the desktop's, so that the application's skin applies to it.
-QString showSavePictureDialog(QWidget* parent) {
-    return QFileDialog::getSaveFileName(parent, QString(), QString(),
-                                        QStringLiteral("Bitmaps (*.bmp);;All files (*)"), nullptr,
+SaveChoice showSaveDialog(QWidget* parent, const QStringList& filters) {
+    SaveChoice choice;
+    choice.fileName = QFileDialog::getSaveFileName(
+        parent, QString(), QString(), filters.join(QStringLiteral(";;")), &choice.filter,
+        QFileDialog::DontUseNativeDialog);
+    return choice;
+}
+
+QString showOpenDialog(QWidget* parent, const QStringList& filters) {
+    return QFileDialog::getOpenFileName(parent, QString(), QString(),
+                                        filters.join(QStringLiteral(";;")), nullptr,
                                         QFileDialog::DontUseNativeDialog);
 }
 
 } // namespace
 
 ChartDialogs& chartDialogs() {
-    static ChartDialogs dialogs{showPrintDialog, showSavePictureDialog};
+    static ChartDialogs dialogs{showPrintDialog, showSaveDialog, showOpenDialog};
     return dialogs;
 }

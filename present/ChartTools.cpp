@@ -1,86 +1,113 @@
-#include "app/TForm1.h"
+#include "present/ChartTools.h"
+
 #include "present/ChartDialogs.h"
+#include "present/ChartPictures.h"
 #include "present/LineChart.h"
+#include "present/SaveFile.h"
 #include "present/SurfacePlot.h"
 
-#include <QCoreApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMimeData>
+#include <QPainter>
 #include <QPrinter>
-#include <QPushButton>
-#include <QStackedWidget>
+
+#include <stdexcept>
 
 namespace {
 
-constexpr int kSurfacePage = 1;
+// Printed pictures keep their proportions within margins of 15 % of the page.
+constexpr double kPrintMargin = 0.15;
 
-void printChart(LineChart& chart, QWidget* parent) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (chartDialogs().confirmPrint(printer, parent))
-        chart.print(printer);
-    chart.repaint();
+bool writeText(QIODevice& device, const std::string& text) {
+    return device.write(text.data(), qint64(text.size())) == qint64(text.size());
 }
 
-void saveChart(LineChart& chart, QWidget* parent) {
-    const QString fileName = chartDialogs().askPictureFileName(parent);
-    if (!fileName.isEmpty())
-        chart.saveBitmap(fileName);
-    chart.repaint();
+void putOnClipboard(const QImage& picture, const std::string& text) {
+    auto* data = new QMimeData;
+    data->setImageData(picture);
+    data->setText(QString::fromStdString(text));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void freeCurves(LineChart& chart, std::array<QLineSeries*, kAxisCapacity>& curves) {
-    for (QLineSeries*& curve : curves) {
-        chart.freeCurve(curve);
-        curve = nullptr;
-    }
+QImage surfacePicture(SurfacePlot& plot) {
+    const qreal ratio = plot.devicePixelRatioF();
+    QImage picture = plot.renderToImage((QSizeF(plot.size()) * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+void printPicture(QPrinter& printer, const QImage& picture) {
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw std::runtime_error("The printer could not start the job.");
+    const QRectF page = painter.viewport();
+    const QRectF area = page.adjusted(page.width() * kPrintMargin, page.height() * kPrintMargin,
+                                      -page.width() * kPrintMargin, -page.height() * kPrintMargin);
+    QSizeF placed = picture.deviceIndependentSize();
+    placed.scale(area.size(), Qt::KeepAspectRatio);
+    QRectF target(QPointF(), placed);
+    target.moveCenter(area.center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture);
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        throw std::runtime_error("The picture could not be printed.");
 }
 
 } // namespace
 
-// Clear Charts. The page shown decides what is cleared: the surface on page "3D", the curves
-// anywhere else. Every curve reference still held is freed, so none can outlive its drawing.
-void TForm1::Button3Click() {
-    if (Notebook1->currentIndex() == kSurfacePage) {
-        Plot3D1->clear();
-    } else {
-        freeCurves(*Chart1, series1);
-        freeCurves(*Chart2, series2);
+void printChart(LineChart& chart, QWidget* dialogParent) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (chartDialogs().confirmPrint(printer, dialogParent))
+        chart.print(printer);
+    chart.repaint();
+}
+
+void saveChart(LineChart& chart, QWidget* dialogParent, const DataText& curveCsv) {
+    const SaveChoice choice =
+        chartDialogs().askSaveFile(dialogParent, chartFileFilters(bool(curveCsv)));
+    if (!choice.fileName.isEmpty()) {
+        const ChartFileChoice file = chartFileChoice(choice.fileName, choice.filter);
+        saveFileAtomically(file.fileName, [&](QIODevice& device) {
+            if (file.kind == ChartFileKind::CurveData)
+                return writeText(device, curveCsv());
+            return writeChartPicture(chart, file.kind, device);
+        });
     }
-    Button3->setEnabled(false);
-    Button4->setEnabled(true);
-    Button1->setEnabled(true);
+    chart.repaint();
 }
 
-// A new quantity in any of the three boxes redraws at once while a drawing is shown (Calculate
-// disabled); otherwise the next Draw takes it.
-void TForm1::chart1yChange() {
-    if (Button1->isEnabled())
+void copyChart(LineChart& chart, const std::string& curveText) {
+    putOnClipboard(chartImage(chart), curveText);
+}
+
+void printSurface(SurfacePlot& plot, QWidget* dialogParent) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(plot.objectName());
+    if (chartDialogs().confirmPrint(printer, dialogParent))
+        printPicture(printer, surfacePicture(plot));
+}
+
+void saveSurface(SurfacePlot& plot, QWidget* dialogParent, const DataText& surfaceCsv) {
+    const QString png = QStringLiteral("PNG image (*.png)");
+    const QString csv = QStringLiteral("Surface data (*.csv)");
+    const SaveChoice choice = chartDialogs().askSaveFile(dialogParent, {png, csv});
+    if (choice.fileName.isEmpty())
         return;
-    if (Button3->isEnabled())
-        Button3Click();
-    Button4Click();
+    const bool data = choice.filter == csv;
+    QString fileName = choice.fileName;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += data ? QStringLiteral(".csv") : QStringLiteral(".png");
+    saveFileAtomically(fileName, [&](QIODevice& device) {
+        if (data)
+            return writeText(device, surfaceCsv());
+        return QImageWriter(&device, "png").write(surfacePicture(plot));
+    });
 }
 
-void TForm1::FormClose() {
-    if (!Button3->isEnabled())
-        return;
-    try {
-        Button3Click();
-    } catch (...) {
-        QCoreApplication::quit();
-    }
-}
-
-void TForm1::SpeedButton1Click() {
-    printChart(*Chart1, this);
-}
-
-void TForm1::SpeedButton2Click() {
-    saveChart(*Chart1, this);
-}
-
-void TForm1::SpeedButton3Click() {
-    printChart(*Chart2, this);
-}
-
-void TForm1::SpeedButton4Click() {
-    saveChart(*Chart2, this);
+void copySurface(SurfacePlot& plot, const std::string& surfaceText) {
+    putOnClipboard(surfacePicture(plot), surfaceText);
 }

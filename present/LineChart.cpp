@@ -101,12 +101,12 @@ const QList<QColor>& LineChart::curvePalette() {
     return palette;
 }
 
-QList<QLineSeries*> LineChart::addCurves(const QList<Curve>& curves) {
+QList<QLineSeries*> LineChart::addCurves(const QList<ChartCurve>& curves) {
     chart()->setAnimationOptions(QChart::NoAnimation);
     fitAxes(curves);
     QList<QLineSeries*> added;
     added.reserve(curves.size());
-    for (const Curve& curve : curves) {
+    for (const ChartCurve& curve : curves) {
         // The next free colour: after the curves of a drawing are freed, the next drawing
         // starts again with the first. The pen is set before the curve joins the chart, so that
         // the chart's theme leaves it alone.
@@ -139,7 +139,7 @@ int LineChart::curveCount() const {
 }
 
 // The axes span all curves exactly, those shown and those about to be added.
-void LineChart::fitAxes(const QList<Curve>& newCurves) {
+void LineChart::fitAxes(const QList<ChartCurve>& newCurves) {
     Bounds x, y;
     auto include = [&x, &y](const QList<QPointF>& points) {
         for (const QPointF& point : points) {
@@ -149,7 +149,7 @@ void LineChart::fitAxes(const QList<Curve>& newCurves) {
     };
     for (QAbstractSeries* series : chart()->series())
         include(static_cast<QLineSeries*>(series)->points());
-    for (const Curve& curve : newCurves)
+    for (const ChartCurve& curve : newCurves)
         include(curve.points);
     if (x.empty() || y.empty())
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "present/ChartCurve.h"
+
 #include <QChartView>
 #include <QList>
 #include <QPointF>
@@ -26,14 +28,10 @@ public:
     void setTitle(const QString& title);
     QString title() const;
 
-    struct Curve {
-        QString title;
-        QList<QPointF> points; // x ascending
-    };
     // Creates one curve for each entry, in order, attaches each to the chart with the next
     // palette colour and returns them; the chart owns them until freeCurve(). The axes are
     // fitted to all curves before the first is attached, so that no curve is laid out twice.
-    QList<QLineSeries*> addCurves(const QList<Curve>& curves);
+    QList<QLineSeries*> addCurves(const QList<ChartCurve>& curves);
     // Takes the curve off the chart and deletes it.
     void freeCurve(QLineSeries* curve);
     int curveCount() const;
@@ -58,7 +56,7 @@ protected:
 private:
     // The chart alone (without the buttons that sit on it), as it shows on screen.
     QImage renderImage();
-    void fitAxes(const QList<Curve>& newCurves);
+    void fitAxes(const QList<ChartCurve>& newCurves);
     void limitLegendToWhatFits();
     void restoreFullView();
 

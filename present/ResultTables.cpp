@@ -1,31 +1,22 @@
-#include "app/LocaleText.h"
-#include "app/TForm1.h"
-#include "engine/NumberText.h"
+#include "present/ResultTables.h"
 
-#include <QCheckBox>
+#include "engine/NumberText.h"
+#include "io/DesignPointFigures.h"
+#include "io/ResultColumns.h"
+
 #include <QLabel>
-#include <QTabWidget>
 #include <QTableWidget>
 
-#include <initializer_list>
+#include <algorithm>
+#include <span>
 #include <string>
 
 namespace {
 
-constexpr int kResultPage = 2;
-
-// One column of a result table: its header in British and in metric units, the array it shows
-// and the decimals of its texts.
-struct ResultColumn {
-    const char* britishHeader;
-    const char* metricHeader;
-    const AxisArray& values;
-    int decimals;
-};
-
 class ResultWriter {
 public:
-    explicit ResultWriter(bool metric) : metric(metric), separator(decimalSeparator()) {}
+    ResultWriter(const AnalysisState& s, bool metric, std::string_view separator)
+        : s(s), metric(metric), separator(separator) {}
 
     QString number(double value, int decimals) const {
         return QString::fromStdString(formatFixed(value, decimals, separator));
@@ -33,14 +24,16 @@ public:
 
     // Header row and body; the body has the rows Calculate gave the table, at most the capacity
     // of the arrays.
-    void fillTable(QTableWidget* table, std::initializer_list<ResultColumn> columns) const {
+    void fillTable(QTableWidget* table, std::span<const ResultColumn> columns) const {
         const int rows = std::min(table->rowCount(), kAxisCapacity);
         int c = 0;
         for (const ResultColumn& column : columns) {
+            const std::string_view header = column.caption.in(metric);
             table->horizontalHeaderItem(c)->setText(
-                QLatin1String(metric ? column.metricHeader : column.britishHeader));
+                QString::fromUtf8(header.data(), qsizetype(header.size())));
+            const AxisArray& values = s.*column.values;
             for (int r = 0; r < rows; ++r)
-                setCell(table, r, c, number(column.values[r], column.decimals));
+                setCell(table, r, c, number(values[r], column.decimals));
             ++c;
         }
     }
@@ -57,50 +50,34 @@ private:
         table->setItem(row, column, item);
     }
 
+    const AnalysisState& s;
     bool metric;
     std::string separator;
 };
 
 } // namespace
 
-void TForm1::Button2Click() {
-    const AnalysisState& s = state();
-    const ResultWriter writer(units->isChecked());
+void showResults(const ResultPage& page, const AnalysisState& s, bool metric,
+                 std::string_view decimalSeparator) {
+    const ResultWriter writer(s, metric, decimalSeparator);
+    const std::array<QTableWidget*, 3> tables{page.thrustTable, page.exitMachTable, page.fuelTable};
+    static_assert(std::tuple_size_v<decltype(tables)> == kResultTables.size());
 
-    for (QTableWidget* table : {StringGrid1, StringGrid2, StringGrid3})
+    for (QTableWidget* table : tables)
         table->setUpdatesEnabled(false);
-    writer.fillTable(StringGrid1, {
-                                      {"Mo", "Mo", s.moaxis, 4},
-                                      {"F/mo (lbf/lbm.s)", "F/mo (N/kg.s)", s.sweepfmo, 4},
-                                      {"Fc/mc (lbf/lbm.s)", "Fc/mc (N/kg.s)", s.sweepfcmc, 4},
-                                      {"Ff/mf (lbf/lbm.s)", "Ff/mf (N/kg.s)", s.sweepffmf, 4},
-                                  });
-    writer.fillTable(StringGrid2, {
-                                      {"Mo", "Mo", s.moaxis, 4},
-                                      {"M9", "M9", s.sweepm9, 4},
-                                      {"M19", "M19", s.sweepm19, 4},
-                                  });
-    writer.fillTable(StringGrid3, {
-                                      {"Mo", "Mo", s.moaxis, 4},
-                                      {"f", "f", s.sweepf, 4},
-                                      {"S   (lbm/lbf.hr)", "S   (mg/N.s)", s.sweeps, 6},
-                                  });
-    for (QTableWidget* table : {StringGrid1, StringGrid2, StringGrid3})
+    for (std::size_t t = 0; t < tables.size(); ++t)
+        writer.fillTable(tables[t], kResultTables[t]);
+    for (QTableWidget* table : tables)
         table->setUpdatesEnabled(true);
 
-    PageControl1->setCurrentIndex(kResultPage);
+    static_assert(std::tuple_size_v<decltype(page.figureLabels)> == kDesignPointFigures.size());
+    for (std::size_t i = 0; i < kDesignPointFigures.size(); ++i) {
+        const DesignPointFigure& figure = kDesignPointFigures[i];
+        page.figureLabels[i]->setText(writer.number(s.*figure.value, figure.decimals));
+    }
+}
 
-    // The component figures, the speed of sound and the design point, in this order.
-    const struct {
-        QLabel* label;
-        double value;
-        int decimals;
-    } labels[] = {
-        {lpclr, s.pcl, 4},      {ltawclr, s.tawcl, 4}, {lpchr, s.pch, 4},  {ltawchr, s.tawch, 4},
-        {lpbr, s.pb, 4},        {ltawbr, s.tawb, 4},   {lptr, s.pt, 4},    {ltawtr, s.tawt, 4},
-        {lpfr, s.pf, 4},        {ltawfr, s.tawf, 4},   {laor, s.ao, 1},    {lvor, s.vor, 1},
-        {ltawlmr, s.tawlmr, 4}, {ltawrr, s.tawrr, 4},  {lpo9r, s.po9r, 4}, {lpo19r, s.po19r, 4},
-    };
-    for (const auto& [label, value, decimals] : labels)
-        label->setText(writer.number(value, decimals));
+void sizeResultTables(const ResultPage& page, int points) {
+    for (QTableWidget* table : {page.thrustTable, page.exitMachTable, page.fuelTable})
+        table->setRowCount(std::max(points, 0));
 }

@@ -1,13 +1,15 @@
 #include "engine/Calculate.h"
 #include "engine/AnalysisState.h"
 #include "engine/EngineError.h"
+#include "engine/NumberText.h"
 #include "engine/StudyAxes.h"
+#include "support/CaseNames.h"
 #include "support/DefaultInputs.h"
+#include "support/RecordCopies.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -118,47 +120,67 @@ TEST_F(CalculateTest, FullCapacityStudy) {
     EXPECT_EQ(pointCount(s->loop2count), 100);
 }
 
-struct CapacityCase {
+// A range that gives no usable count (a step of 0) or more points than an axis holds.
+struct RefusalCase {
+    const char* name;
     const char* mode;
-    const char* step1;
-    const char* step2;
+    const char *min1, *max1, *step1, *min2, *max2, *step2;
     const char* message;
 };
 
-class CapacityRefusal : public CalculateTest, public testing::WithParamInterface<CapacityCase> {};
+class RangeRefusal : public CalculateTest, public testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(CapacityRefusal, LeavesCountsAndResultsIntact) {
+// A refused range is read like every input; nothing after it changes: no count, no axis, no
+// figure, no result of the run before.
+TEST_P(RangeRefusal, NamesTheRangeAndChangesNothingElse) {
     calculate(*s, source);
-    const double count1 = s->loop1count;
-    const double count2 = s->loop2count;
-    const double result = s->gridfmo[2][16];
-    const double sweep = s->sweepfmo[16];
-    const CapacityCase& c = GetParam();
-    source.texts["cmbCond"] = c.mode;
-    source.texts["eloop1step"] = c.step1;
-    source.texts["eloop2step"] = c.step2;
+    const RefusalCase& c = GetParam();
+    setRanges(c.mode, c.min1, c.max1, c.step1, c.min2, c.max2, c.step2);
+    auto expected = cloneOf(*s);
+    expected->loop1min = parseFloatText(c.min1, ".");
+    expected->loop1max = parseFloatText(c.max1, ".");
+    expected->loop1step = parseFloatText(c.step1, ".");
+    expected->loop2min = parseFloatText(c.min2, ".");
+    expected->loop2max = parseFloatText(c.max2, ".");
+    expected->loop2step = parseFloatText(c.step2, ".");
+
     EXPECT_EQ(failureOf(), c.message);
-    EXPECT_EQ(s->loop1count, count1);
-    EXPECT_EQ(s->loop2count, count2);
-    EXPECT_EQ(s->gridfmo[2][16], result);
-    EXPECT_EQ(s->sweepfmo[16], sweep);
+    EXPECT_TRUE(sameBytes(*s, *expected));
 }
 
+constexpr const char* kZeroStepOfMach = "The Mach range has a step of 0; choose a step above 0.";
+constexpr const char* kZeroStepOfBypassRatio =
+    "The bypass-ratio range has a step of 0; choose a step above 0.";
+
 INSTANTIATE_TEST_SUITE_P(
-    Table, CapacityRefusal,
+    Table, RangeRefusal,
     testing::Values(
-        CapacityCase{"Mo", "0.2", "0.001",
-                     "The Mach range asks for 1001 points; at most 100 are possible. Choose a "
-                     "larger step."},
-        CapacityCase{"Mo", "0.01", "0.05",
-                     "The bypass-ratio range asks for 141 points; at most 100 are possible. "
-                     "Choose a larger step."},
-        CapacityCase{"Alpha", "0.01", "0.05",
-                     "The Mach range asks for 141 points; at most 100 are possible. Choose a "
-                     "larger step."},
-        CapacityCase{"Both", "1e-300", "0.05",
-                     "The bypass-ratio range asks for 1.4E300 points; at most 100 are possible. "
-                     "Choose a larger step."}));
+        // The step check writes the step 0 for a range whose start equals its end: 0/0.
+        RefusalCase{"EmptyBypassRatioRangeInMo", "Mo", "0.7", "0.7", "0", "0", "1", "0.05",
+                    kZeroStepOfBypassRatio},
+        RefusalCase{"ZeroStepOverTheMachRangeInMo", "Mo", "0.7", "2.1", "0.2", "0", "1", "0",
+                    kZeroStepOfMach},
+        RefusalCase{"EmptyMachRangeInAlpha", "Alpha", "1", "1", "0", "0.7", "2.1", "0.05",
+                    kZeroStepOfMach},
+        RefusalCase{"NegativeZeroStepInBoth", "Both", "0.7", "2.1", "-0", "0", "1", "0.05",
+                    kZeroStepOfBypassRatio},
+        RefusalCase{"BothStepsZeroNamesTheUpperRow", "Alpha", "0", "1", "0", "0.7", "2.1", "0",
+                    kZeroStepOfMach},
+        RefusalCase{"ZeroStepOfAnUnknownMode", "mo", "0.7", "2.1", "0.2", "0.5", "0.5", "0",
+                    "The range of the lower row has a step of 0; choose a step above 0."},
+        RefusalCase{"TooManyMachNumbersInMo", "Mo", "0.7", "2.1", "0.2", "0", "1", "0.001",
+                    "The Mach range asks for 1001 points; at most 100 are possible. Choose a "
+                    "larger step."},
+        RefusalCase{"TooManyBypassRatiosInMo", "Mo", "0.7", "2.1", "0.01", "0", "1", "0.05",
+                    "The bypass-ratio range asks for 141 points; at most 100 are possible. "
+                    "Choose a larger step."},
+        RefusalCase{"TooManyMachNumbersInAlpha", "Alpha", "0.7", "2.1", "0.01", "0", "1", "0.05",
+                    "The Mach range asks for 141 points; at most 100 are possible. Choose a "
+                    "larger step."},
+        RefusalCase{"HugeCountInBoth", "Both", "0.7", "2.1", "1e-300", "0", "1", "0.05",
+                    "The bypass-ratio range asks for 1.4E300 points; at most 100 are possible. "
+                    "Choose a larger step."}),
+    ByCaseName());
 
 TEST_F(CalculateTest, NegativeStepOrReversedRangeEvaluatesNoPoint) {
     setRanges("Mo", "0.7", "2.1", "0.2", "1", "0", "0.05");
@@ -187,24 +209,13 @@ TEST_P(CalculateFault, ReportsTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CalculateFault,
-    testing::Values(FaultCase{"eloop1step", "0", "Floating point division by zero"},
-                    FaultCase{"eloop2step", "0", "Floating point division by zero"},
-                    FaultCase{"eloop2min", "abc", "'abc' is not a valid floating point value"},
+    testing::Values(FaultCase{"eloop2min", "abc", "'abc' is not a valid floating point value"},
                     FaultCase{"epd", "0", "Floating point division by zero"},
                     FaultCase{"egamat", "1", "Floating point division by zero"},
                     FaultCase{"egamac", "1", "Invalid floating point operation"},
                     FaultCase{"ehpr", "0", "Floating point division by zero"},
-                    FaultCase{"eto", "1e40", "Floating point overflow"}));
-
-TEST_F(CalculateTest, ZeroStepOverAnEmptyRangeIsAnInvalidOperation) {
-    setRanges("Mo", "0.7", "0.7", "0", "0", "1", "0.05");
-    EXPECT_EQ(failureOf(), "Invalid floating point operation");
-    // Inputs and the loop members were read; nothing after them changed.
-    EXPECT_EQ(s->mo, 0.8);
-    EXPECT_EQ(s->loop1step, 0);
-    EXPECT_EQ(s->loop1count, 0);
-    EXPECT_EQ(s->pcl, 0);
-}
+                    FaultCase{"eto", "1e40", "Floating point overflow"}),
+    ByInput());
 
 TEST_F(CalculateTest, ZeroPressureRatioStopsAtTheFirstPointWithEarlierResultsKept) {
     calculate(*s, source);

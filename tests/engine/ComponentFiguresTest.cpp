@@ -2,6 +2,7 @@
 #include "engine/AnalysisState.h"
 #include "engine/EngineError.h"
 #include "engine/InputStage.h"
+#include "support/CaseNames.h"
 #include "support/DefaultInputs.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 
 namespace {
 
-// Reference component figures of the default engine, to six significant digits.
+// Component figures of the default engine, to six significant digits.
 struct ComponentCase {
     const char* name;
     double AnalysisState::*member;
@@ -34,6 +35,8 @@ TEST_P(ComponentFigures, MatchInBothUnitSystems) {
     EXPECT_NEAR(figure(metricDefaultInputs(), c.member), c.metric, c.metric * 5e-6) << c.name;
 }
 
+// Source: worked from the station captions (made absolute as T + 458.69 and 1.8 T + 273.15) and
+// the component formulas apart from this code, in double precision, rounded to six digits.
 INSTANTIATE_TEST_SUITE_P(
     Table, ComponentFigures,
     testing::Values(ComponentCase{"pcl", &AnalysisState::pcl, 4.08163, 4.08163},
@@ -50,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ComponentCase{"pf", &AnalysisState::pf, 1.90476, 1.90476},
                     ComponentCase{"tawf", &AnalysisState::tawf, 1.23019, 1.49472},
                     ComponentCase{"tawn", &AnalysisState::tawn, 0.997133, 0.997133}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 struct FaultCase {
     const char* control;
@@ -88,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ComponentFault,
                                        &AnalysisState::pf, &AnalysisState::tawf},
                              // gamac = 0: -ln(pcl)/0 in the compressor efficiency.
                              FaultCase{"egamac", "0", "Floating point division by zero",
-                                       &AnalysisState::tawcl, &AnalysisState::ecl}));
+                                       &AnalysisState::tawcl, &AnalysisState::ecl}),
+                         ByInput());
 
 } // namespace

@@ -2,18 +2,15 @@
 #include "engine/AnalysisState.h"
 #include "engine/ComponentFigures.h"
 #include "engine/EngineError.h"
+#include "support/CaseNames.h"
 #include "support/DefaultInputs.h"
+#include "support/ReferenceFigures.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-// Reference figures quoted to six significant digits: a relative tolerance of 5e-6.
-void expectSixDigits(double actual, double expected, const char* what) {
-    EXPECT_NEAR(actual, expected, std::abs(expected) * 5e-6) << what;
-}
 
 std::unique_ptr<AnalysisState> stagesRun(const TableInputSource& source) {
     auto s = std::make_unique<AnalysisState>();
@@ -66,12 +63,17 @@ TEST_P(AmbientTemperature, FollowsThePolynomial) {
     expectSixDigits(ambientTemperature(c.h, c.metric), c.t0, "T0");
 }
 
+// Source: the eleven-term polynomial summed term by term apart from this code, in double
+// precision, rounded to six digits.
 INSTANTIATE_TEST_SUITE_P(
     Table, AmbientTemperature,
     testing::Values(AltitudeCase{10, false, 484.111}, AltitudeCase{30, false, 411.397},
-                    AltitudeCase{50, false, 386.931}, AltitudeCase{100, false, 408.839},
+                    AltitudeCase{50, false, 386.930}, AltitudeCase{100, false, 408.839},
                     AltitudeCase{11, true, 220.638}, AltitudeCase{20, true, 218.143},
-                    AltitudeCase{50, true, 270.540}, AltitudeCase{60, true, 520.879}));
+                    AltitudeCase{50, true, 270.540}, AltitudeCase{60, true, 520.879}),
+    [](const auto& info) {
+        return "at_" + nameOfNumber(info.param.h) + (info.param.metric ? "_km" : "_kft");
+    });
 
 TEST(AmbientTemperature, AtSeaLevelIsTheConstantTermExactly) {
     EXPECT_EQ(ambientTemperature(0, false), 518.808957415553);

@@ -1,10 +1,13 @@
 #include "engine/NumberText.h"
 #include "engine/EngineError.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -13,6 +16,12 @@ struct ParseCase {
     const char* separator;
     double value;
 };
+
+// The text, and whether it is read with the decimal comma: "0_comma_8_withDecimalComma".
+std::string parseCaseName(const testing::TestParamInfo<ParseCase>& info) {
+    const bool comma = std::string_view(info.param.separator) == ",";
+    return nameOfText(info.param.text) + (comma ? "_withDecimalComma" : "");
+}
 
 class AcceptedNumberText : public testing::TestWithParam<ParseCase> {};
 
@@ -29,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"1E3", ".", 1000.0}, ParseCase{"2.5e-2", ".", 0.025},
                     ParseCase{"1e+2", ".", 100.0}, ParseCase{"0,8", ",", 0.8},
                     ParseCase{"18400", ",", 18400.0}, ParseCase{"1e-400", ".", 0.0},
-                    ParseCase{"1.7976931348623157e308", ".", std::numeric_limits<double>::max()}));
+                    ParseCase{"1.7976931348623157e308", ".", std::numeric_limits<double>::max()}),
+    parseCaseName);
 
 class RejectedNumberText : public testing::TestWithParam<ParseCase> {};
 
@@ -54,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RejectedNumberText,
                                          ParseCase{"1e+", ".", 0}, ParseCase{"--1", ".", 0},
                                          ParseCase{".", ".", 0}, ParseCase{"1.2.3", ".", 0},
                                          ParseCase{"1e400", ".", 0}, ParseCase{"2 3", ".", 0},
-                                         ParseCase{"1.5x", ".", 0}));
+                                         ParseCase{"1.5x", ".", 0}),
+                         parseCaseName);
 
 struct FormatCase {
     double value;
@@ -63,6 +74,11 @@ struct FormatCase {
 };
 
 class FixedText : public testing::TestWithParam<FormatCase> {};
+
+// The value and the count of decimals: "32_dot_00138_to_4".
+std::string fixedCaseName(const testing::TestParamInfo<FormatCase>& info) {
+    return nameOfNumber(info.param.value) + "_to_" + std::to_string(info.param.decimals);
+}
 
 TEST_P(FixedText, HasExactlyTheDecimals) {
     const FormatCase& c = GetParam();
@@ -81,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{1e20, 4, "1E20"},
                     FormatCase{std::numeric_limits<double>::quiet_NaN(), 4, "NAN"},
                     FormatCase{std::numeric_limits<double>::infinity(), 4, "INF"},
-                    FormatCase{-std::numeric_limits<double>::infinity(), 6, "-INF"}));
+                    FormatCase{-std::numeric_limits<double>::infinity(), 6, "-INF"}),
+    fixedCaseName);
 
 TEST(FixedText, UsesTheDecimalSeparator) {
     EXPECT_EQ(formatFixed(32.00138, 4, ","), "32,0014");
@@ -109,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Table, GeneralText,
                                          GeneralCase{0.000001, "1E-6"},
                                          GeneralCase{1.5e20, "1.5E20"}, GeneralCase{1e15, "1E15"},
                                          GeneralCase{123456789012345.0, "123456789012345"},
-                                         GeneralCase{-0.0000025, "-2.5E-6"}));
+                                         GeneralCase{-0.0000025, "-2.5E-6"}),
+                         [](const auto& info) { return "of_" + nameOfNumber(info.param.value); });
 
 TEST(GeneralText, UsesTheDecimalSeparator) {
     EXPECT_EQ(formatGeneral(0.05, ","), "0,05");

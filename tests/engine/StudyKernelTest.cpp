@@ -2,22 +2,17 @@
 #include "engine/AnalysisState.h"
 #include "engine/Calculate.h"
 #include "engine/EngineError.h"
+#include "support/CaseNames.h"
 #include "support/DefaultInputs.h"
+#include "support/RecordCopies.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace {
-
-std::unique_ptr<AnalysisState> cloneOf(const AnalysisState& s) {
-    auto copy = std::make_unique<AnalysisState>();
-    std::memcpy(static_cast<void*>(copy.get()), &s, sizeof s);
-    return copy;
-}
 
 // The message of the EngineError the evaluation throws, or "" when it completes.
 std::string outcome(const std::function<void()>& evaluation) {
@@ -65,7 +60,7 @@ TEST_P(StudyKernel, StoresTheSameDoublesAsPointByPoint) {
         evaluateStudyPointByPoint(*reference, plan.mode, plan.loop1Points, plan.loop2Points);
     });
     EXPECT_EQ(fastOutcome, referenceOutcome);
-    EXPECT_EQ(std::memcmp(fast.get(), reference.get(), sizeof(AnalysisState)), 0);
+    EXPECT_TRUE(sameBytes(*fast, *reference));
 }
 
 void setStudy(TableInputSource& s, const char* mode, const char* min1, const char* max1,
@@ -108,12 +103,21 @@ INSTANTIATE_TEST_SUITE_P(
                                    s.texts["ealpha"] = "-1";
                                    setStudy(s, "Mo", "0.7", "2.1", "0.2", "0", "1", "0.05");
                                }},
+                    // With gamac = 0.6 the ram temperature ratio at the design Mach number 5 is
+                    // negative, and its power in step 3 is invalid: the sweep over alpha faults
+                    // at its first point, when most scratch figures still hold the last grid
+                    // point's.
+                    KernelCase{"FaultEarlyInTheAlphaSweep",
+                               [](TableInputSource& s) {
+                                   s.texts["egamac"] = "0.6", s.texts["emo"] = "5";
+                                   s.texts["cmbCond"] = "Alpha";
+                               }},
                     KernelCase{"NoRows",
                                [](TableInputSource& s) {
                                    setStudy(s, "Mo", "2", "1", "0.2", "0", "1", "0.05");
                                }},
                     KernelCase{"UnknownMode",
                                [](TableInputSource& s) { s.texts["cmbCond"] = "Mo "; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 } // namespace

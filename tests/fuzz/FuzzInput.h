@@ -24,10 +24,11 @@ inline std::vector<std::string> splitTexts(const std::uint8_t* data, std::size_t
 // True for the messages the engine may show the user.
 inline bool isSystemMessage(const std::string& message) {
     static const std::regex parser("'[\\s\\S]*' is not a valid floating point value");
-    static const std::regex capacity(
-        "The (bypass-ratio range|Mach range|range of the upper row|range of the lower row) asks "
-        "for [0-9E.,]+ points; at most 100 are possible\\. Choose a larger step\\.");
+    static const std::regex rangeRefusal(
+        "The (bypass-ratio range|Mach range|range of the upper row|range of the lower row) "
+        "(asks for [0-9E.,]+ points; at most 100 are possible\\. Choose a larger step\\."
+        "|has a step of 0; choose a step above 0\\.)");
     return message == "Floating point division by zero" ||
            message == "Invalid floating point operation" || message == "Floating point overflow" ||
-           std::regex_match(message, parser) || std::regex_match(message, capacity);
+           std::regex_match(message, parser) || std::regex_match(message, rangeRefusal);
 }

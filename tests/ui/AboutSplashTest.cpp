@@ -2,10 +2,11 @@
 // itself after seven seconds, then an ordinary framed dialog from the "About" button, opaque at
 // once, beside a main window that keeps working.
 
-#include "app/SvgPicture.h"
 #include "app/TForm1.h"
 #include "extras/TZantor.h"
+#include "support/ShowActive.h"
 #include "support/UiTestMain.h"
+#include "widgets/SvgPicture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,9 +69,7 @@ class AboutSplashTest : public QObject {
     // The main window up and working, and the about window created but not shown, as at
     // start-up once the splash is over.
     void showMainWindowThenCreateAbout() {
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(showActive(*window));
         about = Zantor = new TZantor(window);
     }
 
@@ -233,8 +232,7 @@ private slots:
         QCOMPARE(about->windowOpacity(), 1.0);
 
         // The main window takes input while the dialog is up.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(activate(*window));
         QTest::mouseClick(window->CheckBox1, Qt::LeftButton);
         QVERIFY(window->CheckBox1->isChecked());
         QVERIFY(!window->Fan->isVisible());
@@ -257,56 +255,73 @@ private slots:
     }
 
     // The one run in real time: from the main window's first showing to the splash's own end.
+    // It checks the timers' settings and the order of events, not how long a step took: a
+    // loaded machine delays timer ticks but cannot reorder them.
     void splashFadesInOverPaintedMainWindowAndEndsAfterSevenSeconds() {
         about = Zantor = new TZantor(window);
         QElapsedTimer clock;
-        qint64 firstPaint = -1, splashShown = -1, splashHidden = -1;
+        qint64 splashShown = -1, splashHidden = -1;
+        QStringList events;
         QImage bannerWhenSplashShown;
         EventSpy paint(window, QEvent::Paint, [&] {
-            if (firstPaint < 0)
-                firstPaint = clock.elapsed();
+            if (!events.contains("main window painted"))
+                events << "main window painted";
         });
         EventSpy show(about, QEvent::Show, [&] {
+            events << "splash shown";
             splashShown = clock.elapsed();
             bannerWhenSplashShown = grabBannerAboveSplash();
         });
-        EventSpy hide(about, QEvent::Hide, [&] { splashHidden = clock.elapsed(); });
-
-        struct Sample {
-            qint64 sinceShown;
-            int alpha;
-            bool visible;
-            bool modal;
-        };
-        QList<Sample> samples;
-        QTimer sampler;
-        connect(&sampler, &QTimer::timeout, [&] {
-            if (splashShown >= 0 && splashHidden < 0)
-                samples << Sample{clock.elapsed() - splashShown, about->alphaBlendValue(),
-                                  about->isVisible(), QApplication::activeModalWidget() == about};
+        EventSpy hide(about, QEvent::Hide, [&] {
+            events << "splash hidden";
+            splashHidden = clock.elapsed();
         });
-        sampler.start(100);
+        // The timer event reaches Timer1 before its timeout runs the handler that closes.
+        EventSpy timer1(about->Timer1, QEvent::Timer, [&] { events << "Timer1 fired"; });
+
+        // After each tick of Timer2 while the splash is up: the fade's value, and at the first
+        // tick the settings of both timers as the showing left them.
+        QList<int> fade;
+        bool modalAtEveryTick = true;
+        struct TimerSettings {
+            int interval1, interval2;
+            Qt::TimerType type1;
+            bool active1, active2, singleShot2;
+        } settings{};
+        connect(about->Timer2, &QTimer::timeout, about, [&] {
+            if (!about->isVisible())
+                return;
+            if (fade.isEmpty())
+                settings = {about->Timer1->interval(),  about->Timer2->interval(),
+                            about->Timer1->timerType(), about->Timer1->isActive(),
+                            about->Timer2->isActive(),  about->Timer2->isSingleShot()};
+            fade << about->alphaBlendValue();
+            modalAtEveryTick = modalAtEveryTick && QApplication::activeModalWidget() == about;
+            if (fade.last() == 255 && !events.contains("splash opaque"))
+                events << "splash opaque";
+        });
 
         clock.start();
         window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(splashHidden >= 0, 12000);
+        // Only a guard against waiting forever, far beyond the seven seconds; not a check.
+        QTRY_VERIFY_WITH_TIMEOUT(splashHidden >= 0, 60000);
 
-        QVERIFY(firstPaint >= 0);
-        QVERIFY(firstPaint <= splashShown);
-        QVERIFY(!samples.isEmpty());
-        int lastAlpha = 0;
-        for (const Sample& sample : samples) {
-            QVERIFY(sample.visible);
-            QVERIFY(sample.modal);
-            QVERIFY(sample.alpha >= lastAlpha);
-            lastAlpha = sample.alpha;
-            if (sample.sinceShown >= 3000)
-                QCOMPARE(sample.alpha, 255);
-            else if (sample.sinceShown <= 2300)
-                QVERIFY2(sample.alpha < 255, qPrintable(QString::number(sample.sinceShown)));
-        }
-        const qint64 shownFor = splashHidden - splashShown;
-        QVERIFY2(shownFor >= 6950 && shownFor <= 8000, qPrintable(QString::number(shownFor)));
+        QCOMPARE(events, QStringList({"main window painted", "splash shown", "splash opaque",
+                                      "Timer1 fired", "splash hidden"}));
+        QCOMPARE(settings.interval1, 7000);
+        QCOMPARE(settings.type1, Qt::PreciseTimer);
+        QVERIFY(settings.active1);
+        QCOMPARE(settings.interval2, 50);
+        QVERIFY(settings.active2);
+        QVERIFY(!settings.singleShot2);
+        QVERIFY(modalAtEveryTick);
+        // From 0 in steps of 5 to 240, then 255 at the 49th tick, and 255 from then on.
+        QVERIFY(fade.size() >= 49);
+        for (int tick = 0; tick < fade.size(); ++tick)
+            QCOMPARE(fade[tick], tick < 48 ? 5 * (tick + 1) : 255);
+        // A precise timer never fires early: the splash stayed its seven seconds at least.
+        QVERIFY2(splashHidden - splashShown >= 7000 - 1,
+                 qPrintable(QString::number(splashHidden - splashShown)));
         verifySplashOverAndTimersOff();
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 

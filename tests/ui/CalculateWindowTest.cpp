@@ -4,9 +4,9 @@
 // comma.
 
 #include "InputWindowDriver.h"
-#include "app/LocaleText.h"
 #include "app/OrvanApplication.h"
 #include "support/ModalAnswerer.h"
+#include "widgets/LocaleText.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -240,9 +240,9 @@ private slots:
         QCOMPARE(tableRowCounts(window), QList<int>(3, 21));
     }
 
-    // A row whose start equals its end gets the step 0 from its check; Calculate stops at the
-    // point count, 0/0.
-    void zeroStepStopsCalculate() {
+    // A row whose start equals its end gets the step 0 from its check; Calculate refuses that
+    // step by naming the range, and changes nothing.
+    void zeroStepIsRefused() {
         TForm1 window;
         QVERIFY(showActive(window));
         ModalAnswerer answerer;
@@ -253,7 +253,8 @@ private slots:
 
         clickCommand(window, window.Button1);
 
-        QCOMPARE(answerer.texts, QStringList{"Invalid floating point operation."});
+        QCOMPARE(answerer.texts,
+                 QStringList{"The bypass-ratio range has a step of 0; choose a step above 0."});
         QCOMPARE(window.state().loop1step, 0.0);
         QCOMPARE(window.state().loop1count, 0.0);
         QVERIFY(!window.Button4->isEnabled());

@@ -2,8 +2,8 @@
 // window, printing a chart (into a PDF file) and saving it as a bitmap, including a folder that
 // cannot be written.
 
+#include "DialogAnswers.h"
 #include "ResultsWindowDriver.h"
-#include "present/ChartDialogs.h"
 #include "present/SurfacePlot.h"
 #include "support/ModalAnswerer.h"
 #include "support/UiTestMain.h"
@@ -20,37 +20,6 @@
 namespace {
 
 constexpr int kOthersTab = 3;
-
-// Puts answers in place of the print and save dialogs for as long as it lives.
-class DialogAnswers {
-public:
-    DialogAnswers() : saved(chartDialogs()) {}
-    ~DialogAnswers() { chartDialogs() = saved; }
-
-    // The print dialog is confirmed and the job goes into this PDF file.
-    void printInto(const QString& pdf) {
-        chartDialogs().confirmPrint = [this, pdf](QPrinter& printer, QWidget*) {
-            ++printDialogs;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        };
-    }
-    void cancelPrint() {
-        chartDialogs().confirmPrint = [this](QPrinter&, QWidget*) {
-            ++printDialogs;
-            return false;
-        };
-    }
-    void saveAs(const QString& fileName) {
-        chartDialogs().askPictureFileName = [fileName](QWidget*) { return fileName; };
-    }
-
-    int printDialogs = 0;
-
-private:
-    ChartDialogs saved;
-};
 
 // Counts the paintings of a widget.
 class PaintCounter : public QObject {

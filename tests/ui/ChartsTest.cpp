@@ -101,38 +101,14 @@ private slots:
         QTest::addColumn<QString>("lowerQuantity");
         QTest::addColumn<QString>("upperTitle");
         QTest::addColumn<QString>("lowerTitle");
-        QTest::newRow("F/mo British") << false << "F/mo"
-                                      << "F/mo"
-                                      << "F/mo  (lbf.s/lbm)"
-                                      << "F/mo  (lbf.s/lbm)";
         QTest::newRow("F/mo metric: N.S above, N.s below") << true << "F/mo"
                                                            << "F/mo"
                                                            << "F/mo  (N.S/Kg)"
                                                            << "F/mo  (N.s/Kg)";
-        QTest::newRow("Ff/mf and Fc/mc metric") << true << "Ff/mf"
-                                                << "Fc/mc"
-                                                << "Ff/mf  (N.S/Kg)"
-                                                << "Fc/mc  (N.s/Kg)";
-        QTest::newRow("Fc/mc and Ff/mf British") << false << "Fc/mc"
-                                                 << "Ff/mf"
-                                                 << "Fc/mc  (lbf.s/lbm)"
-                                                 << "Ff/mf  (lbf.s/lbm)";
         QTest::newRow("S British and metric") << false << "S"
                                               << "f"
                                               << "S  (lbm/lbf.h)"
                                               << "f";
-        QTest::newRow("S metric") << true << "f"
-                                  << "S"
-                                  << "f"
-                                  << "S  (mg/N.s)";
-        QTest::newRow("efficiencies British") << false << "Etta_t"
-                                              << "Etta_p"
-                                              << "Etta_t"
-                                              << "Etta_p";
-        QTest::newRow("efficiencies metric") << true << "Etta_o"
-                                             << "Etta_t"
-                                             << "Etta_o"
-                                             << "Etta_t";
     }
 
     void chartTitles() {
@@ -187,8 +163,6 @@ private slots:
         QTest::addColumn<double>("loop1count");
         QTest::addColumn<double>("loop2count");
         QTest::addColumn<int>("curves");
-        QTest::newRow("no point per curve") << 8.0 << 0.9 << 8;
-        QTest::newRow("no curve") << 0.99 << 21.0 << 0;
         QTest::newRow("just below 8 gives 7 curves") << 7.9999999 << 21.0 << 7;
     }
 

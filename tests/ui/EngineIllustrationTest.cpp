@@ -2,7 +2,7 @@
 // balloon; the bare page covers everything again; the photograph, balloons, banner and controls
 // leave the page as it is; "Show All Sections" uncovers all while it is ticked.
 
-#include "app/SvgPicture.h"
+#include "widgets/SvgPicture.h"
 #include "app/TForm1.h"
 #include "support/ShowActive.h"
 #include "support/UiTestMain.h"

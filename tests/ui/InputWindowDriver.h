@@ -17,12 +17,10 @@
 
 // Brings the notebook page that holds the control to the front, as a click on its tab would.
 // A message box that has just closed gives the window back its activation asynchronously; until
-// then clicks would move no focus and run no exit check, so the window is waited for first.
+// then clicks would move no focus and run no exit check, so the window must be active first.
 inline void bringPageOf(TForm1& window, QWidget* control) {
-    // Without a window manager the activation may not come back by itself: ask for it.
-    if (!window.isActiveWindow())
-        window.activateWindow();
-    QTest::qWaitForWindowActive(&window);
+    if (!activate(window))
+        return;
     for (int page = 0; page < window.PageControl1->count(); ++page)
         if (window.PageControl1->widget(page)->isAncestorOf(control))
             QTest::mouseClick(window.PageControl1->tabBar(), Qt::LeftButton, {},

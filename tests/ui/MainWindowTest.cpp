@@ -57,6 +57,9 @@ private slots:
         QCOMPARE(window->objectName(), QStringLiteral("Form1"));
         QCOMPARE(window->windowTitle(), QStringLiteral("         Orvan Analysis"));
         QCOMPARE(window->size(), QSize(1024, 715));
+        // The outer frame, title bar included, stands at (-4, -4): never above the screen, where
+        // the window could no longer be dragged.
+        QCOMPARE(window->frameGeometry().topLeft(), QPoint(-4, -4));
         QVERIFY(!window->windowIcon().isNull());
         QCOMPARE(window->PageControl1->geometry(), QRect(8, 8, 385, 697));
         QCOMPARE(window->Notebook1->geometry(), QRect(392, 8, 627, 699));
@@ -306,11 +309,9 @@ private slots:
     }
 
     void escapeMeansCancel() {
-        QTimer::singleShot(50, [] {
-            if (QWidget* box = QApplication::activeModalWidget())
-                QTest::keyClick(box, Qt::Key_Escape);
-        });
+        ModalAnswerer answerer(Qt::Key_Escape);
         QVERIFY(!window->close());
+        QCOMPARE(answerer.texts, QStringList("Are you sure you want to close Orvan analysis?"));
         QVERIFY(window->isVisible());
     }
 

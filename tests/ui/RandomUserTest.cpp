@@ -6,7 +6,6 @@
 // must equal those of a fresh Calculate of the same inputs.
 
 #include "InputWindowDriver.h"
-#include "app/SvgPicture.h"
 #include "app/TForm1.h"
 #include "app/WindowInputSource.h"
 #include "engine/Calculate.h"
@@ -14,6 +13,7 @@
 #include "engine/StudyAxes.h"
 #include "support/ModalAnswerer.h"
 #include "support/UiTestMain.h"
+#include "widgets/SvgPicture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,7 +73,9 @@ const QRegularExpression kProgramMessages(
     "Invalid floating point operation\\.|Floating point overflow\\.|"
     "This is not a real value! Normaly < 1|"
     "The (bypass-ratio range|Mach range|range of the upper row|range of the lower row) asks "
-    "for [0-9E.,]+ points; at most 100 are possible\\. Choose a larger step\\.)$");
+    "for [0-9E.,]+ points; at most 100 are possible\\. Choose a larger step\\.|"
+    "The (bypass-ratio range|Mach range|range of the upper row|range of the lower row) has a "
+    "step of 0; choose a step above 0\\.)$");
 
 bool sameBits(const double* a, const double* b, int count) {
     return std::memcmp(a, b, sizeof(double) * count) == 0;

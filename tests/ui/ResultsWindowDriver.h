@@ -17,8 +17,11 @@
 #include <QTabWidget>
 #include <QTest>
 
-// Brings the tab that holds the control to the front, as a click on that tab would.
+// Brings the tab that holds the control to the front, as a click on that tab would. The window
+// must be active first, or the clicks and keys that follow would reach nothing.
 inline void bringTabOf(TForm1& window, QWidget* control) {
+    if (!activate(window))
+        return;
     QTabBar* tabs = window.PageControl1->tabBar();
     for (int page = 0; page < window.PageControl1->count(); ++page)
         if (window.PageControl1->widget(page)->isAncestorOf(control) &&

@@ -1,0 +1,155 @@
+#include "app/TForm1.h"
+#include "app/WidgetFactory.h"
+#include "engine/StudyAxes.h"
+#include "io/CurveTable.h"
+#include "io/DesignPointFigures.h"
+#include "io/ResultExport.h"
+#include "io/TabSeparated.h"
+#include "present/ChartDialogs.h"
+#include "present/ChartTools.h"
+#include "present/LineChart.h"
+#include "present/SaveFile.h"
+#include "present/SurfacePlot.h"
+#include "present/TableCopy.h"
+#include "widgets/SvgPicture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kSurfaceToolStrip = 30; // pixels above the 3D view
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString withDefaultSuffix(const QString& fileName, const char* suffix) {
+    if (!QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    return fileName + QLatin1Char('.') + QLatin1String(suffix);
+}
+
+} // namespace
+
+void TForm1::buildExportCommands() {
+    CopyChart1 = makeGlyphButton(Chart1, "CopyChart1", ":/assets/copy.svg", {56, 8},
+                                 tr("Copy the chart and its curve data"));
+    CopyChart2 = makeGlyphButton(Chart2, "CopyChart2", ":/assets/copy.svg", {56, 8},
+                                 tr("Copy the chart and its curve data"));
+    // The surface's glyphs stand in a strip above the 3D view, in its upper left corner: the
+    // view is a native window of its own, which would hide any widget laid over it.
+    Plot3D1->layout()->setContentsMargins(0, kSurfaceToolStrip, 0, 0);
+    PrintSurface = makeGlyphButton(Plot3D1, "PrintSurface", ":/assets/printer.svg", {8, 4},
+                                   tr("Print the surface"));
+    SaveSurface = makeGlyphButton(Plot3D1, "SaveSurface", ":/assets/floppy.svg", {32, 4},
+                                  tr("Save the surface as a PNG picture or as its grid data"));
+    CopySurface = makeGlyphButton(Plot3D1, "CopySurface", ":/assets/copy.svg", {56, 4},
+                                  tr("Copy the surface and its grid data"));
+
+    SaveResultsCsv = new QAction(tr("Save as CSV..."), this);
+    SaveResultsCsv->setObjectName(QStringLiteral("SaveResultsCsv"));
+    for (QTableWidget* table : {StringGrid1, StringGrid2, StringGrid3})
+        offerTableCommands(table, SaveResultsCsv);
+
+    CopyDesignPoint = new QAction(tr("Copy Design Point"), TabSheet4);
+    CopyDesignPoint->setObjectName(QStringLiteral("CopyDesignPoint"));
+    CopyDesignPoint->setShortcut(QKeySequence::Copy);
+    CopyDesignPoint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    TabSheet4->addAction(CopyDesignPoint);
+    TabSheet4->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The symbol sheet takes the focus on a click, so that Ctrl+C over it copies the figures.
+    Image2->setFocusPolicy(Qt::ClickFocus);
+    Image2->setToolTip(tr("Right-click or Ctrl+C to copy the design point"));
+    updateExportCommands();
+}
+
+void TForm1::updateExportCommands() {
+    const bool results = Button2->isEnabled();
+    SaveResultsCsv->setEnabled(results);
+    CopyDesignPoint->setEnabled(results);
+    const bool surface =
+        Button3->isEnabled() && Notebook1->currentIndex() == int(NotebookPage::Surface);
+    for (QToolButton* button : {CopyChart1, CopyChart2})
+        button->setEnabled(curvesShown());
+    for (QToolButton* button : {PrintSurface, SaveSurface, CopySurface})
+        button->setEnabled(surface);
+}
+
+StudyMode TForm1::studyMode() const {
+    return studyModeFromText(cmbCond->currentText().toStdString());
+}
+
+bool TForm1::curvesShown() const {
+    return Button3->isEnabled() && Notebook1->currentIndex() == int(NotebookPage::Default);
+}
+
+DataText TForm1::curveCsv(const QComboBox* quantityBox) {
+    if (!curvesShown())
+        return {};
+    return [this, quantityBox] {
+        return numberTableCsv(
+            curveTable(state(), studyMode(), quantityBox->currentText().toStdString()));
+    };
+}
+
+void TForm1::CopyChart1Click() {
+    copyChart(*Chart1, numberTableTabText(
+                           curveTable(state(), studyMode(), chart1y->currentText().toStdString())));
+}
+
+void TForm1::CopyChart2Click() {
+    copyChart(*Chart2, numberTableTabText(
+                           curveTable(state(), studyMode(), chart2y->currentText().toStdString())));
+}
+
+void TForm1::PrintSurfaceClick() {
+    printSurface(*Plot3D1, this);
+}
+
+void TForm1::SaveSurfaceClick() {
+    saveSurface(*Plot3D1, this, [this] {
+        return numberTableCsv(surfaceTable(state(), chart3z->currentText().toStdString()));
+    });
+}
+
+void TForm1::CopySurfaceClick() {
+    copySurface(*Plot3D1,
+                numberTableTabText(surfaceTable(state(), chart3z->currentText().toStdString())));
+}
+
+void TForm1::SaveResultsCsvClick() {
+    const QString csv = QStringLiteral("CSV file (*.csv)");
+    const SaveChoice choice =
+        chartDialogs().askSaveFile(this, {csv, QStringLiteral("All files (*)")});
+    if (choice.fileName.isEmpty())
+        return;
+    const QString fileName =
+        choice.filter == csv ? withDefaultSuffix(choice.fileName, "csv") : choice.fileName;
+    const std::string text = numberTableCsv(sweepTable(state(), studyMode()));
+    saveFileAtomically(fileName, [&text](QIODevice& device) {
+        return device.write(text.data(), qint64(text.size())) == qint64(text.size());
+    });
+}
+
+// Symbol, value and unit of each figure, the values as the labels show them.
+void TForm1::CopyDesignPointClick() {
+    const ResultPage page = resultPage();
+    QString text = QStringLiteral("Symbol\tValue\tUnit\n");
+    for (std::size_t i = 0; i < kDesignPointFigures.size(); ++i) {
+        const DesignPointFigure& figure = kDesignPointFigures[i];
+        text += qtText(figure.symbol) + QLatin1Char('\t') + page.figureLabels[i]->text() +
+                QLatin1Char('\t') + qtText(figure.unit.in(state().metric)) + QLatin1Char('\n');
+    }
+    QGuiApplication::clipboard()->setText(text);
+}

@@ -1,0 +1,156 @@
+#include "app/TForm1.h"
+#include "app/WidgetFactory.h"
+#include "inputs/StudyControls.h"
+#include "io/StudyFile.h"
+#include "present/ChartDialogs.h"
+#include "present/SaveFile.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/LocaleText.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace {
+
+const QString kStudyFilter = QStringLiteral("Orvan study (*.orvan)");
+
+// The one local file a drag carries, when it is a study file.
+QString draggedStudy(const QMimeData* data) {
+    if (!data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return {};
+    const QString path = data->urls().first().toLocalFile();
+    return QFileInfo(path).suffix() == QLatin1String("orvan") ? path : QString();
+}
+
+QAction* studyAction(QWidget* window, const char* name, const QString& text,
+                     QKeySequence::StandardKey key, const char* glyph) {
+    auto* action = new QAction(QIcon(QString::fromLatin1(glyph)), text, window);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
+} // namespace
+
+void TForm1::buildStudyCommands() {
+    OpenStudy = studyAction(this, "OpenStudy", tr("Open a study file... (Ctrl+O)"),
+                            QKeySequence::Open, ":/assets/open.svg");
+    SaveStudy = studyAction(this, "SaveStudy", tr("Save the study (Ctrl+S; Save As: Ctrl+Shift+S)"),
+                            QKeySequence::Save, ":/assets/floppy.svg");
+    SaveStudyAs = studyAction(this, "SaveStudyAs", tr("Save the study as..."), QKeySequence::SaveAs,
+                              ":/assets/floppy.svg");
+    // Above the units of the first inputs, clear of every control of the group.
+    OpenStudyButton = makeActionButton(GroupBox4, "OpenStudyButton", OpenStudy, {306, 10});
+    SaveStudyButton = makeActionButton(GroupBox4, "SaveStudyButton", SaveStudy, {330, 10});
+    setAcceptDrops(true);
+    rememberSavedStudy();
+}
+
+void TForm1::rememberSavedStudy() {
+    savedStudyTexts = shownStudyTexts(*this);
+    savedStudyMetric = units->isChecked();
+}
+
+bool TForm1::studyModified() const {
+    return shownStudyTexts(*this) != savedStudyTexts || units->isChecked() != savedStudyMetric;
+}
+
+// Asks before a modified study is replaced: Save (and go on only when saved), Discard, Cancel.
+bool TForm1::mayReplaceStudy() {
+    if (!studyModified())
+        return true;
+    QMessageBox box(QMessageBox::Question, kApplicationTitle,
+                    QStringLiteral("The study has changes that are not saved. Save them first?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return saveStudy(studyPath);
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm1::openStudyFile(const QString& path) {
+    if (!mayReplaceStudy())
+        return;
+    // Read and checked whole before anything of the window changes.
+    const Study study = readStudyFile(path.toStdString());
+    const StudyTexts texts = studyTexts(study, decimalSeparator());
+    {
+        // The unit switch's own defaults would overwrite the study's constants and altitude.
+        const QSignalBlocker quiet(units);
+        units->setChecked(study.metric);
+    }
+    showUnitCaptions(unitControls(), study.metric);
+    showStudyTexts(*this, texts);
+    showStudyMode(studyModeControls(), cmbCond->currentText());
+    ResetOnInputChange();
+    studyPath = path;
+    rememberSavedStudy();
+}
+
+// Saves the inputs shown under `path`, asking for a name when there is none; false when the
+// user cancels. Throws with the reason when the inputs hold a value a study cannot or the file
+// cannot be written.
+bool TForm1::saveStudy(QString path) {
+    if (path.isEmpty()) {
+        const SaveChoice choice =
+            chartDialogs().askSaveFile(this, {kStudyFilter, QStringLiteral("All files (*)")});
+        if (choice.fileName.isEmpty())
+            return false;
+        path = choice.fileName;
+        if (choice.filter == kStudyFilter && QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".orvan");
+    }
+    const StudyTexts texts = shownStudyTexts(*this);
+    const std::string text = writeStudy(
+        studyFromTexts(texts, units->isChecked(), decimalSeparator(), path.toStdString()));
+    saveFileAtomically(path, [&text](QIODevice& device) {
+        return device.write(text.data(), qint64(text.size())) == qint64(text.size());
+    });
+    studyPath = path;
+    rememberSavedStudy();
+    return true;
+}
+
+void TForm1::OpenStudyClick() {
+    const QString path =
+        chartDialogs().askOpenFile(this, {kStudyFilter, QStringLiteral("All files (*)")});
+    if (!path.isEmpty())
+        openStudyFile(path);
+}
+
+void TForm1::SaveStudyClick() {
+    saveStudy(studyPath);
+}
+
+void TForm1::SaveStudyAsClick() {
+    saveStudy(QString());
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!draggedStudy(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString path = draggedStudy(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    runHandler([this, &path] { openStudyFile(path); });
+}

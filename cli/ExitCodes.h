@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/EngineError.h"
+
+// What the exit status of orvan-study tells.
+enum class ExitCode : int {
+    Success = 0,
+    Usage = 1,              // the command line itself is wrong
+    BadStudyFile = 2,       // the study file cannot be read or fails its checks
+    InvalidNumber = 3,      // an input text is no number ('x' is not a valid floating point value)
+    FloatingPointFault = 4, // division by zero, overflow or an invalid operation while calculating
+    CapacityRefusal = 5,    // a range asks for more than the 100 points an axis holds
+};
+
+// The kind of failure a message of Calculate reports.
+ExitCode exitCodeOf(const EngineError& error);
+
+// The list above as --help shows it.
+extern const char* const kExitStatusHelp;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "cli/ExitCodes.h"
+#include "cli/ResultOutput.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line of orvan-study asks for.
+struct StudyOptions {
+    std::string studyPath;             // "-" for standard input
+    std::vector<std::string> settings; // NAME=VALUE, applied in order
+    std::string mode;                  // empty: the study's own
+    bool metric = false;
+    bool british = false;
+    std::string selection = "all"; // see resultSelection()
+    std::string format = "csv";    // see resultFormat()
+};
+
+// Declares the options, the help text with its exit statuses, and --version.
+void describeStudyOptions(CLI::App& app, StudyOptions& options);
+
+// Reads the study, applies the overrides, calculates, and writes the results to `out`; a
+// failure goes to `err` as one line "orvan-study: <message>". Returns the exit status.
+ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& out,
+                  std::ostream& err);

@@ -1,0 +1,88 @@
+#include "io/ResultExport.h"
+
+#include "io/CsvWriter.h"
+#include "io/DesignPointFigures.h"
+#include "io/ResultColumns.h"
+
+namespace {
+
+struct PointCoordinates {
+    double bypassRatio;
+    double machNumber;
+};
+
+NumberTable tableWithCoordinates(bool metric) {
+    NumberTable table;
+    table.header = {std::string(kBypassRatioCaption.in(metric)),
+                    std::string(kMachCaption.in(metric))};
+    return table;
+}
+
+PointCoordinates sweepPoint(const AnalysisState& s, StudyMode mode, std::size_t m) {
+    if (mode == StudyMode::BypassRatio)
+        return {s.alphaaxis[m], s.mo};
+    return {s.alpha, s.moaxis[m]};
+}
+
+PointCoordinates gridPoint(const AnalysisState& s, StudyMode mode, std::size_t k, std::size_t l) {
+    if (mode == StudyMode::BypassRatio)
+        return {s.alphaaxis[l], s.moaxis[k]};
+    return {s.alphaaxis[k], s.moaxis[l]};
+}
+
+bool evaluatesSweep(StudyMode mode) {
+    return mode == StudyMode::Mach || mode == StudyMode::BypassRatio;
+}
+
+} // namespace
+
+NumberTable sweepTable(const AnalysisState& s, StudyMode mode) {
+    NumberTable table = tableWithCoordinates(s.metric);
+    std::vector<AxisArray AnalysisState::*> arrays;
+    for (std::span<const ResultColumn> columns : kResultTables)
+        // Every table starts with the Mach axis, which the coordinates already give.
+        for (const ResultColumn& column : columns.subspan(1)) {
+            table.header.emplace_back(column.caption.in(s.metric));
+            arrays.push_back(column.values);
+        }
+    table.rowCount = evaluatesSweep(mode) ? pointCount(s.loop2count) : 0;
+    table.row = [&s, mode, arrays](std::size_t m, std::span<double> cells) {
+        const PointCoordinates point = sweepPoint(s, mode, m);
+        cells[0] = point.bypassRatio;
+        cells[1] = point.machNumber;
+        for (std::size_t c = 0; c < arrays.size(); ++c)
+            cells[2 + c] = (s.*arrays[c])[m];
+    };
+    return table;
+}
+
+NumberTable gridTable(const AnalysisState& s, StudyMode mode) {
+    NumberTable table = tableWithCoordinates(s.metric);
+    for (const GridColumn& column : kGridColumns)
+        table.header.emplace_back(column.caption.in(s.metric));
+    const bool evaluated = mode != StudyMode::Unknown;
+    const std::size_t columns = evaluated ? pointCount(s.loop2count) : 0;
+    table.rowCount = evaluated ? pointCount(s.loop1count) * columns : 0;
+    table.row = [&s, mode, columns](std::size_t index, std::span<double> cells) {
+        const std::size_t k = index / columns;
+        const std::size_t l = index % columns;
+        const PointCoordinates point = gridPoint(s, mode, k, l);
+        cells[0] = point.bypassRatio;
+        cells[1] = point.machNumber;
+        for (std::size_t q = 0; q < kGridColumns.size(); ++q)
+            cells[2 + q] = (s.*kGridColumns[q].values)[k][l];
+    };
+    return table;
+}
+
+std::string designPointCsv(const AnalysisState& s) {
+    std::string out;
+    CsvWriter csv(out);
+    csv.text("Symbol").text("Value").text("Unit");
+    csv.endRecord();
+    for (const DesignPointFigure& figure : kDesignPointFigures) {
+        csv.text(figure.symbol).number(s.*figure.value).text(figure.unit.in(s.metric));
+        csv.endRecord();
+    }
+    return out;
+}

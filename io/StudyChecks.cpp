@@ -1,0 +1,98 @@
+#include "io/StudyChecks.h"
+
+#include "engine/InputChecks.h"
+#include "engine/NumberText.h"
+#include "io/StudyFileError.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+// Texts are formed and read with '.', as Calculate reads a study.
+constexpr std::string_view kSeparator = ".";
+
+struct RangeRowKeys {
+    RangeRow row;
+    std::string_view minimum, maximum, step;
+};
+
+constexpr std::array<RangeRowKeys, 2> kRangeRows{{
+    {RangeRow::Upper, "eloop1min", "eloop1max", "eloop1step"},
+    {RangeRow::Lower, "eloop2min", "eloop2max", "eloop2step"},
+}};
+
+std::string numberText(double value) {
+    return formatGeneral(value, kSeparator);
+}
+
+[[noreturn]] void reject(std::string_view fileName, std::string_view key, const std::string& rule,
+                         double value) {
+    throw StudyFileError(fileName, key, "must be " + rule + ", not " + numberText(value) + ".");
+}
+
+std::string boundsText(ValueBounds bounds) {
+    return "from " + numberText(bounds.lower) + " to " + numberText(bounds.upper);
+}
+
+void checkSingleValues(const StudyTexts& texts, const Study& study, std::string_view fileName) {
+    for (const auto& [name, value] : study.numbers) {
+        const SingleValueRule* rule = singleValueRule(name);
+        if (rule && checkSingleValue(texts.at(name), kSeparator, rule->bounds, rule->replacement))
+            reject(fileName, name, "a number " + boundsText(rule->bounds), value);
+    }
+    const ValueBounds altitude = altitudeBounds(study.metric);
+    if (checkAltitude(texts.at("eto"), kSeparator, study.metric))
+        reject(fileName, "eto",
+               "an altitude " + boundsText(altitude) + (study.metric ? " km" : " kft"),
+               study.numbers.at("eto"));
+}
+
+void checkRangeRow(const RangeRowKeys& keys, const StudyTexts& texts, const Study& study,
+                   std::string_view fileName) {
+    const RangeKind kind = rangeOfRow(keys.row, study.choices.at(std::string(kModeKey)));
+    const RangeFigures figures = rangeFigures(kind);
+    const std::string what = kind == RangeKind::Mach ? "a Mach number " : "a bypass ratio ";
+    const std::string& minimum = texts.at(std::string(keys.minimum));
+    const std::string& maximum = texts.at(std::string(keys.maximum));
+    const std::string& step = texts.at(std::string(keys.step));
+    const double start = study.numbers.at(std::string(keys.minimum));
+
+    // The start's check also holds the end at or above the start and so above the lower bound:
+    // the end's own check can find nothing more, and an end above the upper bound stays, as in
+    // the window, which only warns.
+    if (checkRangeMinimum(minimum, maximum, kSeparator, figures))
+        reject(fileName, keys.minimum,
+               what + boundsText(figures.bounds) + " and at most " +
+                   StudyFileError::quoted(keys.maximum) + " (" + maximum + ")",
+               start);
+    if (const auto fallback = checkRangeStep(minimum, maximum, step, kSeparator, keys.row))
+        reject(fileName, keys.step,
+               "a step above 0 that gives at most 100 points from " + minimum + " to " + maximum +
+                   " (the window would put " + numberText(*fallback) + ")",
+               study.numbers.at(std::string(keys.step)));
+}
+
+} // namespace
+
+void checkChoice(const StudyKey& key, std::string_view text, std::string_view fileName) {
+    for (std::string_view choice : key.choices)
+        if (choice == text)
+            return;
+    rejectChoice(key, StudyFileError::quoted(text), fileName);
+}
+
+void rejectChoice(const StudyKey& key, std::string_view shownValue, std::string_view fileName) {
+    std::string allowed;
+    for (std::string_view choice : key.choices)
+        allowed += (allowed.empty() ? "" : ", ") + StudyFileError::quoted(choice);
+    throw StudyFileError(fileName, key.name,
+                         "must be one of " + allowed + ", not " + std::string(shownValue) + ".");
+}
+
+void checkStudyNumbers(const Study& study, std::string_view fileName) {
+    const StudyTexts texts = studyTexts(study, kSeparator);
+    checkSingleValues(texts, study, fileName);
+    for (const RangeRowKeys& keys : kRangeRows)
+        checkRangeRow(keys, texts, study, fileName);
+}

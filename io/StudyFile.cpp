@@ -1,0 +1,161 @@
+#include "io/StudyFile.h"
+
+#include "io/StudyChecks.h"
+#include "io/StudyFileError.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <set>
+
+namespace {
+
+// Keeps the keys in the order of the file, for messages and for writing.
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kVersionKey = "version";
+constexpr std::size_t kMostBytes = 1 << 20;
+// Doubles up to 2^53 in magnitude are whole numbers exactly representable as integers.
+constexpr double kLargestExactInteger = 9007199254740992.0;
+
+// The library's message without its "[json.exception.parse_error.101] " prefix.
+std::string withoutPrefix(std::string_view message) {
+    if (message.starts_with('[')) {
+        const auto end = message.find("] ");
+        if (end != std::string_view::npos)
+            message.remove_prefix(end + 2);
+    }
+    return std::string(message);
+}
+
+Json parseJson(std::string_view content, std::string_view fileName) {
+    // nlohmann keeps the last of two equal keys silently: a study must not say two things.
+    std::set<std::string, std::less<>> seen;
+    const auto rejectRepeatedKeys = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::key && depth == 1) {
+            const std::string& key = parsed.get_ref<const std::string&>();
+            if (!seen.insert(key).second)
+                throw StudyFileError(fileName, key, "appears twice.");
+        }
+        return true;
+    };
+    try {
+        return Json::parse(content.begin(), content.end(), rejectRepeatedKeys);
+    } catch (const Json::exception& e) {
+        throw StudyFileError(fileName, "not a JSON file: " + withoutPrefix(e.what()) + ".");
+    }
+}
+
+// A value as a message shows it: a scalar as written in JSON, a structure by its kind.
+std::string shownValue(const Json& value) {
+    if (value.is_object())
+        return "an object";
+    if (value.is_array())
+        return "an array";
+    return value.dump();
+}
+
+void checkVersion(const Json& document, std::string_view fileName) {
+    const auto version = document.find(kVersionKey);
+    if (version == document.end())
+        throw StudyFileError(fileName, kVersionKey, "is missing.");
+    if (!version->is_number_integer() || version->get<std::int64_t>() != kStudyFileVersion)
+        throw StudyFileError(fileName, kVersionKey,
+                             "must be " + std::to_string(kStudyFileVersion) +
+                                 ", the version this program reads, not " + shownValue(*version) +
+                                 ".");
+}
+
+void readValue(const StudyKey& key, const Json& value, Study& study, std::string_view fileName) {
+    switch (key.kind) {
+    case StudyValueKind::Switch:
+        if (!value.is_boolean())
+            throw StudyFileError(fileName, key.name,
+                                 "must be true or false, not " + shownValue(value) + ".");
+        study.metric = value.get<bool>();
+        return;
+    case StudyValueKind::Choice:
+        if (!value.is_string())
+            rejectChoice(key, shownValue(value), fileName);
+        checkChoice(key, value.get_ref<const std::string&>(), fileName);
+        study.choices.emplace(key.name, value.get<std::string>());
+        return;
+    case StudyValueKind::Number:
+        // The parser refuses numbers beyond a double's range, so every number here is finite.
+        if (!value.is_number())
+            throw StudyFileError(fileName, key.name,
+                                 "must be a number, not " + shownValue(value) + ".");
+        study.numbers.emplace(key.name, value.get<double>());
+        return;
+    }
+}
+
+Json jsonNumber(double value) {
+    if (std::trunc(value) == value && std::fabs(value) <= kLargestExactInteger)
+        return static_cast<std::int64_t>(value);
+    return value;
+}
+
+} // namespace
+
+Study readStudy(std::string_view content, std::string_view fileName) {
+    const Json document = parseJson(content, fileName);
+    if (!document.is_object())
+        throw StudyFileError(fileName,
+                             "must hold one JSON object, not " + shownValue(document) + ".");
+    checkVersion(document, fileName);
+    for (const auto& item : document.items())
+        if (item.key() != kVersionKey && !findStudyKey(item.key()))
+            throw StudyFileError(fileName, item.key(), "is not a key of a study file.");
+
+    Study study;
+    for (const StudyKey& key : kStudyKeys) {
+        const auto value = document.find(key.name);
+        if (value == document.end())
+            throw StudyFileError(fileName, key.name, "is missing.");
+        readValue(key, *value, study, fileName);
+    }
+    checkStudyNumbers(study, fileName);
+    return study;
+}
+
+Study readStudy(std::istream& in, std::string_view fileName) {
+    std::string content;
+    char chunk[4096];
+    while (content.size() <= kMostBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+        content.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (content.size() > kMostBytes)
+        throw StudyFileError(fileName, "is larger than a study file can be (1 MB).");
+    return readStudy(content, fileName);
+}
+
+Study readStudyFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw StudyFileError(path, std::string("cannot be opened: ") + std::strerror(errno) + ".");
+    return readStudy(in, path);
+}
+
+std::string writeStudy(const Study& study) {
+    Json document;
+    document[kVersionKey] = kStudyFileVersion;
+    for (const StudyKey& key : kStudyKeys) {
+        Json& value = document[key.name];
+        switch (key.kind) {
+        case StudyValueKind::Switch:
+            value = study.metric;
+            break;
+        case StudyValueKind::Choice:
+            value = study.choices.at(std::string(key.name));
+            break;
+        case StudyValueKind::Number:
+            value = jsonNumber(study.numbers.at(std::string(key.name)));
+            break;
+        }
+    }
+    return document.dump(4) + "\n";
+}

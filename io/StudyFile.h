@@ -1,0 +1,41 @@
+#pragma once
+
+#include "io/Study.h"
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+// The study file (.orvan): one JSON object with a version and every key of a study, each on its
+// own line, numbers as JSON numbers ('.' whatever the locale):
+//
+//   {
+//       "version": 1,
+//       "metric": false,
+//       "cmbCond": "Mo",
+//       "egamac": 1.4,
+//       ...
+//       "chart3z": "F/mo"
+//   }
+//
+// The file is data only: nothing in it is run, included or followed.
+
+inline constexpr int kStudyFileVersion = 1;
+
+// A study from the text of a file; all or nothing. Throws StudyFileError naming `fileName`: not
+// JSON (with the line and column of the syntax error), not one object, a key twice, an unknown
+// version, an unknown key, a missing key, a value of the wrong kind, an unknown mode or quantity,
+// a number that a check of the window would replace.
+Study readStudy(std::string_view content, std::string_view fileName);
+
+// The same from a stream, refusing more than a study file could hold (1 MB).
+Study readStudy(std::istream& in, std::string_view fileName);
+
+// The same from the file at `path`, named by `path`; throws StudyFileError also when the file
+// cannot be read.
+Study readStudyFile(const std::string& path);
+
+// The text of a study file, keys in the order of kStudyKeys. Whole numbers are written without a
+// decimal point ("eto": 30), every other number in the shortest form that reads back to the
+// same double.
+std::string writeStudy(const Study& study);

@@ -1,0 +1,109 @@
+#include "present/ChartPictures.h"
+
+#include "present/LineChart.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <array>
+
+namespace {
+
+struct ChartFileType {
+    ChartFileKind kind;
+    const char* filter;
+    const char* extension;
+};
+
+constexpr std::array<ChartFileType, 5> kChartFileTypes{{
+    {ChartFileKind::Bitmap, "Bitmaps (*.bmp)", nullptr},
+    {ChartFileKind::Png, "PNG image (*.png)", "png"},
+    {ChartFileKind::Svg, "SVG drawing (*.svg)", "svg"},
+    {ChartFileKind::Pdf, "PDF document (*.pdf)", "pdf"},
+    {ChartFileKind::CurveData, "Curve data (*.csv)", "csv"},
+}};
+
+constexpr char kAllFiles[] = "All files (*)";
+
+// Screen pixels are 1/96 inch, PDF points 1/72.
+constexpr double kPointsPerPixel = 72.0 / 96.0;
+
+void renderChart(LineChart& chart, QPainter& painter, const QRectF& target) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The view renders its scene only: the buttons are widgets on the view, not in the chart.
+    chart.render(&painter, target, chart.viewport()->rect());
+}
+
+bool writeSvg(LineChart& chart, QIODevice& device) {
+    const QSize size = chart.viewport()->size();
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(), size));
+    svg.setTitle(chart.title());
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    renderChart(chart, painter, QRectF(QPointF(), QSizeF(size)));
+    return painter.end();
+}
+
+bool writePdf(LineChart& chart, QIODevice& device) {
+    const QSizeF size = QSizeF(chart.viewport()->size());
+    QPdfWriter pdf(&device);
+    pdf.setTitle(chart.title());
+    pdf.setCreator(QStringLiteral("Orvan Analysis"));
+    pdf.setPageSize(QPageSize(size * kPointsPerPixel, QPageSize::Point));
+    pdf.setPageMargins(QMarginsF());
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    renderChart(chart, painter, QRectF(painter.viewport()));
+    return painter.end();
+}
+
+} // namespace
+
+QStringList chartFileFilters(bool withCurveData) {
+    QStringList filters;
+    for (const ChartFileType& type : kChartFileTypes)
+        if (withCurveData || type.kind != ChartFileKind::CurveData)
+            filters << QLatin1String(type.filter);
+    filters << QLatin1String(kAllFiles);
+    return filters;
+}
+
+ChartFileChoice chartFileChoice(const QString& fileName, const QString& filter) {
+    for (const ChartFileType& type : kChartFileTypes) {
+        if (filter != QLatin1String(type.filter) || !type.extension)
+            continue;
+        if (!QFileInfo(fileName).suffix().isEmpty())
+            return {type.kind, fileName};
+        return {type.kind, fileName + QLatin1Char('.') + QLatin1String(type.extension)};
+    }
+    return {ChartFileKind::Bitmap, fileName};
+}
+
+QImage chartImage(LineChart& chart) {
+    return chart.viewport()->grab().toImage();
+}
+
+bool writeChartPicture(LineChart& chart, ChartFileKind kind, QIODevice& device) {
+    switch (kind) {
+    case ChartFileKind::Bitmap:
+        return QImageWriter(&device, "bmp").write(chartImage(chart));
+    case ChartFileKind::Png:
+        return QImageWriter(&device, "png").write(chartImage(chart));
+    case ChartFileKind::Svg:
+        return writeSvg(chart, device);
+    case ChartFileKind::Pdf:
+        return writePdf(chart, device);
+    case ChartFileKind::CurveData:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+class LineChart;
+class QIODevice;
+
+// The kinds of file a chart is saved as, in the order the save dialog offers them.
+enum class ChartFileKind { Bitmap, Png, Svg, Pdf, CurveData };
+
+// The save dialog's filters: "Bitmaps (*.bmp)" first, the default, then PNG, SVG, PDF, the curve
+// data when the chart has any, and "All files (*)", which saves a bitmap as before.
+QStringList chartFileFilters(bool withCurveData);
+
+// What a name and the filter chosen with it save: a bitmap under exactly that name for the
+// bitmap and all-files filters (whatever its extension); for the other filters, the filter's
+// kind, the filter's extension added to a name that has none.
+struct ChartFileChoice {
+    ChartFileKind kind;
+    QString fileName;
+};
+ChartFileChoice chartFileChoice(const QString& fileName, const QString& filter);
+
+// The chart alone, without the buttons that lie on it, as it shows on screen (at the screen's
+// device pixel ratio).
+QImage chartImage(LineChart& chart);
+
+// Writes the chart as a picture: bitmap or PNG of its on-screen image; SVG or PDF (one page of
+// the chart's size) as vector drawings. False when the device takes no more.
+bool writeChartPicture(LineChart& chart, ChartFileKind kind, QIODevice& device);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+
+// Writes a file the user named through a temporary file beside it, renamed over the name only
+// once everything is written: a failure never leaves a half-written file nor destroys the file
+// that stood there. `write` puts the contents on the device and returns false (or throws) on
+// failure. Throws std::runtime_error with the system's reason, e.g.
+// `Cannot create file "/sys/x.bmp": Permission denied`.
+void saveFileAtomically(const QString& fileName, const std::function<bool(QIODevice&)>& write);

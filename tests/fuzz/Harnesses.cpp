@@ -1,0 +1,9 @@
+#include "Harnesses.h"
+
+FuzzHarness harnessOfTarget(std::string_view target) {
+    if (target == "ParseFuzz")
+        return fuzzNumberTexts;
+    if (target == "CalculateFuzz")
+        return fuzzCalculate;
+    return nullptr;
+}

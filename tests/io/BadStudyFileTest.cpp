@@ -1,0 +1,122 @@
+// Bad study files: each gives one message that names the file and the key, and nothing else.
+// The files are the defaults example with one fault put in.
+
+#include "io/StudyFile.h"
+
+#include "Examples.h"
+#include "StudyErrorMessage.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string defaultsText() {
+    return exampleText("defaults.orvan");
+}
+
+struct BadFileCase {
+    const char* name;
+    std::function<std::string()> file;
+    const char* message;
+};
+
+// The defaults with one key set (or, for a null value, removed).
+std::function<std::string()> withValue(const char* key, Json value) {
+    return [key, value] {
+        Json study = Json::parse(defaultsText());
+        if (value.is_null())
+            study.erase(key);
+        else
+            study[key] = value;
+        return study.dump(4);
+    };
+}
+
+std::function<std::string()> withText(std::string text) {
+    return [text] { return text; };
+}
+
+class BadStudyFile : public testing::TestWithParam<BadFileCase> {};
+
+TEST_P(BadStudyFile, GivesOneMessageNamingFileAndKey) {
+    const std::string file = GetParam().file();
+    EXPECT_EQ(studyErrorMessage([&] { readStudy(file, "bad.orvan"); }), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadStudyFile,
+    testing::Values(
+        BadFileCase{"SyntaxError", withText("{\n    \"version\": 1,\n    \"emo\": ,\n}"),
+                    "\"bad.orvan\": not a JSON file: parse error at line 3, column 12: syntax "
+                    "error while parsing value - unexpected ','; expected '[', '{', or a "
+                    "literal."},
+        BadFileCase{"Empty", withText(""),
+                    "\"bad.orvan\": not a JSON file: parse error at line 1, column 1: syntax "
+                    "error while parsing value - unexpected end of input; expected '[', '{', or "
+                    "a literal."},
+        BadFileCase{"NumberBeyondDouble", withText("{\"version\": 1e999}"),
+                    "\"bad.orvan\": not a JSON file: number overflow parsing '1e999'."},
+        BadFileCase{"NotAnObject", withText("[1, 2]"),
+                    "\"bad.orvan\": must hold one JSON object, not an array."},
+        BadFileCase{"KeyTwice", withText("{\"version\": 1, \"emo\": 0.8, \"emo\": 0.9}"),
+                    "\"bad.orvan\": \"emo\" appears twice."},
+        BadFileCase{"NoVersion", withValue("version", nullptr),
+                    "\"bad.orvan\": \"version\" is missing."},
+        BadFileCase{"UnknownVersion", withValue("version", 2),
+                    "\"bad.orvan\": \"version\" must be 1, the version this program reads, "
+                    "not 2."},
+        BadFileCase{"UnknownKey", withValue("emoo", 0.8),
+                    "\"bad.orvan\": \"emoo\" is not a key of a study file."},
+        BadFileCase{"MissingKey", withValue("ealpha", nullptr),
+                    "\"bad.orvan\": \"ealpha\" is missing."},
+        BadFileCase{"NumberAsText", withValue("emo", "0.8"),
+                    "\"bad.orvan\": \"emo\" must be a number, not \"0.8\"."},
+        BadFileCase{"NumberAsObject", withValue("lpt2", Json::object()),
+                    "\"bad.orvan\": \"lpt2\" must be a number, not an object."},
+        BadFileCase{"SwitchAsNumber", withValue("metric", 1),
+                    "\"bad.orvan\": \"metric\" must be true or false, not 1."},
+        BadFileCase{"UnknownMode", withValue("cmbCond", "Mach"),
+                    "\"bad.orvan\": \"cmbCond\" must be one of \"Mo\", \"Alpha\", \"Both\", "
+                    "not \"Mach\"."},
+        BadFileCase{"QuantityAsNumber", withValue("chart3z", 3),
+                    "\"bad.orvan\": \"chart3z\" must be one of \"F/mo\", \"Ff/mf\", \"Fc/mc\", "
+                    "\"S\", \"f\", \"Etta_p\", \"Etta_t\", \"Etta_o\", not 3."},
+        BadFileCase{"MachAboveOne", withValue("emo", 1.5),
+                    "\"bad.orvan\": \"emo\" must be a number from 0 to 1, not 1.5."},
+        BadFileCase{"DiffuserRatioBelowZero", withValue("epd", -0.1),
+                    "\"bad.orvan\": \"epd\" must be a number from 0 to 1, not -0.1."},
+        BadFileCase{"BritishAltitude", withValue("eto", 200),
+                    "\"bad.orvan\": \"eto\" must be an altitude from 0 to 180 kft, not 200."},
+        BadFileCase{"MetricAltitude",
+                    [] {
+                        Json study = Json::parse(defaultsText());
+                        study["metric"] = true;
+                        study["eto"] = 60;
+                        return study.dump();
+                    },
+                    "\"bad.orvan\": \"eto\" must be an altitude from 0 to 55 km, not 60."},
+        BadFileCase{"RangeStartAboveItsEnd", withValue("eloop1min", 2.5),
+                    "\"bad.orvan\": \"eloop1min\" must be a bypass ratio from 0.3 to 2.1 and "
+                    "at most \"eloop1max\" (2.1), not 2.5."},
+        // "Alpha" puts the Mach numbers on the upper row: the lower row's 0 is no bypass ratio.
+        BadFileCase{"AlphaModeSwapsTheRows", withValue("cmbCond", "Alpha"),
+                    "\"bad.orvan\": \"eloop2min\" must be a bypass ratio from 0.3 to 2.1 and "
+                    "at most \"eloop2max\" (1), not 0."},
+        BadFileCase{"RangeEndBelowItsStart", withValue("eloop2max", -1),
+                    "\"bad.orvan\": \"eloop2min\" must be a Mach number from 0 to 1 and at "
+                    "most \"eloop2max\" (-1), not 0."},
+        BadFileCase{"StepOfTooManyPoints", withValue("eloop1step", 0.01),
+                    "\"bad.orvan\": \"eloop1step\" must be a step above 0 that gives at most "
+                    "100 points from 0.7 to 2.1 (the window would put 0.0141414141414141), not "
+                    "0.01."},
+        BadFileCase{"StepZero", withValue("eloop2step", 0),
+                    "\"bad.orvan\": \"eloop2step\" must be a step above 0 that gives at most "
+                    "100 points from 0 to 1 (the window would put 0.0101010101010101), not 0."}),
+    ByCaseName());
+
+} // namespace

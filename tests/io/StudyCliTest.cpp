@@ -1,0 +1,226 @@
+// orvan-study run as a user runs it: for each example its CSV reads back to the very doubles
+// Calculate stores for the same study; an override changes only what it names; failures give
+// the window's messages and their own exit statuses.
+
+#include "io/NumberTable.h"
+#include "io/ResultExport.h"
+#include "io/StudyFile.h"
+
+#include "CsvRecords.h"
+#include "Examples.h"
+#include "SameDouble.h"
+#include "engine/Calculate.h"
+#include "support/RunProgram.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+ProgramRun runStudy(const std::vector<std::string>& args, const std::string& input = "/dev/null") {
+    return runProgram(ORVAN_STUDY_PROGRAM, args, input);
+}
+
+// Every field of both texts read back: the same records, the same texts, numbers the same bit
+// for bit.
+void expectSameFigures(const std::string& expected, const std::string& actual) {
+    const std::vector<CsvRecord> want = readCsv(expected);
+    const std::vector<CsvRecord> got = readCsv(actual);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t r = 0; r < want.size(); ++r) {
+        ASSERT_EQ(got[r].size(), want[r].size()) << "record " << r;
+        for (std::size_t f = 0; f < want[r].size(); ++f) {
+            if (const auto number = tryCsvDouble(want[r][f]))
+                EXPECT_TRUE(sameDouble(*number, csvDouble(got[r][f])))
+                    << "record " << r << ", field " << f;
+            else
+                EXPECT_EQ(got[r][f], want[r][f]);
+        }
+    }
+}
+
+struct Calculated {
+    std::unique_ptr<AnalysisState> state = std::make_unique<AnalysisState>();
+    StudyMode mode = StudyMode::Unknown;
+};
+
+Calculated calculated(const TableInputSource& source) {
+    Calculated result;
+    calculate(*result.state, source);
+    result.mode = studyModeFromText(source.text("cmbCond"));
+    return result;
+}
+
+class ExampleThroughCli : public testing::TestWithParam<const char*> {};
+
+TEST_P(ExampleThroughCli, GridAndSweepAreCalculatesDoubles) {
+    const std::string path = examplePath(GetParam());
+    const Calculated reference = calculated(studyInputSource(readStudyFile(path)));
+    for (const char* output : {"grid", "sweep"}) {
+        const ProgramRun run = runStudy({path, "--output", output});
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const NumberTable table = std::string(output) == "grid"
+                                      ? gridTable(*reference.state, reference.mode)
+                                      : sweepTable(*reference.state, reference.mode);
+        // The reference is checked against the stored doubles by the export tests.
+        ASSERT_GT(table.rowCount + (reference.mode == StudyMode::Both), 0u);
+        expectSameFigures(numberTableCsv(table), run.out);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExampleThroughCli, testing::ValuesIn(kExampleStudies),
+                         ByExampleName());
+
+// JSON cannot hold a not-a-number: null stands for it.
+double jsonDouble(const nlohmann::json& value) {
+    return value.is_null() ? std::numeric_limits<double>::quiet_NaN() : value.get<double>();
+}
+
+void expectSameRows(const NumberTable& table, const nlohmann::json& json) {
+    ASSERT_EQ(json.at("columns").get<std::vector<std::string>>(), table.header);
+    const nlohmann::json& rows = json.at("rows");
+    ASSERT_EQ(rows.size(), table.rowCount);
+    std::vector<double> cells(table.header.size());
+    for (std::size_t index = 0; index < table.rowCount; ++index) {
+        table.row(index, cells);
+        ASSERT_EQ(rows[index].size(), cells.size());
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            EXPECT_TRUE(sameDouble(cells[c], jsonDouble(rows[index][c])))
+                << "row " << index << ", column " << c;
+    }
+}
+
+TEST(StudyCli, JsonHoldsCalculatesDoubles) {
+    // The fan nozzle ratio 0.5 puts not-a-number figures into the grid.
+    const std::string path = examplePath("metric.orvan");
+    TableInputSource source = studyInputSource(readStudyFile(path));
+    source.texts["epfn"] = "0.5";
+    const Calculated reference = calculated(source);
+
+    const ProgramRun run = runStudy({path, "--set", "epfn=0.5", "--format", "json"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    const nlohmann::json document = nlohmann::json::parse(run.out);
+    expectSameRows(sweepTable(*reference.state, reference.mode), document.at("sweep"));
+    expectSameRows(gridTable(*reference.state, reference.mode), document.at("grid"));
+    const nlohmann::json& design = document.at("design");
+    const std::vector<CsvRecord> figures = readCsv(designPointCsv(*reference.state));
+    ASSERT_EQ(design.size() + 1, figures.size());
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        EXPECT_EQ(design[i].at("symbol"), figures[i + 1][0]);
+        EXPECT_TRUE(sameDouble(csvDouble(figures[i + 1][1]), jsonDouble(design[i].at("value"))));
+        EXPECT_EQ(design[i].at("unit"), figures[i + 1][2]);
+    }
+}
+
+TEST(StudyCli, StandardInputGivesWhatTheFileGives) {
+    const std::string path = examplePath("metric.orvan");
+    const ProgramRun fromFile = runStudy({path});
+    const ProgramRun fromInput = runStudy({"-"}, path);
+    ASSERT_EQ(fromInput.exitStatus, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, fromFile.out);
+}
+
+struct OverrideCase {
+    const char* name;
+    std::vector<std::string> options;
+    // The same change made to the texts Calculate reads.
+    std::function<void(TableInputSource&)> change;
+};
+
+class StudyOverride : public testing::TestWithParam<OverrideCase> {};
+
+TEST_P(StudyOverride, ChangesOnlyWhatItNames) {
+    const std::string path = examplePath("defaults.orvan");
+    TableInputSource source = studyInputSource(readStudyFile(path));
+    const std::string unchanged = designPointCsv(*calculated(source).state);
+    GetParam().change(source);
+    const Calculated reference = calculated(source);
+    const std::string expected = designPointCsv(*reference.state) + "\n" +
+                                 numberTableCsv(sweepTable(*reference.state, reference.mode)) +
+                                 "\n" + numberTableCsv(gridTable(*reference.state, reference.mode));
+
+    std::vector<std::string> args{path};
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+    const ProgramRun run = runStudy(args);
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    expectSameFigures(expected, run.out);
+    EXPECT_NE(designPointCsv(*reference.state), unchanged) << "the override changed nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StudyOverride,
+                         testing::Values(OverrideCase{"MachNumber",
+                                                      {"--set", "emo=0.7"},
+                                                      [](TableInputSource& s) {
+                                                          s.texts["emo"] = "0.7";
+                                                      }},
+                                         OverrideCase{"TwoInputs",
+                                                      {"--set", "eto=35", "--set", "ealpha=1.5"},
+                                                      [](TableInputSource& s) {
+                                                          s.texts["eto"] = "35";
+                                                          s.texts["ealpha"] = "1.5";
+                                                      }},
+                                         OverrideCase{"ModeAndUnits",
+                                                      {"--mode", "Both", "--metric"},
+                                                      [](TableInputSource& s) {
+                                                          s.texts["cmbCond"] = "Both";
+                                                          s.isMetric = true;
+                                                      }}),
+                         ByCaseName());
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> args;
+    int exitStatus;
+    const char* message;
+};
+
+class StudyCliFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(StudyCliFailure, ExitsWithItsStatusAndTheWindowsMessage) {
+    std::vector<std::string> args{examplePath("defaults.orvan")};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const ProgramRun run = runStudy(args);
+    EXPECT_EQ(run.exitStatus, GetParam().exitStatus);
+    EXPECT_EQ(run.err, GetParam().message);
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StudyCliFailure,
+    testing::Values(FailureCase{"UnknownOption",
+                                {"--colour"},
+                                1,
+                                "The following argument was not expected: --colour\n"
+                                "Run with --help for more information.\n"},
+                    FailureCase{
+                        "SetWithoutValue",
+                        {"--set", "emo"},
+                        1,
+                        "--set: 'emo' is not NAME=VALUE\nRun with --help for more information.\n"},
+                    FailureCase{"InvalidNumber",
+                                {"--set", "egamac=1,4"},
+                                3,
+                                "orvan-study: '1,4' is not a valid floating point value\n"},
+                    FailureCase{"DivisionByZero",
+                                {"--set", "egamac=0"},
+                                4,
+                                "orvan-study: Floating point division by zero\n"},
+                    FailureCase{"CapacityRefusal",
+                                {"--set", "eloop2step=0.001"},
+                                5,
+                                "orvan-study: The Mach range asks for 1001 points; at most 100 are "
+                                "possible. Choose a larger step.\n"}),
+    ByCaseName());
+
+TEST(StudyCli, BadStudyFileExitsWithTwo) {
+    const ProgramRun run = runStudy({"/nonexistent/study.orvan"});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, "orvan-study: \"/nonexistent/study.orvan\": cannot be opened: No such file "
+                       "or directory.\n");
+}
+
+} // namespace

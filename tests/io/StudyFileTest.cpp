@@ -1,0 +1,113 @@
+// The study file: the examples open and are written back as stored; the window's texts go to a
+// file and come back the same, with a decimal point or a decimal comma, in both unit systems.
+
+#include "io/StudyFile.h"
+
+#include "Examples.h"
+#include "StudyErrorMessage.h"
+#include "support/DefaultInputs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ExampleStudy : public testing::TestWithParam<const char*> {};
+
+TEST_P(ExampleStudy, OpensAndIsWrittenBackAsStored) {
+    EXPECT_EQ(writeStudy(readStudyFile(examplePath(GetParam()))), exampleText(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExampleStudy, testing::ValuesIn(kExampleStudies), ByExampleName());
+
+TEST(StudyFile, DefaultsExampleHoldsTheWindowsDefaultTexts) {
+    const TableInputSource source = studyInputSource(readStudyFile(examplePath("defaults.orvan")));
+    EXPECT_FALSE(source.isMetric);
+    for (const auto& [control, text] : defaultInputs().texts)
+        EXPECT_EQ(source.text(control), text) << control;
+}
+
+struct RoundTripCase {
+    const char* name;
+    const char* example;
+    const char* separator;
+    // Texts as a user might leave them in the window, over the example's.
+    std::vector<std::pair<const char*, const char*>> edits;
+    // A line the file must hold: numbers are stored with '.'.
+    const char* storedLine;
+};
+
+class StudyRoundTrip : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(StudyRoundTrip, TextsComeBackFromTheFile) {
+    const RoundTripCase& c = GetParam();
+    const Study example = readStudyFile(examplePath(c.example));
+    StudyTexts texts = studyTexts(example, c.separator);
+    for (const auto& [control, text] : c.edits)
+        texts[control] = text;
+
+    const std::string file =
+        writeStudy(studyFromTexts(texts, example.metric, c.separator, "round.orvan"));
+    EXPECT_NE(file.find(c.storedLine), std::string::npos) << file;
+    const Study read = readStudy(file, "round.orvan");
+    EXPECT_EQ(studyTexts(read, c.separator), texts);
+    EXPECT_EQ(read.metric, example.metric);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StudyRoundTrip,
+    testing::Values(
+        RoundTripCase{"BritishPoint",
+                      "defaults.orvan",
+                      ".",
+                      {{"emo", "0.85"}, {"eloop1step", "0.0141414141414141"}, {"chart2y", "S"}},
+                      "\"eloop1step\": 0.0141414141414141,"},
+        RoundTripCase{"BritishComma",
+                      "defaults.orvan",
+                      ",",
+                      {{"emo", "0,85"},
+                       {"ltt13", "-40,5"},
+                       {"cmbCond", "Alpha"},
+                       {"eloop1min", "0"},
+                       {"eloop1max", "1"},
+                       {"eloop1step", "0,25"},
+                       {"eloop2min", "0,7"},
+                       {"eloop2max", "2,1"},
+                       {"eloop2step", "0,05"}},
+                      "\"ltt13\": -40.5,"},
+        RoundTripCase{"MetricComma",
+                      "metric.orvan",
+                      ",",
+                      {{"eto", "12,5"}, {"ehpr", "43100"}, {"egamat", "1,3333"}},
+                      "\"eto\": 12.5,"},
+        RoundTripCase{"FullGridComma", "both-100x100.orvan", ",", {}, "\"eloop1min\": 0.318,"}),
+    ByCaseName());
+
+struct WriteFailureCase {
+    const char* name;
+    const char* control;
+    const char* text;
+    const char* message;
+};
+
+class StudyWriteFailure : public testing::TestWithParam<WriteFailureCase> {};
+
+TEST_P(StudyWriteFailure, NamesTheFileAndTheKey) {
+    StudyTexts texts = studyTexts(readStudyFile(examplePath("defaults.orvan")), ",");
+    texts[GetParam().control] = GetParam().text;
+    EXPECT_EQ(studyErrorMessage([&] { studyFromTexts(texts, false, ",", "study.orvan"); }),
+              GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StudyWriteFailure,
+    testing::Values(
+        WriteFailureCase{"NoNumber", "egamac", "1.4",
+                         "\"study.orvan\": \"egamac\" must be a number, not '1.4'."},
+        WriteFailureCase{"OutOfRange", "emo", "1,5",
+                         "\"study.orvan\": \"emo\" must be a number from 0 to 1, not 1.5."},
+        WriteFailureCase{"UnknownMode", "cmbCond", "mo",
+                         "\"study.orvan\": \"cmbCond\" must be one of \"Mo\", \"Alpha\", "
+                         "\"Both\", not \"mo\"."}),
+    ByCaseName());
+
+} // namespace

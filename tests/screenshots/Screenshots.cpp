@@ -1,0 +1,75 @@
+// Takes the README's pictures of the window: its main pages, the charts after a Draw and the
+// surface of a study over both variables, as a user sees them on screen (OpenGL included).
+// Usage: screenshots FOLDER
+
+#include "app/OrvanApplication.h"
+#include "app/TForm1.h"
+#include "present/SurfacePlot.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 20; ++i)
+        QTest::qWait(25);
+}
+
+bool take(TForm1& window, const QDir& folder, const char* name) {
+    settle();
+    const QPixmap shot = window.screen()->grabWindow(window.winId());
+    const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+    const bool saved = shot.save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+void pickMode(TForm1& window, const QString& mode) {
+    window.cmbCond->setCurrentText(mode);
+    window.cmbCondChange();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    OrvanApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    TForm1 window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    bool ok = true;
+    window.showPage(MainPage::MainInputs);
+    ok &= take(window, folder, "main-inputs");
+
+    window.Button1->click();
+    window.Button4->click();
+    ok &= take(window, folder, "charts");
+
+    window.Button2->click();
+    ok &= take(window, folder, "results");
+
+    window.Button3->click();
+    pickMode(window, QStringLiteral("Both"));
+    window.Button1->click();
+    window.Button4->click();
+    ok &= take(window, folder, "surface");
+
+    window.showPage(MainPage::Others);
+    window.CheckBox1->setChecked(true);
+    ok &= take(window, folder, "engine");
+    return ok ? 0 : 1;
+}
