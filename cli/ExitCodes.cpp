@@ -1,28 +1,15 @@
 #include "cli/ExitCodes.h"
 
-#include <string_view>
-
-namespace {
-
-// The engine reports its failures by message only; these are its fixed texts.
-constexpr std::string_view kFloatingPointFaults[] = {
-    "Floating point division by zero",
-    "Floating point overflow",
-    "Invalid floating point operation",
-};
-constexpr std::string_view kInvalidNumberEnd = "' is not a valid floating point value";
-
-} // namespace
-
 ExitCode exitCodeOf(const EngineError& error) {
-    const std::string_view message = error.what();
-    for (std::string_view fault : kFloatingPointFaults)
-        if (message == fault)
-            return ExitCode::FloatingPointFault;
-    if (message.ends_with(kInvalidNumberEnd))
+    switch (error.kind()) {
+    case EngineFailure::InvalidNumber:
         return ExitCode::InvalidNumber;
-    // The one other failure of Calculate: a range beyond the capacity of an axis.
-    return ExitCode::CapacityRefusal;
+    case EngineFailure::FloatingPointFault:
+        return ExitCode::FloatingPointFault;
+    case EngineFailure::RangeRefused:
+        break;
+    }
+    return ExitCode::RangeRefused;
 }
 
 const char* const kExitStatusHelp = R"(Exit status:
@@ -31,5 +18,5 @@ const char* const kExitStatusHelp = R"(Exit status:
   2  the study file cannot be read or fails the window's checks
   3  an input is not a number ('x' is not a valid floating point value)
   4  a floating-point fault while calculating (division by zero, overflow, invalid operation)
-  5  a range asks for more points than the 100 an axis holds
+  5  a range is refused: a step of 0, or more points than the 100 an axis holds
 Messages go to standard error, in the words the window uses.)";

@@ -9,10 +9,10 @@ enum class ExitCode : int {
     BadStudyFile = 2,       // the study file cannot be read or fails its checks
     InvalidNumber = 3,      // an input text is no number ('x' is not a valid floating point value)
     FloatingPointFault = 4, // division by zero, overflow or an invalid operation while calculating
-    CapacityRefusal = 5,    // a range asks for more than the 100 points an axis holds
+    RangeRefused = 5,       // a range with a step of 0 or more than the 100 points an axis holds
 };
 
-// The kind of failure a message of Calculate reports.
+// The exit status of a failure of Calculate.
 ExitCode exitCodeOf(const EngineError& error);
 
 // The list above as --help shows it.

@@ -40,16 +40,18 @@ std::string rangeName(StudyMode mode, int loop) {
 void refuseZeroStep(double step, StudyMode mode, int loop) {
     if (step != 0)
         return;
-    throw EngineError("The " + rangeName(mode, loop) + " has a step of 0; choose a step above 0.");
+    throw EngineError(EngineFailure::RangeRefused,
+                      "The " + rangeName(mode, loop) + " has a step of 0; choose a step above 0.");
 }
 
 // More points than an axis holds must never be evaluated, stored or converted to an integer.
 void refuseOverCapacity(double count, StudyMode mode, int loop, const std::string& separator) {
     if (count < kAxisCapacity + 1)
         return;
-    throw EngineError("The " + rangeName(mode, loop) + " asks for " +
-                      formatGeneral(std::trunc(count), separator) + " points; at most " +
-                      std::to_string(kAxisCapacity) + " are possible. Choose a larger step.");
+    throw EngineError(EngineFailure::RangeRefused,
+                      "The " + rangeName(mode, loop) + " asks for " +
+                          formatGeneral(std::trunc(count), separator) + " points; at most " +
+                          std::to_string(kAxisCapacity) + " are possible. Choose a larger step.");
 }
 
 } // namespace

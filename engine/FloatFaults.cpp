@@ -26,10 +26,10 @@ void throwOnFloatFault() {
     // An infinity from a division by zero or an overflow can turn into an invalid operation
     // later in the same expression, never the other way round: the first fault wins.
     if (raised & FE_DIVBYZERO)
-        throw EngineError("Floating point division by zero");
+        throw EngineError(EngineFailure::FloatingPointFault, "Floating point division by zero");
     if (raised & FE_OVERFLOW)
-        throw EngineError("Floating point overflow");
-    throw EngineError("Invalid floating point operation");
+        throw EngineError(EngineFailure::FloatingPointFault, "Floating point overflow");
+    throw EngineError(EngineFailure::FloatingPointFault, "Invalid floating point operation");
 }
 
 double faultChecked(double value) {

@@ -90,7 +90,7 @@ std::optional<double> checkRangeStep(std::string_view minimum, std::string_view 
     const double start = parseFloatText(minimum, separator);
     const double range = end - start;
     if (!std::isfinite(range))
-        throw EngineError("Floating point overflow");
+        throw EngineError(EngineFailure::FloatingPointFault, "Floating point overflow");
     const double fallback = range / kMostIntervals;
 
     const std::optional<double> value = tryParseFloatText(step, separator);

@@ -137,7 +137,8 @@ std::optional<double> tryParseFloatText(std::string_view text, std::string_view 
 double parseFloatText(std::string_view text, std::string_view decimalSeparator) {
     if (auto value = tryParseFloatText(text, decimalSeparator))
         return *value;
-    throw EngineError("'" + std::string(text) + "' is not a valid floating point value");
+    throw EngineError(EngineFailure::InvalidNumber,
+                      "'" + std::string(text) + "' is not a valid floating point value");
 }
 
 std::string formatFixed(double value, int decimals, std::string_view decimalSeparator) {

@@ -213,7 +213,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--set", "eloop2step=0.001"},
                                 5,
                                 "orvan-study: The Mach range asks for 1001 points; at most 100 are "
-                                "possible. Choose a larger step.\n"}),
+                                "possible. Choose a larger step.\n"},
+                    FailureCase{"ZeroStep",
+                                {"--set", "eloop2step=0"},
+                                5,
+                                "orvan-study: The Mach range has a step of 0; choose a step above "
+                                "0.\n"}),
     ByCaseName());
 
 TEST(StudyCli, BadStudyFileExitsWithTwo) {

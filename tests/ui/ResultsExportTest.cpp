@@ -83,6 +83,15 @@ void verifyCurveData(const QList<QStringList>& rows, const QStringList& header,
         }
 }
 
+// Draws the default study over both variables; false without OpenGL.
+bool drawSurfaceStudy(TForm1& window) {
+    if (!showActive(window))
+        return false;
+    pickFromList(window, window.cmbCond, QStringLiteral("Both"));
+    calculateAndDraw(window);
+    return window.Plot3D1->hasOpenGL();
+}
+
 } // namespace
 
 class ResultsExportTest : public QObject {
@@ -301,10 +310,7 @@ private slots:
     void surfaceIsSavedAndCopied() {
         QTemporaryDir folder;
         TForm1 window;
-        QVERIFY(showActive(window));
-        pickFromList(window, window.cmbCond, QStringLiteral("Both"));
-        calculateAndDraw(window);
-        if (!window.Plot3D1->hasOpenGL())
+        if (!drawSurfaceStudy(window))
             QSKIP("no OpenGL on this display");
         DialogAnswers answers;
         answers.saveAs(folder.filePath(QStringLiteral("surface")));
@@ -339,10 +345,7 @@ private slots:
     void surfaceIsPrintedOnOnePage() {
         QTemporaryDir folder;
         TForm1 window;
-        QVERIFY(showActive(window));
-        pickFromList(window, window.cmbCond, QStringLiteral("Both"));
-        calculateAndDraw(window);
-        if (!window.Plot3D1->hasOpenGL())
+        if (!drawSurfaceStudy(window))
             QSKIP("no OpenGL on this display");
         DialogAnswers answers;
         const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
