@@ -12,16 +12,10 @@
 
 namespace {
 
+// 100 bypass ratios by 100 Mach numbers: the range ends lie half a step beyond the last point,
+// so that no rounding of the count loses it.
 TableInputSource fullGridInputs() {
-    TableInputSource source = defaultInputs();
-    source.texts["cmbCond"] = "Both";
-    source.texts["eloop1min"] = "0.3";
-    source.texts["eloop1max"] = "2.28";
-    source.texts["eloop1step"] = "0.02";
-    source.texts["eloop2min"] = "0";
-    source.texts["eloop2max"] = "0.99";
-    source.texts["eloop2step"] = "0.01";
-    return source;
+    return studyInputs("Both", {"0.3", "2.29", "0.02", "0", "0.995", "0.01"});
 }
 
 void runCalculate(benchmark::State& state, const TableInputSource& source) {

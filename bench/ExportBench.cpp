@@ -30,16 +30,8 @@ constexpr int kRuns = 9;
 
 // 100 bypass ratios by 100 Mach numbers in the mode given.
 void calculateFullStudy(TForm1& window, const char* mode) {
-    TableInputSource source = defaultInputs();
-    source.texts["cmbCond"] = mode;
-    source.texts["eloop1min"] = "0.3";
-    source.texts["eloop1max"] = "2.29";
-    source.texts["eloop1step"] = "0.02";
-    source.texts["eloop2min"] = "0";
-    source.texts["eloop2max"] = "0.995";
-    source.texts["eloop2step"] = "0.01";
     window.cmbCond->setCurrentText(QString::fromLatin1(mode));
-    calculate(window.state(), source);
+    calculate(window.state(), studyInputs(mode, {"0.3", "2.29", "0.02", "0", "0.995", "0.01"}));
     window.setCommands({.showResult = true, .draw = true});
 }
 
@@ -52,9 +44,8 @@ void report(const char* what, const std::function<void()>& run, double target) {
         milliseconds.push_back(clock.nsecsElapsed() / 1e6);
     }
     std::sort(milliseconds.begin(), milliseconds.end());
-    std::printf("%-52s median %7.1f ms  (min %6.1f, max %6.1f, %d runs; target <= %.0f ms)\n",
-                what, milliseconds[kRuns / 2], milliseconds.front(), milliseconds.back(), kRuns,
-                target);
+    std::printf("%-52s median %7.1f ms  (min %6.1f, max %6.1f, %d runs; target <= %.0f ms)\n", what,
+                milliseconds[kRuns / 2], milliseconds.front(), milliseconds.back(), kRuns, target);
 }
 
 } // namespace
@@ -79,19 +70,22 @@ int main(int argc, char** argv) {
         return SaveChoice{folder.filePath(QStringLiteral("data")), filter};
     };
 
-    report("copy a chart, 100 x 100 (picture and data)", [&] { window.CopyChart1Click(); }, 50);
-    report("save a chart's curve data, 100 x 100 (CSV)", [&] { window.SpeedButton2Click(); },
-           50);
-    report("save the sweep (CSV)", [&] { window.SaveResultsCsv->trigger(); }, 50);
+    report(
+        "copy a chart, 100 x 100 (picture and data)", [&] { window.CopyChart1Click(); }, 50);
+    report(
+        "save a chart's curve data, 100 x 100 (CSV)", [&] { window.SpeedButton2Click(); }, 50);
+    report(
+        "save the sweep (CSV)", [&] { window.SaveResultsCsv->trigger(); }, 50);
     for (ChartFileKind kind : {ChartFileKind::Svg, ChartFileKind::Pdf})
-        report(kind == ChartFileKind::Svg ? "chart as SVG, 100 curves x 100 points"
-                                          : "chart as PDF, 100 curves x 100 points",
-               [&] {
-                   QBuffer buffer;
-                   buffer.open(QIODevice::WriteOnly);
-                   writeChartPicture(*window.Chart1, kind, buffer);
-               },
-               200);
+        report(
+            kind == ChartFileKind::Svg ? "chart as SVG, 100 curves x 100 points"
+                                       : "chart as PDF, 100 curves x 100 points",
+            [&] {
+                QBuffer buffer;
+                buffer.open(QIODevice::WriteOnly);
+                writeChartPicture(*window.Chart1, kind, buffer);
+            },
+            200);
 
     window.Button3Click();
     calculateFullStudy(window, "Both");
@@ -101,6 +95,7 @@ int main(int argc, char** argv) {
         return SaveChoice{folder.filePath(QStringLiteral("surface")),
                           QStringLiteral("Surface data (*.csv)")};
     };
-    report("save the surface's grid, 100 x 100 (CSV)", [&] { window.SaveSurfaceClick(); }, 50);
+    report(
+        "save the surface's grid, 100 x 100 (CSV)", [&] { window.SaveSurfaceClick(); }, 50);
     return 0;
 }

@@ -16,17 +16,11 @@ namespace {
 
 std::unique_ptr<AnalysisState> calculated(const char* mode) {
     auto state = std::make_unique<AnalysisState>();
-    TableInputSource inputs = defaultInputs();
-    inputs.texts["cmbCond"] = mode;
-    if (std::string_view(mode) == "Alpha") { // the mode's own default ranges
-        inputs.texts["eloop1min"] = "0";
-        inputs.texts["eloop1max"] = "1";
-        inputs.texts["eloop1step"] = "0.2";
-        inputs.texts["eloop2min"] = "0.7";
-        inputs.texts["eloop2max"] = "2.1";
-        inputs.texts["eloop2step"] = "0.05";
-    }
-    calculate(*state, inputs);
+    // Each mode with its own default ranges.
+    if (std::string_view(mode) == "Alpha")
+        calculate(*state, studyInputs(mode, {"0", "1", "0.2", "0.7", "2.1", "0.05"}));
+    else
+        calculate(*state, studyInputs(mode, {"0.7", "2.1", "0.2", "0", "1", "0.05"}));
     return state;
 }
 

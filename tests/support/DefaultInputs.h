@@ -2,6 +2,8 @@
 
 #include "engine/InputSource.h"
 
+#include <array>
+
 // The texts a freshly opened window holds, as a table input source (British units, mode "Mo").
 inline TableInputSource defaultInputs() {
     TableInputSource source;
@@ -26,5 +28,17 @@ inline TableInputSource metricDefaultInputs() {
     source.texts["ecpc"] = "1.004";
     source.texts["ecpt"] = "1.24";
     source.texts["ehpr"] = "42800";
+    return source;
+}
+
+// The same inputs with the study mode and both range rows given: start, end and step of the upper
+// row, then of the lower row.
+inline TableInputSource studyInputs(const char* mode, const std::array<const char*, 6>& ranges,
+                                    TableInputSource source = defaultInputs()) {
+    source.texts["cmbCond"] = mode;
+    const char* const names[] = {"eloop1min", "eloop1max", "eloop1step",
+                                 "eloop2min", "eloop2max", "eloop2step"};
+    for (std::size_t i = 0; i < ranges.size(); ++i)
+        source.texts[names[i]] = ranges[i];
     return source;
 }

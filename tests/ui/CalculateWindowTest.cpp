@@ -5,12 +5,12 @@
 
 #include "InputWindowDriver.h"
 #include "app/OrvanApplication.h"
+#include "support/DecimalCommaRun.h"
 #include "support/ModalAnswerer.h"
 #include "widgets/LocaleText.h"
 
 #include <QLabel>
 #include <QLocale>
-#include <QProcess>
 #include <QTableWidget>
 #include <QTest>
 
@@ -262,20 +262,8 @@ private slots:
 
     // The same executable, started with a German locale, runs the decimal-comma tests below.
     void decimalCommaLocale() {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kDecimalCommaRun), QStringLiteral("1"));
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), QStringList());
-        QVERIFY(child.waitForFinished(240'000));
-        const QString output = QString::fromUtf8(child.readAll());
-        if (child.exitCode() != 0)
-            qWarning().noquote() << output;
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
+        QString output;
+        runWithDecimalComma(kDecimalCommaRun, {}, output);
         QVERIFY(output.contains(QStringLiteral("Start testing of DecimalCommaTest")));
     }
 };

@@ -7,6 +7,7 @@
 #include "DialogAnswers.h"
 #include "ResultsWindowDriver.h"
 #include "inputs/StudyControls.h"
+#include "support/DecimalCommaRun.h"
 #include "support/ModalAnswerer.h"
 #include "support/UiTestMain.h"
 #include "widgets/LocaleText.h"
@@ -268,20 +269,9 @@ private slots:
     void decimalCommaLocale() {
         if (qEnvironmentVariableIsSet(kDecimalCommaRun))
             QSKIP("this is the decimal-comma run");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kDecimalCommaRun), QStringLiteral("1"));
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
-        QProcess child;
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"roundTrip", "openingWithdrawsResultsAndCalculatesNothing"});
-        QVERIFY(child.waitForFinished(240'000));
-        const QString output = QString::fromUtf8(child.readAll());
-        if (child.exitCode() != 0)
-            qWarning().noquote() << output;
-        QCOMPARE(child.exitCode(), 0);
+        QString output;
+        runWithDecimalComma(kDecimalCommaRun,
+                            {"roundTrip", "openingWithdrawsResultsAndCalculatesNothing"}, output);
         QVERIFY(
             output.contains(QStringLiteral("PASS   : StudyFilesTest::roundTrip(metric, Alpha)")));
     }
