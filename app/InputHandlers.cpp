@@ -1,4 +1,5 @@
 #include "app/TForm1.h"
+#include "present/SurfacePlot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,9 @@ void TForm1::cmbCondChange() {
     const QString mode = cmbCond->currentText();
     showStudyMode(studyModeControls(), mode);
     writeStudyModeRanges(studyModeControls(), mode);
+    // The 3D view gets ready while the user goes on to Calculate and Draw.
+    if (mode == QLatin1String("Both"))
+        Plot3D1->prepare();
 }
 
 void TForm1::emoExit() {

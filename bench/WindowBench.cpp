@@ -1,13 +1,16 @@
 // The result side of the main window driven for real (needs a display; run under Xvfb with the
 // xcb platform): Draw of 100 curves of 100 points on each chart until both charts have painted
-// (modes "Mo" and "Alpha"), Draw of a 100 x 100 surface until the view has rendered once, Show
-// Result with 100 rows until the table has painted, and 1,000 cycles of Draw and Clear Charts
-// (live curves, resident memory). Prints the median of each timing; arguments choose the
-// measurements (show-result, draw-charts, draw-surface, cycles), all run without any.
+// (modes "Mo" and "Alpha"), the first such Draw of a session, a pointer move until the read-out of
+// the point under it has painted, Draw of a 100 x 100 surface until the view has rendered (the
+// first of a session, after the study mode became "Both", and the later ones), Show Result with
+// 100 rows until the table has painted, and 1,000 cycles of Draw and Clear Charts (live curves,
+// resident memory). Prints the median of each timing, wall-clock and CPU; arguments choose the
+// measurements (show-result, draw-charts, readout, first-draw, draw-surface, cycles), all run
+// without any. A first Draw is measured in fresh processes (--once NAME runs one).
 
+#include "WindowProbes.h"
 #include "app/OrvanApplication.h"
 #include "app/TForm1.h"
-#include "engine/Calculate.h"
 #include "engine/StudyAxes.h"
 #include "present/LineChart.h"
 #include "present/NumberAxis.h"
@@ -16,23 +19,22 @@
 
 #include <Q3DSurface>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTest>
+#include <QTimer>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -63,64 +65,60 @@ void requireFullSize(int first, int second, const char* what) {
     }
 }
 
-// Calculate as the window runs it, for a study given as texts: results, table sizes, commands.
+// Calculate as the user runs it: the study's texts in the window's edits, then a click on
+// Calculate.
 void calculateStudy(TForm1& window, const char* mode) {
     window.cmbCond->setCurrentText(QString::fromLatin1(mode));
-    calculate(window.state(), fullStudy(mode));
-    for (QTableWidget* table : {window.StringGrid1, window.StringGrid2, window.StringGrid3})
-        table->setRowCount(pointCount(window.state().loop2count));
-    window.Button4->setEnabled(true);
-    window.Button2->setEnabled(true);
+    for (const auto& [name, text] : fullStudy(mode).texts)
+        if (auto* edit = qobject_cast<QLineEdit*>(
+                window.controlsByName().value(QString::fromStdString(name))))
+            edit->setText(QString::fromStdString(text));
+    window.Button1->click();
+    requireFullSize(pointCount(window.state().loop1count), pointCount(window.state().loop2count),
+                    "study");
 }
 
-// Whether a widget or window has received an event of a type since the last reset.
-class EventWatch : public QObject {
+// The study mode picked as the user picks it, so that the window reacts as it does to the user.
+void chooseMode(TForm1& window, const char* mode) {
+    window.cmbCond->setCurrentText(QString::fromLatin1(mode));
+    window.cmbCondChange();
+}
+
+// A frame of the surface view has been rendered: the view renders on its expose and on every
+// update request while it is exposed. The view may not exist before the Draw that shows it, so
+// every window of the application is watched.
+class SurfaceFrameWatch : public QObject {
 public:
-    EventWatch(QObject* target, QEvent::Type type) : type(type) {
-        target->installEventFilter(this);
-    }
+    SurfaceFrameWatch() { qApp->installEventFilter(this); }
     bool seen = false;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == type)
-            seen = true;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool frame =
+            event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
+        if (frame) {
+            if (auto* view = qobject_cast<Q3DSurface*>(watched); view && view->isExposed())
+                seen = true;
+        }
         return false;
     }
-
-private:
-    QEvent::Type type;
 };
 
-// Milliseconds from the action until `done` holds, the event loop running meanwhile. The call
-// of processEvents that delivers the awaited event returns after its handler, so the painting
-// or rendering it starts is included.
-double millisecondsUntil(const std::function<void()>& action, const std::function<bool()>& done) {
-    QElapsedTimer timer;
-    timer.start();
-    action();
-    while (!done() && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return timer.nsecsElapsed() / 1e6;
-}
-
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QTest::qWait(5);
-    }
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void report(const char* what, const std::vector<double>& milliseconds, double target) {
-    std::printf(
-        "%-52s median %7.1f ms  (min %6.1f, max %6.1f, %zu runs; target <= %.0f ms)\n", what,
-        median(milliseconds), *std::min_element(milliseconds.begin(), milliseconds.end()),
-        *std::max_element(milliseconds.begin(), milliseconds.end()), milliseconds.size(), target);
+// The longest time the event loop was kept from running while `waitMs` passed.
+double longestStallMs(int waitMs) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed(), longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    tick.start(1);
+    while (clock.elapsed() < waitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    return longest / 1e6;
 }
 
 double residentMegabytes() {
@@ -140,27 +138,31 @@ std::function<bool()> paintedWithCurves(LineChart* chart, EventWatch& paint) {
     return [chart, &paint] { return paint.seen && chart->leftAxis()->count() > 0; };
 }
 
-void benchDrawCharts(TForm1& window, const char* mode) {
-    calculateStudy(window, mode);
+Timing drawChartsUntilPainted(TForm1& window) {
     EventWatch paint1(window.Chart1->viewport(), QEvent::Paint);
     EventWatch paint2(window.Chart2->viewport(), QEvent::Paint);
-    std::vector<double> runs;
+    const auto done1 = paintedWithCurves(window.Chart1, paint1);
+    const auto done2 = paintedWithCurves(window.Chart2, paint2);
+    const Timing timing =
+        timeUntil([&] { window.Button4->click(); }, [&] { return done1() && done2(); });
+    requireFullSize(window.Chart1->curveCount(), curvePointCount(window.Chart2),
+                    "curves of the charts");
+    return timing;
+}
+
+void benchDrawCharts(TForm1& window, const char* mode) {
+    calculateStudy(window, mode);
+    std::vector<Timing> runs;
     for (int run = 0; run < 31; ++run) {
-        paint1.seen = paint2.seen = false;
-        const auto done1 = paintedWithCurves(window.Chart1, paint1);
-        const auto done2 = paintedWithCurves(window.Chart2, paint2);
-        const double ms =
-            millisecondsUntil([&] { window.Button4->click(); }, [&] { return done1() && done2(); });
-        requireFullSize(window.Chart1->curveCount(), curvePointCount(window.Chart2),
-                        "curves of the charts");
-        if (run > 0) // the first run builds the legend's fonts and caches
-            runs.push_back(ms);
+        const Timing timing = drawChartsUntilPainted(window);
+        if (run > 0) // the first run of a session is measured on its own (first-draw)
+            runs.push_back(timing);
         window.Button3->click();
         settle();
     }
     report(qPrintable(QStringLiteral("Draw \"%1\", 2 charts x 100 curves x 100 points")
                           .arg(QLatin1String(mode))),
-           runs, 60);
+           runs, 40);
 }
 
 void benchDrawChartsOverMach(TForm1& window) {
@@ -171,46 +173,76 @@ void benchDrawChartsOverBypassRatio(TForm1& window) {
     benchDrawCharts(window, "Alpha");
 }
 
+Timing drawSurfaceUntilRendered(TForm1& window) {
+    SurfaceFrameWatch frame;
+    const Timing timing = timeUntil([&] { window.Button4->click(); }, [&] { return frame.seen; });
+    requireFullSize(window.Plot3D1->data().columns(), window.Plot3D1->data().rows(), "surface");
+    return timing;
+}
+
 void benchDrawSurface(TForm1& window) {
+    chooseMode(window, "Both");
     calculateStudy(window, "Both");
-    std::vector<double> runs;
-    double first = 0;
+    std::vector<Timing> runs;
     for (int run = 0; run < 16; ++run) {
-        // The view is made when the surface page is shown first; its window exists from then on.
-        Q3DSurface* graph = nullptr;
-        for (QWindow* w : QGuiApplication::allWindows())
-            if (auto* surface = qobject_cast<Q3DSurface*>(w))
-                graph = surface;
-        std::unique_ptr<EventWatch> render;
-        if (graph)
-            render = std::make_unique<EventWatch>(graph, QEvent::UpdateRequest);
-        const double ms = millisecondsUntil([&] { window.Button4->click(); },
-                                            [&] { return !render || render->seen; });
-        if (run == 0)
-            first = ms;
-        else
-            runs.push_back(ms);
-        requireFullSize(window.Plot3D1->data().columns(), window.Plot3D1->data().rows(), "surface");
+        const Timing timing = drawSurfaceUntilRendered(window);
+        if (run > 0) // the first of a session is measured on its own (first-draw)
+            runs.push_back(timing);
         window.Button3->click();
         settle();
     }
-    std::printf("%-52s %7.1f ms (makes the OpenGL view, not counted below)\n",
-                "First Draw of the surface", first);
-    report("Draw, surface 100 x 100, until rendered", runs, 400);
+    report("Draw, surface 100 x 100, until rendered", runs, 60);
+}
+
+// Where a point of a curve lies in the chart's viewport, as the chart itself maps it.
+QPoint pointOnScreen(LineChart& chart, int curve, int point) {
+    auto* series = static_cast<QLineSeries*>(chart.chart()->series().at(curve));
+    const QPointF scene =
+        chart.chart()->mapToScene(chart.chart()->mapToPosition(series->at(point), series));
+    return chart.mapFromScene(scene);
+}
+
+// The pointer moved onto a point of a 100 x 100 chart, alternately of two curves, until the
+// read-out of that point has painted.
+void benchReadout(TForm1& window) {
+    calculateStudy(window, "Mo");
+    window.Button4->click();
+    settle();
+    LineChart& chart = *window.Chart1;
+    const CurvePointIndex targets[] = {{40, 50}, {60, 70}};
+    EventWatch paint(chart.viewport(), QEvent::Paint);
+    std::vector<Timing> runs;
+    for (int run = 0; run < 41; ++run) {
+        const CurvePointIndex target = targets[run % 2];
+        const QPoint position = pointOnScreen(chart, target.curve, target.point);
+        paint.seen = false;
+        const Timing timing =
+            timeUntil([&] { QTest::mouseMove(chart.viewport(), position); },
+                      [&] { return paint.seen && chart.readoutPoint() == target; });
+        if (chart.readoutPoint() != target) {
+            std::printf("the read-out does not show the point under the pointer\n");
+            std::exit(1);
+        }
+        if (run > 0)
+            runs.push_back(timing);
+    }
+    report("Pointer move over 2 x 100 x 100, until the read-out painted", runs, 5);
+    window.Button3->click();
+    settle();
 }
 
 void benchShowResult(TForm1& window) {
     calculateStudy(window, "Mo");
     EventWatch paint(window.StringGrid1->viewport(), QEvent::Paint);
-    std::vector<double> runs;
+    std::vector<Timing> runs;
     for (int run = 0; run < 41; ++run) {
         window.PageControl1->setCurrentIndex(1);
         settle();
         paint.seen = false;
-        const double ms =
-            millisecondsUntil([&] { window.Button2->click(); }, [&] { return paint.seen; });
+        const Timing timing =
+            timeUntil([&] { window.Button2->click(); }, [&] { return paint.seen; });
         if (run > 0)
-            runs.push_back(ms);
+            runs.push_back(timing);
     }
     report("Show Result, 100 rows, until the table painted", runs, 20);
 }
@@ -249,6 +281,57 @@ void benchDrawClearCycles(TForm1& window) {
                 after - before);
 }
 
+// --- The first Draw of a session, each in a process of its own ---
+
+// The first line-chart Draw after start-up, as a new user meets it: Calculate, then (a second
+// later at the soonest) Draw. The longest stall of the event loop in that second is what
+// preparing the charts ahead costs the user.
+void sessionFirstChartDraw(TForm1& window) {
+    calculateStudy(window, "Mo");
+    const double stall = longestStallMs(1000);
+    const Timing timing = drawChartsUntilPainted(window);
+    std::printf("%.3f %.3f %.3f\n", timing.wallMs, timing.cpuMs, stall);
+}
+
+// The first surface Draw: the user picks mode "Both", then Calculate and (a second later at the
+// soonest) Draw.
+void sessionFirstSurfaceDraw(TForm1& window) {
+    chooseMode(window, "Both");
+    calculateStudy(window, "Both");
+    const double stall = longestStallMs(1000);
+    const Timing timing = drawSurfaceUntilRendered(window);
+    std::printf("%.3f %.3f %.3f\n", timing.wallMs, timing.cpuMs, stall);
+}
+
+void benchFirstDraws(const char* program) {
+    const std::pair<const char*, const char*> sessions[] = {
+        {"first-chart-draw", "First line-chart Draw of a session, 2 x 100 x 100"},
+        {"first-surface-draw", "First surface Draw of a session, 100 x 100"},
+    };
+    for (const auto& [session, what] : sessions) {
+        std::vector<Timing> runs;
+        std::vector<double> stalls;
+        for (int run = 0; run < 7; ++run) {
+            const std::string command = std::string(program) + " --once " + session;
+            FILE* child = popen(command.c_str(), "r");
+            Timing timing;
+            double stall = 0;
+            if (child &&
+                std::fscanf(child, "%lf %lf %lf", &timing.wallMs, &timing.cpuMs, &stall) == 3) {
+                runs.push_back(timing);
+                stalls.push_back(stall);
+            }
+            if (child)
+                pclose(child);
+        }
+        if (runs.empty())
+            continue;
+        report(what, runs, std::string_view(session) == "first-chart-draw" ? 60 : 250);
+        std::printf("%-58s median %7.2f ms\n", "  longest stall of the event loop before it",
+                    median(stalls));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -259,16 +342,25 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowActive(&window))
         return 1;
     settle();
-    const QStringList chosen = application.arguments().mid(1);
-    const std::pair<const char*, void (*)(TForm1&)> measurements[] = {
+    const QStringList arguments = application.arguments().mid(1);
+    if (arguments.size() == 2 && arguments[0] == QLatin1String("--once")) {
+        if (arguments[1] == QLatin1String("first-chart-draw"))
+            sessionFirstChartDraw(window);
+        else if (arguments[1] == QLatin1String("first-surface-draw"))
+            sessionFirstSurfaceDraw(window);
+        return 0;
+    }
+    const std::pair<const char*, std::function<void(TForm1&)>> measurements[] = {
         {"show-result", benchShowResult},
         {"draw-charts", benchDrawChartsOverMach},
         {"draw-charts", benchDrawChartsOverBypassRatio},
+        {"readout", benchReadout},
+        {"first-draw", [argv](TForm1&) { benchFirstDraws(argv[0]); }},
         {"draw-surface", benchDrawSurface},
         {"cycles", benchDrawClearCycles},
     };
     for (const auto& [name, measure] : measurements)
-        if (chosen.isEmpty() || chosen.contains(QLatin1String(name))) {
+        if (arguments.isEmpty() || arguments.contains(QLatin1String(name))) {
             measure(window);
             std::fflush(stdout);
         }

@@ -17,6 +17,8 @@ void drawChart(LineChart& chart, CurveSlots& curves, const QString& quantity,
         buildCurves(state, mode, quantityMatrix(state, quantity), decimalSeparator());
     if (built.isEmpty())
         return;
+    chart.setReadoutFormat({quantity, metric, decimalSeparator()},
+                           QLatin1String(curveFamily(mode, state)->abscissaName));
     const QList<QLineSeries*> added = chart.addCurves(built);
     std::copy(added.begin(), added.end(), curves.begin());
 }
@@ -31,5 +33,8 @@ void clearChart(LineChart& chart, CurveSlots& curves) {
 void drawSurface(SurfacePlot& plot, const QString& quantity, const AnalysisState& state) {
     fillSurface(plot.data(), state, quantityMatrix(state, quantity), pointCount(state.loop1count),
                 pointCount(state.loop2count));
+    // The units of the last Calculate, which the "Metric" box cannot differ from while Draw is
+    // offered.
+    plot.setReadoutFormat({quantity, state.metric, decimalSeparator()});
     plot.refresh();
 }

@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QFile>
+#include <QGraphicsLayout>
 #include <QImageWriter>
 #include <QLegend>
 #include <QLegendMarker>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -28,6 +30,11 @@ constexpr int kLeftLabels = 8;
 // The legend keeps one width, so that the plot area, and with it every curve's layout, stays as
 // it is when curves come and go.
 constexpr int kLegendWidth = 120;
+// Until the legend has laid out an entry to measure, an entry is taken as its text line with the
+// 4 pixels the legend leaves above and below it.
+constexpr double kLegendEntryMargins = 8;
+// The read-out follows the point nearest to the pointer within this distance (pixels).
+constexpr double kReadoutRadius = 8;
 // Print layout: the chart keeps its proportions within margins of 15 % of the page.
 constexpr double kPrintMargin = 0.15;
 
@@ -75,15 +82,26 @@ LineChart::LineChart(ValueFormat leftAxisFormat, QWidget* parent)
     chart()->legend()->setAlignment(Qt::AlignRight);
     chart()->legend()->setMinimumWidth(kLegendWidth);
     chart()->legend()->setMaximumWidth(kLegendWidth);
+    // The legend's layout gets sizes of its own, so that laying the legend out never measures the
+    // text of every entry (a hundred per drawing, shown or not) for size hints it does not use.
+    if (QGraphicsLayout* entries = chart()->legend()->layout()) {
+        entries->setMinimumSize(0, 0);
+        entries->setPreferredSize(kLegendWidth, 0);
+        entries->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     // Building curves is never animated: a picture taken during an animation shows an empty
     // plot. Zooming turns animation on for itself.
     chart()->setAnimationOptions(QChart::NoAnimation);
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::RectangleRubberBand);
+    for (NumberAxis* axis : {axisX, axisY})
+        connect(axis, &QValueAxis::rangeChanged, this, &LineChart::rangeChanged);
+    connect(chart(), &QChart::plotAreaChanged, this, &LineChart::sceneChanged);
 }
 
 void LineChart::setTitle(const QString& title) {
     chart()->setTitle(title);
+    sceneChanged();
 }
 
 QString LineChart::title() const {
@@ -102,8 +120,14 @@ const QList<QColor>& LineChart::curvePalette() {
 }
 
 QList<QLineSeries*> LineChart::addCurves(const QList<ChartCurve>& curves) {
+    hideReadout();
+    sceneChanged();
     chart()->setAnimationOptions(QChart::NoAnimation);
     fitAxes(curves);
+    // The chart is laid out for the new axes before the curves come, which costs nothing while it
+    // has none: each curve is then laid out once, and the legend's area is known.
+    if (chart()->layout())
+        chart()->layout()->activate();
     QList<QLineSeries*> added;
     added.reserve(curves.size());
     for (const ChartCurve& curve : curves) {
@@ -113,7 +137,11 @@ QList<QLineSeries*> LineChart::addCurves(const QList<ChartCurve>& curves) {
         const QColor colour = curvePalette()[curveCount() % curvePalette().size()];
         auto* series = new QLineSeries;
         series->setName(curve.title);
-        series->setPen(QPen(colour, 2, Qt::SolidLine));
+        // One screen pixel wide, as the chart component draws a line by default; it is also the
+        // width the painter strokes fastest, at any pixel density.
+        QPen pen(colour, 1, Qt::SolidLine);
+        pen.setCosmetic(true);
+        series->setPen(pen);
         chart()->addSeries(series);
         series->attachAxis(axisX);
         series->attachAxis(axisY);
@@ -129,6 +157,8 @@ QList<QLineSeries*> LineChart::addCurves(const QList<ChartCurve>& curves) {
 void LineChart::freeCurve(QLineSeries* curve) {
     if (!curve)
         return;
+    hideReadout();
+    sceneChanged();
     // The chart aborts when a series still attached to it is destroyed.
     chart()->removeSeries(curve);
     delete curve;
@@ -160,13 +190,28 @@ void LineChart::fitAxes(const QList<ChartCurve>& newCurves) {
     axisY->setRange(yLow, yHigh);
 }
 
-// The legend lists the first curves, as many as lines of its text fit the chart's height; a
-// family of a hundred curves would otherwise be laid out in full for the few entries seen.
+// The legend lists the first curves, as many entries as its own area holds; a family of a
+// hundred curves would otherwise be laid out in full for the few entries seen.
 void LineChart::limitLegendToWhatFits() {
-    const QList<QLegendMarker*> markers = chart()->legend()->markers();
-    const int lines = int(std::ceil(height() / QFontMetricsF(chart()->legend()->font()).height()));
+    QLegend* legend = chart()->legend();
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    if (legend->layout())
+        legend->layout()->getContentsMargins(&left, &top, &right, &bottom);
+    const double room = legend->geometry().height() - top - bottom;
+    const int entries = std::max(0, int(room / legendEntryHeight()));
+    const QList<QLegendMarker*> markers = legend->markers();
     for (int i = 0; i < markers.size(); ++i)
-        markers[i]->setVisible(i < lines);
+        markers[i]->setVisible(i < entries);
+}
+
+// The height of an entry as the legend lays it out, measured on one it has laid out before.
+double LineChart::legendEntryHeight() const {
+    const QLegend* legend = chart()->legend();
+    for (const QGraphicsItem* entries : legend->childItems())
+        for (const QGraphicsItem* entry : entries->childItems())
+            if (entry->isVisible() && entry->boundingRect().height() > 0)
+                return entry->boundingRect().height();
+    return std::ceil(QFontMetricsF(legend->font()).height()) + kLegendEntryMargins;
 }
 
 void LineChart::restoreFullView() {
@@ -175,6 +220,7 @@ void LineChart::restoreFullView() {
 }
 
 void LineChart::mousePressEvent(QMouseEvent* event) {
+    hideReadout();
     pressPosition = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
         chart()->setAnimationOptions(QChart::SeriesAnimations);
@@ -194,6 +240,116 @@ void LineChart::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QChartView::mouseReleaseEvent(event);
+}
+
+void LineChart::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() != Qt::NoButton) {
+        QChartView::mouseMoveEvent(event); // a zoom rectangle being dragged
+        return;
+    }
+    // A resting pointer only reads values: the chart's items have no use for hover events, and
+    // passing them on would test the pointer against the outline of every curve.
+    showReadoutAt(event->position());
+}
+
+bool LineChart::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave)
+        hideReadout();
+    return QChartView::viewportEvent(event);
+}
+
+void LineChart::hideEvent(QHideEvent* event) {
+    hideReadout();
+    QChartView::hideEvent(event);
+}
+
+void LineChart::resizeEvent(QResizeEvent* event) {
+    hideReadout();
+    sceneChanged();
+    QChartView::resizeEvent(event);
+}
+
+// Zooming and restoring move every curve: the read-out goes, and while the curves glide to their
+// new places (the zoom is animated) no read-out is offered and every frame is painted afresh.
+void LineChart::rangeChanged() {
+    hideReadout();
+    sceneChanged();
+    if (chart()->animationOptions().testFlag(QChart::SeriesAnimations))
+        zoomAnimation.start();
+}
+
+bool LineChart::zoomAnimating() const {
+    return zoomAnimation.isValid() && zoomAnimation.elapsed() <= chart()->animationDuration();
+}
+
+void LineChart::setReadoutFormat(const ReadoutFormat& format, const QString& abscissa) {
+    readoutFormat = format;
+    abscissaName = abscissa;
+}
+
+PlotFrame LineChart::plotFrame() const {
+    const QRectF area = viewportTransform().mapRect(chart()->mapRectToScene(chart()->plotArea()));
+    return {area, axisX->min(), axisX->max(), axisY->min(), axisY->max()};
+}
+
+void LineChart::showReadoutAt(QPointF position) {
+    const QList<QAbstractSeries*> series = chart()->series();
+    QList<QList<QPointF>> curves;
+    curves.reserve(series.size());
+    for (QAbstractSeries* curve : series)
+        curves << static_cast<QLineSeries*>(curve)->points();
+    const PlotFrame frame = plotFrame();
+    const std::optional<CurvePointIndex> hit =
+        zoomAnimating() ? std::nullopt : nearestPoint(curves, frame, position, kReadoutRadius);
+    if (!hit) {
+        hideReadout();
+        return;
+    }
+    if (hit == readoutIndex)
+        return;
+    readoutIndex = hit;
+    const auto* curve = static_cast<QLineSeries*>(series[hit->curve]);
+    const QList<QPointF>& points = curves[hit->curve];
+    QPolygonF line;
+    line.reserve(points.size());
+    for (const QPointF& point : points)
+        if (std::isfinite(point.x()) && std::isfinite(point.y()))
+            line << frame.toPixels(point);
+    const QPointF point = points[hit->point];
+    repaintOverlay(
+        readout.show({curvePointText(readoutFormat, curve->name(), abscissaName, point),
+                      curve->color(), line, frame.toPixels(point), frame.area, frame.area},
+                     font(), palette()));
+}
+
+void LineChart::hideReadout() {
+    readoutIndex.reset();
+    repaintOverlay(readout.hide());
+}
+
+void LineChart::repaintOverlay(const QRegion& area) {
+    if (area.isEmpty())
+        return;
+    readoutChanges += area;
+    viewport()->update(area);
+}
+
+void LineChart::sceneChanged() {
+    picture.invalidate();
+}
+
+void LineChart::paintEvent(QPaintEvent* event) {
+    if (zoomAnimating())
+        sceneChanged();
+    QPainter painter(viewport());
+    picture.paint(painter, event->region(), std::exchange(readoutChanges, QRegion()),
+                  viewport()->size(), viewport()->devicePixelRatioF(),
+                  [this](QPainter& scenePainter, const QRect& area) {
+                      scenePainter.fillRect(area, viewport()->palette().base());
+                      scenePainter.setRenderHints(renderHints());
+                      render(&scenePainter, area, area, Qt::IgnoreAspectRatio);
+                  });
+    readout.paint(painter);
 }
 
 void LineChart::print(QPrinter& printer) {

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "present/ChartCurve.h"
+#include "present/ChartReadout.h"
+#include "present/NearestPoint.h"
+#include "present/ReadoutText.h"
+#include "present/ScenePicture.h"
 
 #include <QChartView>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointF>
 #include <QString>
+
+#include <optional>
 
 class NumberAxis;
 class QLineSeries;
@@ -14,7 +21,8 @@ class QPrinter;
 // One of the two line charts of the "Default" page: a title, a family of curves each taking the
 // next colour of a fixed palette of distinct colours, the default legend, value axes, rectangle
 // zoom. Handlers use it as the algorithms read: set the title, add the curves with their points,
-// free a curve, print, save.
+// free a curve, print, save. A pointer resting near a point of a curve shows a read-out of that
+// point (see ChartReadout); dragging and right clicks keep zooming as before.
 class LineChart : public QChartView {
     Q_OBJECT
 
@@ -39,6 +47,13 @@ public:
     // The colours curves take in turn; the first curve of a chart takes the first.
     static const QList<QColor>& curvePalette();
 
+    // How the read-out writes a point: the drawing's quantity and units, and the name of the
+    // variable along the bottom axis ("Mo" or "alpha").
+    void setReadoutFormat(const ReadoutFormat& format, const QString& abscissaName);
+    // The point the read-out shows and its text; none and empty while no read-out is shown.
+    std::optional<CurvePointIndex> readoutPoint() const { return readoutIndex; }
+    QString readoutText() const { return readout.text(); }
+
     NumberAxis* bottomAxis() const { return axisX; }
     NumberAxis* leftAxis() const { return axisY; }
 
@@ -51,16 +66,40 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The chart alone (without the buttons that sit on it), as it shows on screen.
     QImage renderImage();
     void fitAxes(const QList<ChartCurve>& newCurves);
     void limitLegendToWhatFits();
+    double legendEntryHeight() const;
     void restoreFullView();
+    void rangeChanged();
+    bool zoomAnimating() const;
+
+    PlotFrame plotFrame() const;
+    void showReadoutAt(QPointF position);
+    void hideReadout();
+    void repaintOverlay(const QRegion& area);
+    // The scene changed by the program's doing: the picture is taken afresh at the next paint.
+    void sceneChanged();
 
     NumberAxis* axisX;
     NumberAxis* axisY;
     QPoint pressPosition;
+    QElapsedTimer zoomAnimation;
+
+    ReadoutFormat readoutFormat;
+    QString abscissaName;
+    ChartReadout readout;
+    std::optional<CurvePointIndex> readoutIndex;
+    ScenePicture picture;
+    // What the read-out asked to repaint since the last paint.
+    QRegion readoutChanges;
 };

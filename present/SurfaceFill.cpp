@@ -1,6 +1,6 @@
 #include "present/SurfaceFill.h"
 
-#include "present/SurfacePlot.h"
+#include "present/SurfaceData.h"
 
 namespace {
 
@@ -16,6 +16,10 @@ void fillSurface(SurfaceData& surface, const AnalysisState& state, const GridMat
     surface.rangeXHigh = state.momax;
     surface.rangeYLow = state.alphamin;
     surface.rangeYHigh = state.alphamax;
+    for (int l = 0; l < machCount; ++l)
+        surface.columnValues[l] = state.moaxis[l];
+    for (int k = 0; k < bypassRatioCount; ++k)
+        surface.rowValues[k] = state.alphaaxis[k];
     if (bypassRatioCount == 0 || machCount == 0)
         return;
 

@@ -1,6 +1,6 @@
 // Draw in the modes "Mo" and "Alpha": the curves of both line charts (count, titles, points,
 // orientation, colours), the chart titles in both unit systems, texts that name no quantity or
-// no mode, empty counts, the axis labels and the zoom.
+// no mode, empty counts, the axis labels and the zoom, and a legend of more curves than it holds.
 
 #include "ResultsWindowDriver.h"
 #include "present/AxisLabels.h"
@@ -8,8 +8,14 @@
 #include "support/UiTestMain.h"
 
 #include <QChart>
+#include <QGraphicsItem>
+#include <QGraphicsLayout>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineEdit>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -40,6 +46,19 @@ void verifyFamily(const LineChart& chart, const std::array<QLineSeries*, kAxisCa
 
 QStringList labelsOf(NumberAxis* axis) {
     return axis->categoriesLabels();
+}
+
+// Where the legend's shown entries stand, top to bottom: the legend lays them out as items of
+// an item of its own.
+QList<QRectF> legendEntries(QLegend* legend) {
+    QList<QRectF> entries;
+    for (QGraphicsItem* group : legend->childItems())
+        for (QGraphicsItem* entry : group->childItems())
+            if (entry->isVisible())
+                entries << entry->sceneBoundingRect();
+    std::sort(entries.begin(), entries.end(),
+              [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+    return entries;
 }
 
 QList<double> labelValuesOf(NumberAxis* axis) {
@@ -317,6 +336,35 @@ private slots:
         QTest::mouseRelease(plot, Qt::LeftButton, {}, centre - QPoint(50, 30));
         QTRY_VERIFY(qFuzzyCompare(chart.bottomAxis()->max(), 1.0));
         QVERIFY(qFuzzyCompare(chart.leftAxis()->min(), least));
+    }
+
+    // With more curves than its area holds, the legend lists the first ones, as many as fit in
+    // full within its own area, and not one more.
+    void legendListsTheEntriesThatFit() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        window.eloop1min->setText(QStringLiteral("0.3")); // 100 bypass ratios
+        window.eloop1max->setText(QStringLiteral("2.29"));
+        window.eloop1step->setText(QStringLiteral("0.02"));
+        calculateAndDraw(window);
+        QLegend* legend = window.Chart1->chart()->legend();
+        QTRY_VERIFY(!legendEntries(legend).isEmpty());
+
+        const QList<QRectF> entries = legendEntries(legend);
+        const QRectF area = legend->sceneBoundingRect();
+        for (const QRectF& entry : entries)
+            QVERIFY(area.contains(entry));
+        qreal left = 0, top = 0, right = 0, bottom = 0;
+        legend->layout()->getContentsMargins(&left, &top, &right, &bottom);
+        const double room = area.height() - top - bottom;
+        const double entryHeight = entries.first().height();
+        QVERIFY(entries.size() * entryHeight <= room);
+        QVERIFY((entries.size() + 1) * entryHeight > room);
+        int shown = 0;
+        for (QLegendMarker* marker : legend->markers())
+            shown += marker->isVisible();
+        QCOMPARE(shown, entries.size());
+        QVERIFY(legend->markers().first()->isVisible() && !legend->markers().last()->isVisible());
     }
 };
 

@@ -1,23 +1,31 @@
 // The surface of a study over both variables: the data the plot keeps (size, cells, axis
 // ranges, Z range and colour scale) for the cases that decide the ranges, Draw and the quantity
-// change in the window, the colours of the rendered view and, in a process of its own, a display
-// without OpenGL.
+// change in the window, the colours of the rendered view, the decimal separator of its labels, the
+// note for a study that makes no surface and, in a process of its own, a display without OpenGL.
 
 #include "ResultsWindowDriver.h"
+#include "SurfaceGraph.h"
 #include "present/SurfaceFill.h"
 #include "present/SurfacePlot.h"
+#include "support/DecimalCommaRun.h"
 #include "support/UiTestMain.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStackedWidget>
+#include <QValue3DAxis>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
 // Set for the child process that runs on a platform without OpenGL.
 constexpr char kNoOpenGLRun[] = "ORVAN_TEST_NO_OPENGL";
+// Set for the child process whose locale writes a decimal comma.
+constexpr char kDecimalCommaRun[] = "ORVAN_SURFACE_DECIMAL_COMMA";
 
 using Rows = QList<QList<double>>;
 
@@ -54,6 +62,40 @@ ZSpan blockSpan(const GridMatrix& matrix, int rows, int columns) {
             span.high = std::max(span.high, matrix[k][l]);
         }
     return span;
+}
+
+// The pixels of a picture that show the box's faces: light and hardly coloured, unlike the
+// background, the grid lines, the labels and the surface. `darkest` and `brightest` are the
+// least and greatest of their green channels, in steps of the counts' 1 % either end, so that
+// the antialiased edges do not count.
+struct FaceShades {
+    int count = 0;
+    int white = 0;  // all channels 0xF8 or above
+    int bluish = 0; // blue above green, as in the high face colour
+    int darkest = 0, brightest = 0;
+};
+
+FaceShades faceShades(const QImage& image) {
+    FaceShades faces;
+    std::vector<int> greens;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.hsvSaturation() > 40 || colour.value() < 0xB0)
+                continue;
+            ++faces.count;
+            greens.push_back(colour.green());
+            if (colour.red() >= 0xF8 && colour.green() >= 0xF8 && colour.blue() >= 0xF8)
+                ++faces.white;
+            if (colour.blue() > colour.green())
+                ++faces.bluish;
+        }
+    if (greens.empty())
+        return faces;
+    std::sort(greens.begin(), greens.end());
+    faces.darkest = greens[greens.size() / 100];
+    faces.brightest = greens[greens.size() - 1 - greens.size() / 100];
+    return faces;
 }
 
 // Pixels of the picture whose hue lies within `tolerance` degrees of `hue`, strongly coloured.
@@ -174,6 +216,22 @@ private slots:
         QCOMPARE(window.Chart1->curveCount() + window.Chart2->curveCount(), 0);
     }
 
+    // Drawn at once after the mode became "Both", before the view was made ready ahead: the view
+    // is made on the spot, renders off screen and on screen, and draws again as usual.
+    void drawBeforeTheViewIsReady() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        Q3DSurface* graph = drawDefaultSurface(window);
+        QVERIFY(graph);
+        QTRY_VERIFY(graph->isExposed());
+        QTest::qWait(500); // the frames and the rendering off screen that follow the first Draw
+        clickCommand(window, window.Button3);
+        clickCommand(window, window.Button4);
+        QTest::qWait(200);
+        QVERIFY(graph->isExposed());
+        verifyCells(window.Plot3D1->data(), window.state().gridfmo, 29, 21);
+    }
+
     // A new quantity while the surface is shown: cleared and drawn again with that quantity.
     void newQuantityRedrawsTheSurface() {
         TForm1 window;
@@ -187,8 +245,10 @@ private slots:
         QCOMPARE(commandStates(window), kDrawingShown);
     }
 
-    // The view colours low values fuchsia and high values yellow, over the grey background.
-    void viewIsColouredFromFuchsiaToYellow() {
+    // The view colours low values fuchsia and high values yellow, over the plot's grey
+    // (#808080); the box's faces are shaded from silver towards the high face colour #EEEEFE,
+    // not lit white.
+    void viewColours() {
         TForm1 window;
         QVERIFY(showActive(window));
         pickFromList(window, window.cmbCond, QStringLiteral("Both"));
@@ -198,7 +258,71 @@ private slots:
         QVERIFY(!picture.isNull());
         QVERIFY(pixelsOfHue(picture, 300, 15) > 2000); // fuchsia
         QVERIFY(pixelsOfHue(picture, 60, 15) > 2000);  // yellow
-        QCOMPARE(picture.pixelColor(2, 2), QColor(Qt::gray));
+        QCOMPARE(picture.pixelColor(2, 2), QColor(0x80, 0x80, 0x80));
+
+        const FaceShades faces = faceShades(picture);
+        QVERIFY2(faces.count > 20000, qPrintable(QString::number(faces.count)));
+        QVERIFY2(faces.white < faces.count / 100, qPrintable(QString::number(faces.white)));
+        QVERIFY(faces.darkest >= 0xB8 && faces.darkest <= 0xCC); // about silver
+        QVERIFY(faces.brightest <= 0xEE);
+        QVERIFY(faces.bluish > faces.count * 9 / 10); // the high colour's hue
+    }
+
+    // The labels of the surface's axes and its picked point write the user's decimal separator
+    // (in a process of its own, whose locale is German).
+    void labelsWithADecimalComma() {
+        if (!qEnvironmentVariableIsSet(kDecimalCommaRun)) {
+            QString output;
+            runWithDecimalComma(kDecimalCommaRun, {QStringLiteral("labelsWithADecimalComma")},
+                                output);
+            return;
+        }
+        TForm1 window;
+        QVERIFY(showActive(window));
+        Q3DSurface* graph = drawDefaultSurface(window);
+        QVERIFY(graph);
+        for (QValue3DAxis* axis : {graph->axisX(), graph->axisY(), graph->axisZ()}) {
+            const QStringList labels = axis->labels();
+            QVERIFY(!labels.isEmpty());
+            for (const QString& label : labels)
+                QVERIFY2(label.contains(QLatin1Char(',')) && !label.contains(QLatin1Char('.')),
+                         qPrintable(label));
+        }
+    }
+
+    // A study with a single Mach number or bypass ratio makes no surface: the page says so
+    // instead of showing an empty box, until a study that spans a surface is drawn.
+    void studyWithOnePointOnAnAxisGetsANote_data() {
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<QString>("maximum");
+        QTest::newRow("one bypass ratio") << "eloop1min"
+                                          << "eloop1max";
+        QTest::newRow("one Mach number") << "eloop2min"
+                                         << "eloop2max";
+    }
+
+    void studyWithOnePointOnAnAxisGetsANote() {
+        QFETCH(QString, minimum);
+        QFETCH(QString, maximum);
+        TForm1 window;
+        QVERIFY(showActive(window));
+        pickFromList(window, window.cmbCond, QStringLiteral("Both"));
+        auto* maximumEdit = window.findChild<QLineEdit*>(maximum);
+        const QString spanningMaximum = maximumEdit->text();
+        maximumEdit->setText(window.findChild<QLineEdit*>(minimum)->text());
+        calculateAndDraw(window);
+        QVERIFY(!window.Plot3D1->data().spansASurface());
+        auto* note = window.Plot3D1->findChild<QLabel*>(QStringLiteral("needsTwoPoints"));
+        QVERIFY(note);
+        QTRY_VERIFY(note->isVisible());
+        QCOMPARE(note->text(), SurfacePlot::needsTwoPointsText());
+        QVERIFY(!surfaceGraph()->isExposed());
+
+        clickCommand(window, window.Button3);
+        maximumEdit->setText(spanningMaximum);
+        calculateAndDraw(window);
+        QTRY_VERIFY(surfaceGraph()->isExposed());
+        QVERIFY(!note->isVisible());
     }
 
     // A display without OpenGL (run in a process of its own on the offscreen platform): the

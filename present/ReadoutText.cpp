@@ -1,0 +1,66 @@
+#include "present/ReadoutText.h"
+
+#include "engine/NumberText.h"
+
+namespace {
+
+struct ValueForm {
+    const char* quantity;
+    int britishDecimals;
+    const char* britishUnit;
+    int metricDecimals;
+    const char* metricUnit;
+};
+
+constexpr ValueForm kValueForms[] = {
+    {"F/mo", 2, "lbf.s/lbm", 1, "N.s/Kg"},
+    {"Ff/mf", 2, "lbf.s/lbm", 1, "N.s/Kg"},
+    {"Fc/mc", 2, "lbf.s/lbm", 1, "N.s/Kg"},
+    {"S", 4, "lbm/lbf.h", 2, "mg/N.s"},
+    {"f", 5, "", 5, ""},
+    {"Etta_p", 4, "", 4, ""},
+    {"Etta_t", 4, "", 4, ""},
+    {"Etta_o", 4, "", 4, ""},
+};
+
+// Parts of a read-out stand three blanks apart, so that they read as columns.
+const QString kPartSeparator = QStringLiteral("   ");
+
+QString general(double value, const std::string& decimalSeparator) {
+    return QString::fromStdString(formatGeneral(value, decimalSeparator));
+}
+
+QString variableText(const QString& name, double value, const std::string& decimalSeparator) {
+    return name + QStringLiteral(" = ") + general(value, decimalSeparator);
+}
+
+} // namespace
+
+QString quantityValueText(const ReadoutFormat& format, double value) {
+    const QString lead = format.quantity + QStringLiteral(" = ");
+    for (const ValueForm& form : kValueForms) {
+        if (format.quantity != QLatin1String(form.quantity))
+            continue;
+        const int decimals = format.metric ? form.metricDecimals : form.britishDecimals;
+        const QString unit = QLatin1String(format.metric ? form.metricUnit : form.britishUnit);
+        const QString number =
+            QString::fromStdString(formatFixed(value, decimals, format.decimalSeparator));
+        return unit.isEmpty() ? lead + number : lead + number + QLatin1Char(' ') + unit;
+    }
+    return lead + general(value, format.decimalSeparator);
+}
+
+QString curvePointText(const ReadoutFormat& format, const QString& curveTitle,
+                       const QString& abscissaName, QPointF point) {
+    return curveTitle + kPartSeparator +
+           variableText(abscissaName, point.x(), format.decimalSeparator) + kPartSeparator +
+           quantityValueText(format, point.y());
+}
+
+QString surfacePointText(const ReadoutFormat& format, double machNumber, double bypassRatio,
+                         double value) {
+    return variableText(QStringLiteral("Mo"), machNumber, format.decimalSeparator) +
+           kPartSeparator +
+           variableText(QStringLiteral("alpha"), bypassRatio, format.decimalSeparator) +
+           kPartSeparator + quantityValueText(format, value);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+#include <string>
+
+// The texts that read a value of a drawing to the user: the read-out beside the pointer on a line
+// chart and the picked point of the surface.
+//
+// Study variables (Mach number, bypass ratio) read in the general number form, as the curve titles
+// do ("0.55", "1.1"); a quantity reads with fixed decimals chosen for about four significant
+// digits of its usual size, and its unit:
+//
+//   quantity              British                  metric
+//   F/mo, Ff/mf, Fc/mc    2 decimals, lbf.s/lbm    1 decimal, N.s/Kg
+//   S                     4 decimals, lbm/lbf.h    2 decimals, mg/N.s
+//   f                     5 decimals, no unit      5 decimals, no unit
+//   Etta_p, _t, _o        4 decimals, no unit      4 decimals, no unit
+//
+// The units are those of the chart titles, except that both charts write the metric thrust unit
+// "N.s/Kg" (the upper chart's title has "N.S/Kg"). A text that names no quantity reads its value
+// in the general form without unit. Every number has the given decimal separator.
+
+// What a drawing shows and how its numbers read.
+struct ReadoutFormat {
+    QString quantity;
+    bool metric = false;
+    std::string decimalSeparator = ".";
+};
+
+// "F/mo = 38.21 lbf.s/lbm", "Etta_p = 0.6534".
+QString quantityValueText(const ReadoutFormat& format, double value);
+
+// A point of a curve: "alpha=1.1   Mo = 0.55   F/mo = 38.21 lbf.s/lbm". `abscissaName` names the
+// variable along the bottom axis ("Mo" or "alpha"), `point` is (that variable, the quantity).
+QString curvePointText(const ReadoutFormat& format, const QString& curveTitle,
+                       const QString& abscissaName, QPointF point);
+
+// A cell of the surface: "Mo = 0.55   alpha = 1.1   F/mo = 38.21 lbf.s/lbm".
+QString surfacePointText(const ReadoutFormat& format, double machNumber, double bypassRatio,
+                         double value);

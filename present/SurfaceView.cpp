@@ -1,0 +1,264 @@
+#include "present/SurfaceView.h"
+
+#include "present/SurfaceData.h"
+
+#include <Q3DCamera>
+#include <Q3DInputHandler>
+#include <Q3DSurface>
+#include <Q3DTheme>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QStyleHints>
+#include <QSurface3DSeries>
+#include <QSurfaceDataProxy>
+#include <QValue3DAxis>
+#include <QWidget>
+#include <QtDataVisualization/qutils.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+
+namespace {
+
+// The plot's design colours: background clGray; the box's faces shaded from clSilver, where
+// they turn from the light, to ColorCubeFaceHigh (16707310: blue FE, green EE, red EE), where
+// they face it; its grid lines ColorCubeFrame (hex 40 40 40).
+const QColor kBackground(0x80, 0x80, 0x80);
+const QColor kFaceLow(0xC0, 0xC0, 0xC0);
+const QColor kFaceHigh(0xEE, 0xEE, 0xFE);
+const QColor kGridLines(0x40, 0x40, 0x40);
+
+// Looking at the surface from the front, turned a little and raised, so that the Mach axis runs
+// across and the bypass-ratio axis into the depth.
+constexpr float kCameraHorizontalDegrees = -15;
+constexpr float kCameraVerticalDegrees = 30;
+constexpr float kCameraZoomPercent = 115;
+// Mostly ambient light, so that the colours of the scale read true on every slope.
+constexpr float kAmbientLight = 0.8f;
+constexpr float kDirectedLight = 2.0f;
+// The graph lights a face with twice the ambient strength (measured: at 0.5 a face shows its
+// colour unchanged) and adds the directed light on top.
+constexpr double kAmbientGain = 2 * kAmbientLight;
+
+// The colour the graph is given for the box's faces: under ambient light alone it comes out
+// silver, tinted with the high face colour's hue; the directed light brightens the faces that
+// turn to it towards the high colour.
+QColor boxFaceColour() {
+    auto channel = [](int low, int high) {
+        return std::clamp(int(low * double(high) / kFaceHigh.red() / kAmbientGain), 0, 255);
+    };
+    return QColor(channel(kFaceLow.red(), kFaceHigh.red()),
+                  channel(kFaceLow.green(), kFaceHigh.green()),
+                  channel(kFaceLow.blue(), kFaceHigh.blue()));
+}
+
+// Dragging with the left button rotates the view, as with the right one; a left click that does
+// not move farther than a drag starts picks the point under it.
+class RotateOrPick : public Q3DInputHandler {
+public:
+    void mousePressEvent(QMouseEvent* event, const QPoint& mousePos) override {
+        if (event->button() != Qt::LeftButton) {
+            Q3DInputHandler::mousePressEvent(event, mousePos);
+            return;
+        }
+        pressPosition = mousePos;
+        QMouseEvent asRightButton(event->type(), event->position(), event->globalPosition(),
+                                  Qt::RightButton, Qt::RightButton, event->modifiers());
+        Q3DInputHandler::mousePressEvent(&asRightButton, mousePos);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event, const QPoint& mousePos) override {
+        Q3DInputHandler::mouseReleaseEvent(event, mousePos);
+        const int dragStart = QGuiApplication::styleHints()->startDragDistance();
+        if (event->button() == Qt::LeftButton &&
+            (mousePos - pressPosition).manhattanLength() < dragStart)
+            scene()->setSelectionQueryPosition(mousePos);
+    }
+
+private:
+    QPoint pressPosition;
+};
+
+// A view range that Qt's axis accepts: an empty range of the data is widened for display only.
+std::pair<float, float> displayRange(double low, double high) {
+    if (!(high > low))
+        high = low + 1;
+    return {float(low), float(high)};
+}
+
+// The position of `value` along the value axis, 0 at its low end and 1 at its high end.
+double gradientPosition(double value, std::pair<float, float> axis) {
+    return std::clamp((value - axis.first) / (axis.second - axis.first), 0.0, 1.0);
+}
+
+// Evenly spaced positions of `count` indices between the ends of an axis range.
+double spacedPosition(int index, int count, double low, double high) {
+    return count > 1 ? low + (high - low) * index / (count - 1) : low;
+}
+
+} // namespace
+
+namespace {
+
+bool canMakeContext() {
+    QOpenGLContext context;
+    return context.create();
+}
+
+std::shared_future<bool>& openGLProbe() {
+    static std::shared_future<bool> probe;
+    return probe;
+}
+
+} // namespace
+
+void SurfaceView::probeOpenGLAhead() {
+    if (!openGLProbe().valid())
+        openGLProbe() = std::async(QOpenGLContext::supportsThreadedOpenGL() ? std::launch::async
+                                                                            : std::launch::deferred,
+                                   canMakeContext)
+                            .share();
+}
+
+bool SurfaceView::openGLKnown() {
+    probeOpenGLAhead();
+    return openGLProbe().wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+}
+
+bool SurfaceView::openGLAvailable() {
+    probeOpenGLAhead();
+    return openGLProbe().get();
+}
+
+std::unique_ptr<SurfaceView> SurfaceView::create() {
+    if (!openGLAvailable())
+        return nullptr;
+    // No multisampling: the plot's lines are drawn plain, and a software renderer pays four
+    // times the pixels for it.
+    const QSurfaceFormat format = qDefaultSurfaceFormat(false);
+    auto* graph = new Q3DSurface(&format);
+    if (!graph->hasContext()) {
+        delete graph;
+        return nullptr;
+    }
+    return std::unique_ptr<SurfaceView>(new SurfaceView(graph));
+}
+
+SurfaceView::SurfaceView(Q3DSurface* graph)
+    : surface(graph), series(new QSurface3DSeries(new QSurfaceDataProxy)) {
+    graph->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+    graph->setSelectionMode(QAbstract3DGraph::SelectionItem);
+    graph->setActiveInputHandler(new RotateOrPick);
+    QLocale labels = QLocale::system();
+    labels.setNumberOptions(QLocale::OmitGroupSeparator);
+    graph->setLocale(labels);
+    Q3DTheme* theme = graph->activeTheme();
+    theme->setWindowColor(kBackground);
+    theme->setBackgroundColor(boxFaceColour());
+    theme->setGridLineColor(kGridLines);
+    theme->setLabelTextColor(Qt::black);
+    theme->setLabelBackgroundEnabled(false);
+    theme->setColorStyle(Q3DTheme::ColorStyleRangeGradient);
+    theme->setAmbientLightStrength(kAmbientLight);
+    theme->setLightStrength(kDirectedLight);
+    graph->axisX()->setLabelFormat(QStringLiteral("%.1f"));
+    graph->axisZ()->setLabelFormat(QStringLiteral("%.1f"));
+    graph->axisY()->setLabelFormat(QStringLiteral("%.2f"));
+    graph->scene()->activeCamera()->setCameraPosition(kCameraHorizontalDegrees,
+                                                      kCameraVerticalDegrees, kCameraZoomPercent);
+
+    series->setDrawMode(QSurface3DSeries::DrawSurfaceAndWireframe);
+    series->setWireframeColor(Qt::black);
+    series->setColorStyle(Q3DTheme::ColorStyleRangeGradient);
+    graph->addSeries(series);
+    connect(series, &QSurface3DSeries::selectedPointChanged, this, [this](const QPoint& point) {
+        // The series counts rows (bypass ratios) and columns (Mach numbers) from 0.
+        if (point == QSurface3DSeries::invalidSelectionPosition())
+            emit picked(std::nullopt);
+        else
+            emit picked(QPoint(point.y() + 1, point.x() + 1));
+    });
+}
+
+SurfaceView::~SurfaceView() {
+    if (!container)
+        delete surface;
+}
+
+QWidget* SurfaceView::widget(QWidget* parent) {
+    if (!container)
+        container = QWidget::createWindowContainer(surface, parent);
+    return container;
+}
+
+void SurfaceView::show(const SurfaceData& data, QColor low, QColor high) {
+    clearPick();
+    // The plot's X (Mach columns) and Y (bypass-ratio rows) lie in the graph's horizontal
+    // plane, which it calls X and Z; the value stands upwards, along the graph's Y.
+    const auto columnsRange = displayRange(data.rangeXLow, data.rangeXHigh);
+    const auto rowsRange = displayRange(data.rangeYLow, data.rangeYHigh);
+    const auto valueRange = displayRange(data.rangeZLow, data.rangeZHigh);
+    surface->axisX()->setRange(columnsRange.first, columnsRange.second);
+    surface->axisZ()->setRange(rowsRange.first, rowsRange.second);
+    surface->axisY()->setRange(valueRange.first, valueRange.second);
+
+    // The range gradient spans the value axis; the colour scale may be narrower, and values
+    // beyond it take the end colours.
+    QLinearGradient gradient;
+    gradient.setColorAt(0, low);
+    gradient.setColorAt(gradientPosition(data.colorScaleLow, valueRange), low);
+    gradient.setColorAt(gradientPosition(data.colorScaleHigh, valueRange), high);
+    gradient.setColorAt(1, high);
+    series->setBaseGradient(gradient);
+
+    auto* rows = new QSurfaceDataArray;
+    rows->reserve(data.rows());
+    for (int row = 1; row <= data.rows(); ++row) {
+        auto* items = new QSurfaceDataRow(data.columns());
+        const double depth =
+            spacedPosition(row - 1, data.rows(), rowsRange.first, rowsRange.second);
+        for (int column = 1; column <= data.columns(); ++column) {
+            const double across =
+                spacedPosition(column - 1, data.columns(), columnsRange.first, columnsRange.second);
+            (*items)[column - 1].setPosition(
+                QVector3D(float(across), float(data.value(column, row)), float(depth)));
+        }
+        rows->append(items);
+    }
+    series->dataProxy()->resetArray(rows);
+}
+
+void SurfaceView::renderOnce(const SurfaceData& data, QColor low, QColor high) {
+    if (data.spansASurface()) {
+        surface->renderToImage(0, QSize(64, 64));
+        return;
+    }
+    // The surface's shaders compile only for a surface with cells: a view without one is given
+    // a small one for the while.
+    auto* rows = new QSurfaceDataArray;
+    for (int row = 0; row < 2; ++row) {
+        auto* items = new QSurfaceDataRow(2);
+        for (int column = 0; column < 2; ++column)
+            (*items)[column].setPosition(QVector3D(column, row + column, row));
+        rows->append(items);
+    }
+    series->dataProxy()->resetArray(rows);
+    surface->renderToImage(0, QSize(64, 64));
+    show(data, low, high);
+}
+
+QImage SurfaceView::renderToImage(QSize size) {
+    return surface->renderToImage(0, size);
+}
+
+void SurfaceView::clearPick() {
+    series->setSelectedPoint(QSurface3DSeries::invalidSelectionPosition());
+}
+
+void SurfaceView::setPickLabel(const QString& text) {
+    // The label format is taken as it is: the text carries no '@' placeholder.
+    series->setItemLabelFormat(text);
+}

@@ -1,0 +1,204 @@
+// The read-out of the line charts in the real window: the point under the pointer read out in
+// both modes and unit systems and with a decimal comma, nothing between the curves or off the
+// plot, nothing after Clear Charts or a new Draw; the rectangle zoom and its restore work with
+// the read-out about, and after a zoom the read-out reads the points where they now stand.
+
+#include "ResultsWindowDriver.h"
+#include "engine/NumberText.h"
+#include "present/NumberAxis.h"
+#include "present/Quantities.h"
+#include "support/DecimalCommaRun.h"
+#include "support/UiTestMain.h"
+
+#include <QChart>
+
+namespace {
+
+// Set for the child process whose locale writes a decimal comma.
+constexpr char kDecimalCommaRun[] = "ORVAN_READOUT_DECIMAL_COMMA";
+
+// Where a point of a curve stands in the chart's viewport, as the chart itself maps it.
+QPointF pointOnScreen(const LineChart& chart, int curve, int point) {
+    auto* series = static_cast<QLineSeries*>(chart.chart()->series().at(curve));
+    const QPointF inChart = chart.chart()->mapToPosition(series->at(point), series);
+    return chart.viewportTransform().map(chart.chart()->mapToScene(inChart));
+}
+
+// Moves the pointer there until the read-out has taken it: a zoom keeps the read-out away while
+// its animation runs, and the window ignores a move to where the pointer already is.
+QString readoutAt(LineChart& chart, QPointF position) {
+    static int nudge = 0;
+    nudge = 1 - nudge;
+    QTest::mouseMove(chart.viewport(), position.toPoint() + QPoint(nudge, 0));
+    QCoreApplication::processEvents();
+    return chart.readoutText();
+}
+
+QRect plotArea(const LineChart& chart) {
+    return chart.viewportTransform()
+        .mapRect(chart.chart()->mapRectToScene(chart.chart()->plotArea()))
+        .toRect();
+}
+
+// A place in the plot area farther than 20 pixels from every point of every curve.
+QPoint emptySpot(const LineChart& chart) {
+    const QRect area = plotArea(chart);
+    for (int y = area.top() + 4; y < area.bottom(); y += 4)
+        for (int x = area.left() + 4; x < area.right(); x += 4) {
+            bool clear = true;
+            for (int c = 0; clear && c < chart.curveCount(); ++c)
+                for (int p = 0; clear && p < curvePoints(chart, c).size(); ++p)
+                    clear = QLineF(QPointF(x, y), pointOnScreen(chart, c, p)).length() > 20;
+            if (clear)
+                return {x, y};
+        }
+    return {};
+}
+
+// The read-out of a point: curve title, the bottom axis' variable, the quantity with its digits
+// and unit; `form` holds the fixed parts with %1 for the quantity's value.
+QString expectedReadout(TForm1& window, const QString& form, const QString& quantity, int curve,
+                        int point, int decimals) {
+    const GridMatrix* matrix = quantityMatrix(window.state(), quantity);
+    const std::string separator = QLocale::system().decimalPoint().toStdString();
+    return form.arg(
+        QString::fromStdString(formatFixed((*matrix)[curve][point], decimals, separator)));
+}
+
+} // namespace
+
+class ChartReadoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsThePointUnderThePointer_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<int>("curve");
+        QTest::addColumn<int>("point");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("decimals");
+        // The default studies: bypass ratios 0.7 to 2.1 by 0.2 and Mach numbers 0 to 1 by 0.05
+        // in mode "Mo"; Mach numbers 0 to 1 by 0.2 and bypass ratios 0.7 to 2.1 by 0.05 in
+        // mode "Alpha".
+        QTest::newRow("Mo, British, F/mo") << "Mo" << false << "F/mo" << 2 << 11
+                                           << "alpha=1.1   Mo = 0.55   F/mo = %1 lbf.s/lbm" << 2;
+        QTest::newRow("Mo, metric, F/mo")
+            << "Mo" << true << "F/mo" << 5 << 4 << "alpha=1.7   Mo = 0.2   F/mo = %1 N.s/Kg" << 1;
+        QTest::newRow("Alpha, metric, S")
+            << "Alpha" << true << "S" << 3 << 4 << "Mo=0.6   alpha = 0.9   S = %1 mg/N.s" << 2;
+        QTest::newRow("Alpha, British, Etta_p")
+            << "Alpha" << false << "Etta_p" << 1 << 28 << "Mo=0.2   alpha = 2.1   Etta_p = %1" << 4;
+    }
+
+    void readsThePointUnderThePointer() {
+        QFETCH(QString, mode);
+        QFETCH(bool, metric);
+        QFETCH(QString, quantity);
+        QFETCH(int, curve);
+        QFETCH(int, point);
+        QFETCH(QString, form);
+        QFETCH(int, decimals);
+        TForm1 window;
+        QVERIFY(showActive(window));
+        pickFromList(window, window.cmbCond, mode);
+        setMetric(window, metric);
+        pickFromList(window, window.chart1y, quantity);
+        calculateAndDraw(window);
+        LineChart& chart = *window.Chart1;
+        QTRY_VERIFY(chart.chart()->plotArea().width() > 0);
+
+        const QString expected = expectedReadout(window, form, quantity, curve, point, decimals);
+        const QPointF onThePoint = pointOnScreen(chart, curve, point);
+        QTRY_COMPARE(readoutAt(chart, emptySpot(chart)), QString());
+        const QImage plain = chart.viewport()->grab().toImage();
+        QTRY_COMPARE(readoutAt(chart, onThePoint), expected);
+        QCOMPARE(chart.readoutPoint(), (CurvePointIndex{curve, point}));
+        QVERIFY(chart.viewport()->grab().toImage() != plain);
+
+        // Gone again, the read-out leaves the chart exactly as it was.
+        QTRY_COMPARE(readoutAt(chart, emptySpot(chart)), QString());
+        QTRY_COMPARE(chart.viewport()->grab().toImage(), plain);
+        QTRY_COMPARE(readoutAt(chart, onThePoint), expected);
+        QTRY_COMPARE(readoutAt(chart, QPointF(4, 4)), QString()); // over the title, off the plot
+
+        QTRY_COMPARE(readoutAt(chart, onThePoint), expected);
+        clickCommand(window, window.Button3);
+        QCOMPARE(chart.readoutText(), QString());
+        QVERIFY(!chart.readoutPoint());
+        QTRY_COMPARE(readoutAt(chart, onThePoint), QString());
+    }
+
+    // A new Draw (the quantity changed while the charts are shown) takes the read-out away.
+    void drawTakesTheReadoutAway() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndDraw(window);
+        LineChart& chart = *window.Chart1;
+        QTRY_VERIFY(!readoutAt(chart, pointOnScreen(chart, 0, 0)).isEmpty());
+        pickFromList(window, window.chart1y, QStringLiteral("Etta_o"));
+        QCOMPARE(chart.readoutText(), QString());
+        QTRY_VERIFY(readoutAt(chart, pointOnScreen(chart, 0, 0)).contains(QLatin1String("Etta_o")));
+    }
+
+    // Dragging a rectangle zooms in as before, with the read-out shown when the drag starts;
+    // after the zoom the read-out finds the point where it now stands; a right click restores.
+    void zoomWithTheReadoutAbout() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndDraw(window);
+        LineChart& chart = *window.Chart1;
+        const QString expected =
+            expectedReadout(window, QStringLiteral("alpha=1.1   Mo = 0.5   F/mo = %1 lbf.s/lbm"),
+                            QStringLiteral("F/mo"), 2, 10, 2);
+        const QPointF before = pointOnScreen(chart, 2, 10);
+        QTRY_COMPARE(readoutAt(chart, before), expected);
+
+        // A rectangle with the point near its upper left corner, within the plot area, where
+        // dragging zooms: the point moves up and to the left.
+        QWidget* plot = chart.viewport();
+        const QRect area = plotArea(chart).adjusted(5, 5, -5, -5);
+        const QPoint from(std::max(area.left(), int(before.x()) - 15),
+                          std::max(area.top(), int(before.y()) - 15));
+        const QPoint to(std::min(area.right(), int(before.x()) + 100),
+                        std::min(area.bottom(), int(before.y()) + 80));
+        QTest::mousePress(plot, Qt::LeftButton, {}, from);
+        QTest::mouseMove(plot, to);
+        QTest::mouseRelease(plot, Qt::LeftButton, {}, to);
+        QTRY_VERIFY(chart.bottomAxis()->max() < 0.9);
+        QVERIFY(chart.bottomAxis()->min() > 0.1);
+
+        const QPointF after = pointOnScreen(chart, 2, 10);
+        QVERIFY(QLineF(before, after).length() > 20);
+        QTRY_COMPARE(readoutAt(chart, after), expected);
+
+        QTest::mouseClick(plot, Qt::RightButton, {}, after.toPoint());
+        QCOMPARE(chart.readoutText(), QString());
+        QTRY_VERIFY(qFuzzyCompare(chart.bottomAxis()->max(), 1.0));
+        QTRY_COMPARE(readoutAt(chart, pointOnScreen(chart, 2, 10)), expected);
+    }
+
+    // The user's decimal comma (in a process of its own, whose locale is German): titles, the
+    // variable and the value all write it.
+    void readsWithADecimalComma() {
+        if (!qEnvironmentVariableIsSet(kDecimalCommaRun)) {
+            QString output;
+            runWithDecimalComma(kDecimalCommaRun, {QStringLiteral("readsWithADecimalComma")},
+                                output);
+            return;
+        }
+        QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndDraw(window);
+        LineChart& chart = *window.Chart2;
+        QTRY_COMPARE(readoutAt(chart, pointOnScreen(chart, 2, 11)),
+                     expectedReadout(window,
+                                     QStringLiteral("alpha=1,1   Mo = 0,55   F/mo = %1 lbf.s/lbm"),
+                                     QStringLiteral("F/mo"), 2, 11, 2));
+    }
+};
+
+ORVAN_UI_TEST_MAIN(ChartReadoutTest)
+#include "ChartReadoutTest.moc"
