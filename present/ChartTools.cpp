@@ -3,6 +3,7 @@
 #include "present/ChartDialogs.h"
 #include "present/ChartPictures.h"
 #include "present/LineChart.h"
+#include "present/PrintLayout.h"
 #include "present/SaveFile.h"
 #include "present/SurfacePlot.h"
 
@@ -17,9 +18,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Printed pictures keep their proportions within margins of 15 % of the page.
-constexpr double kPrintMargin = 0.15;
 
 bool writeText(QIODevice& device, const std::string& text) {
     return device.write(text.data(), qint64(text.size())) == qint64(text.size());
@@ -44,15 +42,8 @@ void printPicture(QPrinter& printer, const QImage& picture) {
     QPainter painter;
     if (!painter.begin(&printer))
         throw std::runtime_error("The printer could not start the job.");
-    const QRectF page = painter.viewport();
-    const QRectF area = page.adjusted(page.width() * kPrintMargin, page.height() * kPrintMargin,
-                                      -page.width() * kPrintMargin, -page.height() * kPrintMargin);
-    QSizeF placed = picture.deviceIndependentSize();
-    placed.scale(area.size(), Qt::KeepAspectRatio);
-    QRectF target(QPointF(), placed);
-    target.moveCenter(area.center());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, picture);
+    painter.drawImage(printedPlace(painter.viewport(), picture.deviceIndependentSize()), picture);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw std::runtime_error("The picture could not be printed.");
 }

@@ -1,6 +1,7 @@
 #include "present/LineChart.h"
 
 #include "present/NumberAxis.h"
+#include "present/PrintLayout.h"
 
 #include <QChart>
 #include <QFile>
@@ -35,8 +36,6 @@ constexpr int kLegendWidth = 120;
 constexpr double kLegendEntryMargins = 8;
 // The read-out follows the point nearest to the pointer within this distance (pixels).
 constexpr double kReadoutRadius = 8;
-// Print layout: the chart keeps its proportions within margins of 15 % of the page.
-constexpr double kPrintMargin = 0.15;
 
 struct Bounds {
     double low = std::numeric_limits<double>::infinity();
@@ -358,15 +357,9 @@ void LineChart::print(QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer))
         throw std::runtime_error("The printer could not start the job.");
-    const QRectF page = painter.viewport();
-    const QRectF area = page.adjusted(page.width() * kPrintMargin, page.height() * kPrintMargin,
-                                      -page.width() * kPrintMargin, -page.height() * kPrintMargin);
-    QSizeF placed = QSizeF(viewport()->size());
-    placed.scale(area.size(), Qt::KeepAspectRatio);
-    QRectF target(QPointF(), placed);
-    target.moveCenter(area.center());
     painter.setRenderHint(QPainter::Antialiasing);
-    render(&painter, target, viewport()->rect());
+    render(&painter, printedPlace(painter.viewport(), QSizeF(viewport()->size())),
+           viewport()->rect());
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw std::runtime_error("The chart could not be printed.");
 }
