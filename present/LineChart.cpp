@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QFile>
 #include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QImageWriter>
 #include <QLegend>
 #include <QLegendMarker>
@@ -96,6 +97,11 @@ LineChart::LineChart(ValueFormat leftAxisFormat, QWidget* parent)
     for (NumberAxis* axis : {axisX, axisY})
         connect(axis, &QValueAxis::rangeChanged, this, &LineChart::rangeChanged);
     connect(chart(), &QChart::plotAreaChanged, this, &LineChart::sceneChanged);
+    // The view paints the scene through render() into its picture, which leaves the scene no
+    // record of where its items stand in this view: left to itself, the scene would ask the view
+    // to repaint nothing when an item changes or goes. Its change notices, in scene coordinates,
+    // say what to take afresh instead.
+    connect(scene(), &QGraphicsScene::changed, this, &LineChart::sceneAreasChanged);
 }
 
 void LineChart::setTitle(const QString& title) {
@@ -335,6 +341,16 @@ void LineChart::repaintOverlay(const QRegion& area) {
 
 void LineChart::sceneChanged() {
     picture.invalidate();
+    viewport()->update();
+}
+
+void LineChart::sceneAreasChanged(const QList<QRectF>& areas) {
+    QRegion changed;
+    for (const QRectF& area : areas)
+        changed += mapFromScene(area).boundingRect().adjusted(-1, -1, 1, 1);
+    // What the scene changed is taken from the scene, even where the read-out changed too.
+    readoutChanges -= changed;
+    viewport()->update(changed);
 }
 
 void LineChart::paintEvent(QPaintEvent* event) {

@@ -87,8 +87,10 @@ private:
     void showReadoutAt(QPointF position);
     void hideReadout();
     void repaintOverlay(const QRegion& area);
-    // The scene changed by the program's doing: the picture is taken afresh at the next paint.
+    // The scene changed by the program's doing: the picture is taken afresh and painted.
     void sceneChanged();
+    // The scene reports areas (scene coordinates) that changed: they are painted afresh.
+    void sceneAreasChanged(const QList<QRectF>& areas);
 
     NumberAxis* axisX;
     NumberAxis* axisY;

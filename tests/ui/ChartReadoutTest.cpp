@@ -3,6 +3,7 @@
 // plot, nothing after Clear Charts or a new Draw; the rectangle zoom and its restore work with
 // the read-out about, and after a zoom the read-out reads the points where they now stand.
 
+#include "ChartGeometry.h"
 #include "ResultsWindowDriver.h"
 #include "engine/NumberText.h"
 #include "present/NumberAxis.h"
@@ -16,44 +17,6 @@ namespace {
 
 // Set for the child process whose locale writes a decimal comma.
 constexpr char kDecimalCommaRun[] = "ORVAN_READOUT_DECIMAL_COMMA";
-
-// Where a point of a curve stands in the chart's viewport, as the chart itself maps it.
-QPointF pointOnScreen(const LineChart& chart, int curve, int point) {
-    auto* series = static_cast<QLineSeries*>(chart.chart()->series().at(curve));
-    const QPointF inChart = chart.chart()->mapToPosition(series->at(point), series);
-    return chart.viewportTransform().map(chart.chart()->mapToScene(inChart));
-}
-
-// Moves the pointer there until the read-out has taken it: a zoom keeps the read-out away while
-// its animation runs, and the window ignores a move to where the pointer already is.
-QString readoutAt(LineChart& chart, QPointF position) {
-    static int nudge = 0;
-    nudge = 1 - nudge;
-    QTest::mouseMove(chart.viewport(), position.toPoint() + QPoint(nudge, 0));
-    QCoreApplication::processEvents();
-    return chart.readoutText();
-}
-
-QRect plotArea(const LineChart& chart) {
-    return chart.viewportTransform()
-        .mapRect(chart.chart()->mapRectToScene(chart.chart()->plotArea()))
-        .toRect();
-}
-
-// A place in the plot area farther than 20 pixels from every point of every curve.
-QPoint emptySpot(const LineChart& chart) {
-    const QRect area = plotArea(chart);
-    for (int y = area.top() + 4; y < area.bottom(); y += 4)
-        for (int x = area.left() + 4; x < area.right(); x += 4) {
-            bool clear = true;
-            for (int c = 0; clear && c < chart.curveCount(); ++c)
-                for (int p = 0; clear && p < curvePoints(chart, c).size(); ++p)
-                    clear = QLineF(QPointF(x, y), pointOnScreen(chart, c, p)).length() > 20;
-            if (clear)
-                return {x, y};
-        }
-    return {};
-}
 
 // The read-out of a point: curve title, the bottom axis' variable, the quantity with its digits
 // and unit; `form` holds the fixed parts with %1 for the quantity's value.
