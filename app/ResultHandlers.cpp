@@ -12,7 +12,7 @@
 #include <QStackedWidget>
 
 void TForm1::Button2Click() {
-    showResults(resultPage(), state(), units->isChecked(), decimalSeparator());
+    showResults(resultPage(), state(), studyMode(), units->isChecked(), decimalSeparator());
     showPage(MainPage::Result);
 }
 

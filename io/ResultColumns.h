@@ -31,7 +31,8 @@ struct ResultColumn {
 };
 
 // The three result tables, tab by tab: "F / Mo", "Mach", "S - f". Each starts with the Mach
-// axis.
+// axis, which names each row's own point in a study over Mach numbers; over bypass ratios the
+// tables show kBypassRatioColumn in its place.
 inline constexpr std::array<ResultColumn, 4> kThrustTable{{
     {kMachCaption, &AnalysisState::moaxis, 4},
     {kThrustCaption, &AnalysisState::sweepfmo, 4},
@@ -48,6 +49,7 @@ inline constexpr std::array<ResultColumn, 3> kFuelTable{{
     {kFuelAirCaption, &AnalysisState::sweepf, 4},
     {kConsumptionCaption, &AnalysisState::sweeps, 6},
 }};
+inline constexpr ResultColumn kBypassRatioColumn{kBypassRatioCaption, &AnalysisState::alphaaxis, 4};
 inline constexpr std::array<std::span<const ResultColumn>, 3> kResultTables{kThrustTable,
                                                                             kMachTable, kFuelTable};
 

@@ -6,12 +6,16 @@
 
 #include <QLabel>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <span>
 #include <string>
 
 namespace {
+
+constexpr char kNoSweepNote[] = "A study over both variables has no sweep: its grid is on the "
+                                "surface and in the surface's CSV.";
 
 class ResultWriter {
 public:
@@ -23,22 +27,49 @@ public:
     }
 
     // Header row and body; the body has the rows Calculate gave the table, at most the capacity
-    // of the arrays.
-    void fillTable(QTableWidget* table, std::span<const ResultColumn> columns) const {
+    // of the arrays, and stays empty for a study without a sweep.
+    void fillTable(QTableWidget* table, std::span<const ResultColumn> columns,
+                   StudyMode mode) const {
         const int rows = std::min(table->rowCount(), kAxisCapacity);
+        const bool sweep = mode == StudyMode::Mach || mode == StudyMode::BypassRatio;
         int c = 0;
-        for (const ResultColumn& column : columns) {
+        for (ResultColumn column : columns) {
+            // Over bypass ratios each row is a bypass ratio at the one Mach number of the study.
+            if (c == 0 && mode == StudyMode::BypassRatio)
+                column = kBypassRatioColumn;
             const std::string_view header = column.caption.in(metric);
             table->horizontalHeaderItem(c)->setText(
                 QString::fromUtf8(header.data(), qsizetype(header.size())));
             const AxisArray& values = s.*column.values;
             for (int r = 0; r < rows; ++r)
-                setCell(table, r, c, number(values[r], column.decimals));
+                setCell(table, r, c, sweep ? number(values[r], column.decimals) : QString());
             ++c;
         }
+        showNoSweepNote(table, mode == StudyMode::Both);
     }
 
 private:
+    // A line over the empty body of a table, saying where the results of a study without a
+    // sweep are; made the first time it is needed.
+    static void showNoSweepNote(QTableWidget* table, bool show) {
+        auto* note = table->viewport()->findChild<QLabel*>(kNoSweepNoteName);
+        if (!note && !show)
+            return;
+        if (!note) {
+            note = new QLabel(QString::fromUtf8(kNoSweepNote), table->viewport());
+            note->setObjectName(kNoSweepNoteName);
+            note->setWordWrap(true);
+            note->setMargin(4);
+            // Opaque over the grid lines of the empty rows, whatever the skin gives labels.
+            note->setStyleSheet(QStringLiteral("background-color: palette(base);"));
+            auto* place = new QVBoxLayout(table->viewport());
+            place->setContentsMargins(0, 0, 0, 0);
+            place->addWidget(note);
+            place->addStretch();
+        }
+        note->setVisible(show);
+    }
+
     // Items are reused from one Show Result to the next: only their texts change.
     static void setCell(QTableWidget* table, int row, int column, const QString& text) {
         if (QTableWidgetItem* item = table->item(row, column)) {
@@ -57,7 +88,7 @@ private:
 
 } // namespace
 
-void showResults(const ResultPage& page, const AnalysisState& s, bool metric,
+void showResults(const ResultPage& page, const AnalysisState& s, StudyMode mode, bool metric,
                  std::string_view decimalSeparator) {
     const ResultWriter writer(s, metric, decimalSeparator);
     const std::array<QTableWidget*, 3> tables{page.thrustTable, page.exitMachTable, page.fuelTable};
@@ -66,7 +97,7 @@ void showResults(const ResultPage& page, const AnalysisState& s, bool metric,
     for (QTableWidget* table : tables)
         table->setUpdatesEnabled(false);
     for (std::size_t t = 0; t < tables.size(); ++t)
-        writer.fillTable(tables[t], kResultTables[t]);
+        writer.fillTable(tables[t], kResultTables[t], mode);
     for (QTableWidget* table : tables)
         table->setUpdatesEnabled(true);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/AnalysisState.h"
+#include "engine/StudyAxes.h"
 
 #include <array>
 #include <string_view>
@@ -19,10 +20,15 @@ struct ResultPage {
     std::array<QLabel*, 16> figureLabels;
 };
 
+// The name of the line shown over a table whose study has no sweep.
+inline constexpr char kNoSweepNoteName[] = "noSweepNote";
+
 // Writes the sweep arrays into the rows the tables have, with headers in the given unit system,
 // and the sixteen figures into their labels; numbers in fixed point with the given decimal
-// separator.
-void showResults(const ResultPage& page, const AnalysisState& state, bool metric,
+// separator. `mode` is the study mode of the results: the first column shows the Mach number of
+// each row over Mach numbers and its bypass ratio over bypass ratios; a study over both
+// variables has no sweep, so the bodies stay empty under a note that says where its grid is.
+void showResults(const ResultPage& page, const AnalysisState& state, StudyMode mode, bool metric,
                  std::string_view decimalSeparator);
 
 // Sizes every table for a sweep of `points` points: one header row and one row per point, as a

@@ -1,6 +1,6 @@
 // Show Result: the three tables and the sixteen labels of the "Result" page, in both unit
-// systems, after studies over Mach numbers and over both variables, and the texts of figures
-// that are not numbers.
+// systems, after studies over Mach numbers, over bypass ratios and over both variables, and the
+// texts of figures that are not numbers.
 
 #include "ResultsWindowDriver.h"
 #include "support/UiTestMain.h"
@@ -120,23 +120,63 @@ private slots:
         QCOMPARE(headers(window.StringGrid3), fuelHeaders);
     }
 
-    // A first Calculate over both variables evaluates no sweep: the result columns show the
-    // zeros of a new window beside the Mach axis of this study.
-    void firstStudyOverBothVariablesShowsZeros() {
+    // Over bypass ratios each row is a bypass ratio at the study's Mach number: the first column
+    // says which, under "Alpha", and the row holds the sweep entry evaluated there.
+    void studyOverBypassRatiosNamesEachRowsBypassRatio() {
         TForm1 window;
         QVERIFY(showActive(window));
+        pickFromList(window, window.cmbCond, QStringLiteral("Alpha"));
+        clickCommand(window, window.Button1);
+        clickCommand(window, window.Button2);
+
+        const AnalysisState& s = window.state();
+        QCOMPARE(window.StringGrid1->rowCount(), 29); // 0.7 to 2.1 by 0.05
+        for (QTableWidget* table : {window.StringGrid1, window.StringGrid2, window.StringGrid3})
+            QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Alpha"));
+        const int row = 8; // alpha 1.1
+        QCOMPARE(bodyRow(window.StringGrid1, row),
+                 (QStringList{"1.1000", QString::number(s.sweepfmo[row], 'f', 4),
+                              QString::number(s.sweepfcmc[row], 'f', 4),
+                              QString::number(s.sweepffmf[row], 'f', 4)}));
+        QCOMPARE(bodyRow(window.StringGrid3, 0).first(), QStringLiteral("0.7000"));
+        QCOMPARE(bodyRow(window.StringGrid2, 28).first(), QStringLiteral("2.1000"));
+
+        // Back over Mach numbers, the first column is the Mach axis again.
+        pickFromList(window, window.cmbCond, QStringLiteral("Mo"));
+        clickCommand(window, window.Button1);
+        clickCommand(window, window.Button2);
+        QCOMPARE(window.StringGrid2->horizontalHeaderItem(0)->text(), QStringLiteral("Mo"));
+        QCOMPARE(rowOfMach(window.StringGrid1, QStringLiteral("0.8000")), 16);
+    }
+
+    // A study over both variables evaluates no sweep: the tables show none, neither an earlier
+    // study's nor zeros, and say where the grid is; the design-point figures stay.
+    void studyOverBothVariablesShowsNoSweep() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        clickCommand(window, window.Button2);
         pickFromList(window, window.cmbCond, QStringLiteral("Both"));
         clickCommand(window, window.Button1);
         clickCommand(window, window.Button2);
 
         QCOMPARE(window.StringGrid1->rowCount(), 21);
-        for (int row = 0; row < 21; ++row) {
-            const QString mach = QString::number(row * 0.05, 'f', 4);
-            QCOMPARE(bodyRow(window.StringGrid1, row),
-                     (QStringList{mach, "0.0000", "0.0000", "0.0000"}));
-            QCOMPARE(bodyRow(window.StringGrid2, row), (QStringList{mach, "0.0000", "0.0000"}));
-            QCOMPARE(bodyRow(window.StringGrid3, row), (QStringList{mach, "0.0000", "0.000000"}));
+        for (QTableWidget* table : {window.StringGrid1, window.StringGrid2, window.StringGrid3}) {
+            for (int row = 0; row < table->rowCount(); ++row)
+                QCOMPARE(bodyRow(table, row).join(QString()), QString());
+            QCOMPARE(headers(table).first(), QStringLiteral("Mo"));
         }
+        QCOMPARE(window.lpclr->text(), QStringLiteral("4.0816"));
+        auto* note = window.StringGrid1->viewport()->findChild<QLabel*>(kNoSweepNoteName);
+        QVERIFY(note);
+        QTRY_VERIFY(note->isVisible());
+        QVERIFY(note->text().contains(QLatin1String("no sweep")));
+
+        pickFromList(window, window.cmbCond, QStringLiteral("Mo"));
+        clickCommand(window, window.Button1);
+        clickCommand(window, window.Button2);
+        QVERIFY(!note->isVisible());
+        QCOMPARE(bodyRow(window.StringGrid1, 16).first(), QStringLiteral("0.8000"));
     }
 
     // A hundred rows, the capacity: row r shows entry r of every array, the last one included;

@@ -62,6 +62,22 @@ bool screenFollows(LineChart& chart, int tries = 20) {
     return false;
 }
 
+// Paints of a widget while the event loop idles: none once a drawing is on the screen, or the
+// view would repaint itself for ever.
+int paintsWhileIdle(QWidget& widget, int ms) {
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    QTest::qWait(50);
+    widget.installEventFilter(&count);
+    QTest::qWait(ms);
+    return count.paints;
+}
+
 } // namespace
 
 class ScreenTest : public QObject {
@@ -76,6 +92,7 @@ private slots:
             QTRY_VERIFY(chart->curveCount() > 0);
             QVERIFY(screenFollows(*chart));
             QVERIFY(colouredPixels(plotPixels(*chart).screen) > 1000);
+            QCOMPARE(paintsWhileIdle(*chart->viewport(), 300), 0);
         }
 
         clickCommand(window, window.Button3); // Clear Charts
