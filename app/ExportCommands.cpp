@@ -34,12 +34,6 @@ QString qtText(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString withDefaultSuffix(const QString& fileName, const char* suffix) {
-    if (!QFileInfo(fileName).suffix().isEmpty())
-        return fileName;
-    return fileName + QLatin1Char('.') + QLatin1String(suffix);
-}
-
 } // namespace
 
 void TForm1::buildExportCommands() {
@@ -134,10 +128,8 @@ void TForm1::SaveResultsCsvClick() {
         chartDialogs().askSaveFile(this, {csv, QStringLiteral("All files (*)")});
     if (choice.fileName.isEmpty())
         return;
-    const QString fileName =
-        choice.filter == csv ? withDefaultSuffix(choice.fileName, "csv") : choice.fileName;
     const std::string text = numberTableCsv(sweepTable(state(), studyMode()));
-    saveFileAtomically(fileName, [&text](QIODevice& device) {
+    saveFileAtomically(choice.fileName, [&text](QIODevice& device) {
         return device.write(text.data(), qint64(text.size())) == qint64(text.size());
     });
 }

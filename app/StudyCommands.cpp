@@ -28,7 +28,9 @@ QString draggedStudy(const QMimeData* data) {
     if (!data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
         return {};
     const QString path = data->urls().first().toLocalFile();
-    return QFileInfo(path).suffix() == QLatin1String("orvan") ? path : QString();
+    return QFileInfo(path).suffix().compare(QLatin1String("orvan"), Qt::CaseInsensitive) == 0
+               ? path
+               : QString();
 }
 
 QAction* studyAction(QWidget* window, const char* name, const QString& text,
@@ -113,8 +115,6 @@ bool TForm1::saveStudy(QString path) {
         if (choice.fileName.isEmpty())
             return false;
         path = choice.fileName;
-        if (choice.filter == kStudyFilter && QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".orvan");
     }
     const StudyTexts texts = shownStudyTexts(*this);
     const std::string text = writeStudy(
@@ -152,5 +152,9 @@ void TForm1::dropEvent(QDropEvent* event) {
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    runHandler([this, &path] { openStudyFile(path); });
+    // Opened once the drop has returned: the questions and messages it may bring must not hold
+    // the file manager that dropped it.
+    QMetaObject::invokeMethod(
+        this, [this, path] { runHandler([this, &path] { openStudyFile(path); }); },
+        Qt::QueuedConnection);
 }

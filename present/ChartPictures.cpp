@@ -20,7 +20,7 @@ struct ChartFileType {
 };
 
 constexpr std::array<ChartFileType, 5> kChartFileTypes{{
-    {ChartFileKind::Bitmap, "Bitmaps (*.bmp)", nullptr},
+    {ChartFileKind::Bitmap, "Bitmaps (*.bmp)", "bmp"},
     {ChartFileKind::Png, "PNG image (*.png)", "png"},
     {ChartFileKind::Svg, "SVG drawing (*.svg)", "svg"},
     {ChartFileKind::Pdf, "PDF document (*.pdf)", "pdf"},
@@ -77,14 +77,16 @@ QStringList chartFileFilters(bool withCurveData) {
     return filters;
 }
 
-ChartFileChoice chartFileChoice(const QString& fileName, const QString& filter) {
-    for (const ChartFileType& type : kChartFileTypes) {
-        if (filter != QLatin1String(type.filter) || !type.extension)
-            continue;
-        if (!QFileInfo(fileName).suffix().isEmpty())
+ChartFileChoice chartFileChoice(const QString& fileName, const QString& filter,
+                                bool withCurveData) {
+    const QString suffix = QFileInfo(fileName).suffix();
+    for (const ChartFileType& type : kChartFileTypes)
+        if ((withCurveData || type.kind != ChartFileKind::CurveData) &&
+            suffix.compare(QLatin1String(type.extension), Qt::CaseInsensitive) == 0)
             return {type.kind, fileName};
-        return {type.kind, fileName + QLatin1Char('.') + QLatin1String(type.extension)};
-    }
+    for (const ChartFileType& type : kChartFileTypes)
+        if (filter == QLatin1String(type.filter))
+            return {type.kind, fileName};
     return {ChartFileKind::Bitmap, fileName};
 }
 

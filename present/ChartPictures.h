@@ -14,14 +14,14 @@ enum class ChartFileKind { Bitmap, Png, Svg, Pdf, CurveData };
 // data when the chart has any, and "All files (*)", which saves a bitmap as before.
 QStringList chartFileFilters(bool withCurveData);
 
-// What a name and the filter chosen with it save: a bitmap under exactly that name for the
-// bitmap and all-files filters (whatever its extension); for the other filters, the filter's
-// kind, the filter's extension added to a name that has none.
+// What a name and the filter chosen with it save, always under exactly that name (the dialog
+// adds the filter's extension to a name typed without one): the kind its extension names among
+// those offered, whatever the filter; otherwise the filter's kind, a bitmap for "All files".
 struct ChartFileChoice {
     ChartFileKind kind;
     QString fileName;
 };
-ChartFileChoice chartFileChoice(const QString& fileName, const QString& filter);
+ChartFileChoice chartFileChoice(const QString& fileName, const QString& filter, bool withCurveData);
 
 // The chart alone, without the buttons that lie on it, as it shows on screen (at the screen's
 // device pixel ratio).

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
 
 #include <stdexcept>
 
@@ -58,17 +59,17 @@ void printChart(LineChart& chart, QWidget* dialogParent) {
 }
 
 void saveChart(LineChart& chart, QWidget* dialogParent, const DataText& curveCsv) {
+    const auto repaintAfterwards = qScopeGuard([&chart] { chart.repaint(); });
     const SaveChoice choice =
         chartDialogs().askSaveFile(dialogParent, chartFileFilters(bool(curveCsv)));
-    if (!choice.fileName.isEmpty()) {
-        const ChartFileChoice file = chartFileChoice(choice.fileName, choice.filter);
-        saveFileAtomically(file.fileName, [&](QIODevice& device) {
-            if (file.kind == ChartFileKind::CurveData)
-                return writeText(device, curveCsv());
-            return writeChartPicture(chart, file.kind, device);
-        });
-    }
-    chart.repaint();
+    if (choice.fileName.isEmpty())
+        return;
+    const ChartFileChoice file = chartFileChoice(choice.fileName, choice.filter, bool(curveCsv));
+    saveFileAtomically(file.fileName, [&](QIODevice& device) {
+        if (file.kind == ChartFileKind::CurveData)
+            return writeText(device, curveCsv());
+        return writeChartPicture(chart, file.kind, device);
+    });
 }
 
 void copyChart(LineChart& chart, const std::string& curveText) {
@@ -88,11 +89,11 @@ void saveSurface(SurfacePlot& plot, QWidget* dialogParent, const DataText& surfa
     const SaveChoice choice = chartDialogs().askSaveFile(dialogParent, {png, csv});
     if (choice.fileName.isEmpty())
         return;
-    const bool data = choice.filter == csv;
-    QString fileName = choice.fileName;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += data ? QStringLiteral(".csv") : QStringLiteral(".png");
-    saveFileAtomically(fileName, [&](QIODevice& device) {
+    // A typed extension decides what is written; otherwise the filter does.
+    const QString suffix = QFileInfo(choice.fileName).suffix().toLower();
+    const bool data =
+        suffix == QLatin1String("csv") || (suffix != QLatin1String("png") && choice.filter == csv);
+    saveFileAtomically(choice.fileName, [&](QIODevice& device) {
         if (data)
             return writeText(device, surfaceCsv());
         return QImageWriter(&device, "png").write(surfacePicture(plot));

@@ -256,27 +256,60 @@ private slots:
         QCOMPARE(commandStates(window), kDrawingShown);
     }
 
-    // A name with the extension of another picture type still gets a Windows bitmap, of the
-    // chart's size, under exactly that name; nothing else changes.
-    void saveWritesABitmapWhateverTheExtension() {
+    void typedExtensionDecidesTheFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QByteArray>("starts");
+        QTest::newRow("png, bitmap filter") << "chart1.png"
+                                            << "Bitmaps (*.bmp)" << QByteArray("\x89PNG");
+        QTest::newRow("svg, bitmap filter") << "chart1.svg"
+                                            << "Bitmaps (*.bmp)" << QByteArray("<?xml");
+        QTest::newRow("CSV, PNG filter") << "chart1.CSV"
+                                         << "PNG image (*.png)" << QByteArray("Alpha,Mo,");
+        QTest::newRow("pdf, all files") << "chart1.pdf"
+                                        << "All files (*)" << QByteArray("%PDF");
+        QTest::newRow("unknown extension, PNG filter")
+            << "chart1.dat"
+            << "PNG image (*.png)" << QByteArray("\x89PNG");
+        QTest::newRow("unknown extension, bitmap filter") << "chart1.dat"
+                                                          << "Bitmaps (*.bmp)" << QByteArray("BM");
+        QTest::newRow("no extension, all files") << "chart1"
+                                                 << "All files (*)" << QByteArray("BM");
+    }
+
+    // An extension typed with the name that names a kind of file offered decides the kind,
+    // whatever the filter; other names take the filter's kind, a bitmap for all files. The file
+    // keeps exactly the name given.
+    void typedExtensionDecidesTheFile() {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QByteArray, starts);
         QTemporaryDir folder;
         TForm1 window;
         QVERIFY(showActive(window));
         calculateAndDraw(window);
         DialogAnswers answers;
-        const QString name = folder.filePath(QStringLiteral("chart.png"));
-        answers.saveAs(name);
+        answers.saveAs(folder.filePath(name), filter);
         QTest::mouseClick(window.SpeedButton4, Qt::LeftButton);
 
-        QVERIFY(fileBytes(name).startsWith("BM"));
-        QImageReader reader(name);
-        QCOMPARE(reader.format(), QByteArray("bmp"));
-        const QImage picture = reader.read();
-        QCOMPARE(picture.size(),
-                 window.Chart2->viewport()->size() * window.Chart2->devicePixelRatio());
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList("chart.png"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList(name));
+        QVERIFY(fileBytes(folder.filePath(name)).startsWith(starts));
         QCOMPARE(window.Chart2->curveCount(), 8);
         QCOMPARE(commandStates(window), kDrawingShown);
+    }
+
+    // A save that fails still leaves the chart repainted, as one that succeeds does.
+    void failedSaveRepaintsTheChart() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndDraw(window);
+        DialogAnswers answers;
+        answers.saveAs(QStringLiteral("/nonexistent-folder/chart.bmp"));
+        PaintCounter counter(window.Chart1->viewport());
+        ModalAnswerer errors;
+        QTest::mouseClick(window.SpeedButton2, Qt::LeftButton);
+        QTRY_COMPARE(errors.texts.size(), 1);
+        QVERIFY(counter.paints > 0);
     }
 
     // A folder that cannot be written: the error box gives the system's reason, and nothing

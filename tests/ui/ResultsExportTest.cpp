@@ -147,7 +147,7 @@ private slots:
     }
 
     // Every column of the three tables in one file, the units of the system shown, each figure
-    // reading back to the stored double; a name without extension gets ".csv".
+    // reading back to the stored double.
     void sweepCsv() {
         QFETCH(bool, metric);
         QFETCH(QString, thrustHeader);
@@ -158,7 +158,7 @@ private slots:
         setMetric(window, metric);
         clickCommand(window, window.Button1);
         DialogAnswers answers;
-        answers.saveAs(folder.filePath(QStringLiteral("sweep")));
+        answers.saveAs(folder.filePath(QStringLiteral("sweep.csv")));
         window.SaveResultsCsv->trigger();
 
         const QList<QStringList> rows =
@@ -235,7 +235,7 @@ private slots:
                                     << "chart.csv";
     }
 
-    // Each new kind of file, chosen by its filter, gets its extension and holds the chart: a PNG
+    // Each new kind of file, chosen by its filter, holds the chart: a PNG
     // of the chart's size, an SVG with one line per curve, a PDF of one page, the curve data.
     void chartFiles() {
         QFETCH(QString, filter);
@@ -246,7 +246,7 @@ private slots:
         pickFromList(window, window.chart1y, QStringLiteral("S"));
         calculateAndDraw(window);
         DialogAnswers answers;
-        answers.saveAs(folder.filePath(QStringLiteral("chart")), filter);
+        answers.saveAs(folder.filePath(savedAs), filter);
         QTest::mouseClick(window.SpeedButton2, Qt::LeftButton);
 
         QCOMPARE(answers.filters,
@@ -305,19 +305,24 @@ private slots:
                         s.gridfmo, 8, 21);
     }
 
-    // The surface: PNG at the view's size times the pixel ratio, the whole grid as CSV, and the
-    // copy; a name without extension gets the chosen kind's.
+    // The surface: PNG at the view's size times the pixel ratio, the whole grid as CSV (also when
+    // the name says CSV and the filter PNG), and the copy.
     void surfaceIsSavedAndCopied() {
         QTemporaryDir folder;
         TForm1 window;
         if (!drawSurfaceStudy(window))
             QSKIP("no OpenGL on this display");
         DialogAnswers answers;
-        answers.saveAs(folder.filePath(QStringLiteral("surface")));
+        answers.saveAs(folder.filePath(QStringLiteral("surface.png")));
         QTest::mouseClick(window.SaveSurface, Qt::LeftButton);
-        answers.saveAs(folder.filePath(QStringLiteral("surface")),
+        answers.saveAs(folder.filePath(QStringLiteral("surface.csv")),
                        QStringLiteral("Surface data (*.csv)"));
         QTest::mouseClick(window.SaveSurface, Qt::LeftButton);
+        answers.saveAs(folder.filePath(QStringLiteral("typed.CSV")),
+                       QStringLiteral("PNG image (*.png)"));
+        QTest::mouseClick(window.SaveSurface, Qt::LeftButton);
+        QCOMPARE(fileBytes(folder.filePath("typed.CSV")),
+                 fileBytes(folder.filePath("surface.csv")));
 
         QCOMPARE(QImage(folder.filePath("surface.png")).size(),
                  window.Plot3D1->size() * window.Plot3D1->devicePixelRatio());

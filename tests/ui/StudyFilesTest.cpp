@@ -109,7 +109,7 @@ private slots:
             window.eloop2step->setText(localNumber("0.1"));
             window.epfn->setText(localNumber("0.985"));
             pickFromList(window, window.chart2y, QStringLiteral("Etta_p"));
-            saveStudyAs(window, folder.filePath(QStringLiteral("typed")));
+            saveStudyAs(window, name);
             QVERIFY(!window.studyModified());
             typed = shownState(window);
         }
@@ -217,8 +217,23 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(&window, &drop);
-        QVERIFY(window.units->isChecked());
+        QVERIFY(!window.units->isChecked()); // opened once the drop has returned
+        QTRY_VERIFY(window.units->isChecked());
         QCOMPARE(window.cmbCond->currentText(), QStringLiteral("Alpha"));
+
+        // The extension in capitals is a study file too.
+        QTemporaryDir folder;
+        const QString shouted = folder.filePath(QStringLiteral("STUDY.ORVAN"));
+        QVERIFY(QFile::copy(example("defaults.orvan"), shouted));
+        QMimeData capitals;
+        capitals.setUrls({QUrl::fromLocalFile(shouted)});
+        QDragEnterEvent enterCapitals(QPoint(100, 100), Qt::CopyAction, &capitals, Qt::LeftButton,
+                                      {});
+        QApplication::sendEvent(&window, &enterCapitals);
+        QVERIFY(enterCapitals.isAccepted());
+        QDropEvent dropCapitals(QPointF(100, 100), Qt::CopyAction, &capitals, Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &dropCapitals);
+        QTRY_VERIFY(!window.units->isChecked());
 
         QMimeData other;
         other.setUrls({QUrl::fromLocalFile(QStringLiteral(ORVAN_EXAMPLES_DIR "/../README.md"))});
