@@ -72,8 +72,10 @@ void TForm1::updateExportCommands() {
     const bool results = Button2->isEnabled();
     SaveResultsCsv->setEnabled(results);
     CopyDesignPoint->setEnabled(results);
-    const bool surface =
-        Button3->isEnabled() && Notebook1->currentIndex() == int(NotebookPage::Surface);
+    // A study with a single Mach number or bypass ratio shows a note, not a surface to export.
+    const bool surface = Button3->isEnabled() &&
+                         Notebook1->currentIndex() == int(NotebookPage::Surface) &&
+                         Plot3D1->data().spansASurface();
     for (QToolButton* button : {CopyChart1, CopyChart2})
         button->setEnabled(curvesShown());
     for (QToolButton* button : {PrintSurface, SaveSurface, CopySurface})

@@ -4,9 +4,13 @@
 
 #include <exception>
 
+void nameApplication(QCoreApplication& application) {
+    application.setApplicationName(kApplicationTitle);
+    application.setApplicationVersion(QStringLiteral("1.0"));
+}
+
 OrvanApplication::OrvanApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(kApplicationTitle);
-    setApplicationVersion(QStringLiteral("1.0"));
+    nameApplication(*this);
     applySkin(*this);
 }
 

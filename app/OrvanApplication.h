@@ -15,3 +15,6 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// The name and version the application and its command line give.
+void nameApplication(QCoreApplication& application);

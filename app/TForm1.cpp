@@ -157,9 +157,14 @@ bool TForm1::FormCloseQuery() {
     return box.exec() == QMessageBox::Ok;
 }
 
+// The "Others" tab shows the engine beside it; leaving it shows again the drawing on show, which
+// Clear Charts and the commands beside the drawing still act on.
 void TForm1::PageControl1Change() {
     if (PageControl1->currentIndex() == int(MainPage::Others))
         showNotebookPage(NotebookPage::Other);
+    else if (Notebook1->currentIndex() == int(NotebookPage::Other) && Button3->isEnabled())
+        showNotebookPage(studyMode() == StudyMode::Both ? NotebookPage::Surface
+                                                        : NotebookPage::Default);
 }
 
 void TForm1::setCommands(const CommandStates& states) {

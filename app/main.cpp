@@ -11,23 +11,45 @@
 namespace {
 
 // `orvan [FILE]`: a study file named on the command line opens once the window is up.
-QString studyOnCommandLine(const QApplication& application) {
+struct CommandLine {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Parametric cycle analysis of a two-spool separate-exhaust turbofan."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("study"),
-                                 QStringLiteral("A study file (.orvan) to open."),
-                                 QStringLiteral("[study]"));
-    parser.process(application);
-    const QStringList files = parser.positionalArguments();
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+
+    CommandLine() {
+        parser.setApplicationDescription(
+            QStringLiteral("Parametric cycle analysis of a two-spool separate-exhaust turbofan."));
+        parser.addPositionalArgument(QStringLiteral("study"),
+                                     QStringLiteral("A study file (.orvan) to open."),
+                                     QStringLiteral("[study]"));
+    }
+};
+
+// --help and --version print and exit before the window's application object exists, which
+// needs a display: they answer on any terminal. Everything else, Qt's own options included, is
+// read once that object has taken its options.
+void answerHelpOrVersion(int& argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    nameApplication(application);
+    CommandLine commandLine;
+    commandLine.parser.parse(QCoreApplication::arguments());
+    if (commandLine.parser.isSet(commandLine.help))
+        commandLine.parser.showHelp();
+    if (commandLine.parser.isSet(commandLine.version))
+        commandLine.parser.showVersion();
+}
+
+QString studyOnCommandLine(const QApplication& application) {
+    CommandLine commandLine;
+    commandLine.parser.process(application);
+    const QStringList files = commandLine.parser.positionalArguments();
     return files.isEmpty() ? QString() : files.first();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    answerHelpOrVersion(argc, argv);
     OrvanApplication application(argc, argv);
     const QString study = studyOnCommandLine(application);
     try {

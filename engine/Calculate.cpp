@@ -35,13 +35,19 @@ std::string rangeName(StudyMode mode, int loop) {
 
 // A step of 0 (or -0) gives no count: 0/0 for a range whose start equals its end, which is where
 // the step check itself writes the step 0, and x/0 otherwise. It is refused by name before the
-// count is formed, as an over-capacity range is. A negative step is not refused: its count below
-// one means no points, as before.
-void refuseZeroStep(double step, StudyMode mode, int loop) {
+// count is formed, as an over-capacity range is; where the range's ends are equal the message
+// says so, since that is what the user has to change. A negative step is not refused: its count
+// below one means no points, as before.
+void refuseZeroStep(double start, double end, double step, StudyMode mode, int loop) {
     if (step != 0)
         return;
+    const std::string range = "The " + rangeName(mode, loop);
+    if (start == end)
+        throw EngineError(EngineFailure::RangeRefused,
+                          range + " has a step of 0 because its minimum equals its maximum; "
+                                  "choose a maximum above the minimum.");
     throw EngineError(EngineFailure::RangeRefused,
-                      "The " + rangeName(mode, loop) + " has a step of 0; choose a step above 0.");
+                      range + " has a step of 0; choose a step above 0.");
 }
 
 // More points than an axis holds must never be evaluated, stored or converted to an integer.
@@ -73,8 +79,8 @@ StudyPlan prepareStudy(AnalysisState& s, const InputSource& source) {
     s.loop2step = readControlNumber(source, "eloop2step");
 
     const StudyMode mode = studyModeFromText(source.text("cmbCond"));
-    refuseZeroStep(s.loop1step, mode, 1);
-    refuseZeroStep(s.loop2step, mode, 2);
+    refuseZeroStep(s.loop1min, s.loop1max, s.loop1step, mode, 1);
+    refuseZeroStep(s.loop2min, s.loop2max, s.loop2step, mode, 2);
     clearFloatFaults();
     const double loop1count = loopCount(s.loop1min, s.loop1max, s.loop1step);
     const double loop2count = loopCount(s.loop2min, s.loop2max, s.loop2step);

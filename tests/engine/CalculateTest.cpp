@@ -157,17 +157,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The step check writes the step 0 for a range whose start equals its end: 0/0.
         RefusalCase{"EmptyBypassRatioRangeInMo", "Mo", "0.7", "0.7", "0", "0", "1", "0.05",
-                    kZeroStepOfBypassRatio},
+                    "The bypass-ratio range has a step of 0 because its minimum equals its "
+                    "maximum; choose a maximum above the minimum."},
         RefusalCase{"ZeroStepOverTheMachRangeInMo", "Mo", "0.7", "2.1", "0.2", "0", "1", "0",
                     kZeroStepOfMach},
         RefusalCase{"EmptyMachRangeInAlpha", "Alpha", "1", "1", "0", "0.7", "2.1", "0.05",
-                    kZeroStepOfMach},
+                    "The Mach range has a step of 0 because its minimum equals its maximum; "
+                    "choose a maximum above the minimum."},
         RefusalCase{"NegativeZeroStepInBoth", "Both", "0.7", "2.1", "-0", "0", "1", "0.05",
                     kZeroStepOfBypassRatio},
         RefusalCase{"BothStepsZeroNamesTheUpperRow", "Alpha", "0", "1", "0", "0.7", "2.1", "0",
                     kZeroStepOfMach},
         RefusalCase{"ZeroStepOfAnUnknownMode", "mo", "0.7", "2.1", "0.2", "0.5", "0.5", "0",
-                    "The range of the lower row has a step of 0; choose a step above 0."},
+                    "The range of the lower row has a step of 0 because its minimum equals its "
+                    "maximum; choose a maximum above the minimum."},
         RefusalCase{"TooManyMachNumbersInMo", "Mo", "0.7", "2.1", "0.2", "0", "1", "0.001",
                     "The Mach range asks for 1001 points; at most 100 are possible. Choose a "
                     "larger step."},

@@ -27,7 +27,8 @@ inline bool isSystemMessage(const std::string& message) {
     static const std::regex rangeRefusal(
         "The (bypass-ratio range|Mach range|range of the upper row|range of the lower row) "
         "(asks for [0-9E.,]+ points; at most 100 are possible\\. Choose a larger step\\."
-        "|has a step of 0; choose a step above 0\\.)");
+        "|has a step of 0(; choose a step above 0| because its minimum equals its maximum; choose "
+        "a maximum above the minimum)\\.)");
     return message == "Floating point division by zero" ||
            message == "Invalid floating point operation" || message == "Floating point overflow" ||
            std::regex_match(message, parser) || std::regex_match(message, rangeRefusal);

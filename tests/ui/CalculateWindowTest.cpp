@@ -254,7 +254,8 @@ private slots:
         clickCommand(window, window.Button1);
 
         QCOMPARE(answerer.texts,
-                 QStringList{"The bypass-ratio range has a step of 0; choose a step above 0."});
+                 QStringList{"The bypass-ratio range has a step of 0 because its minimum equals "
+                             "its maximum; choose a maximum above the minimum."});
         QCOMPARE(window.state().loop1step, 0.0);
         QCOMPARE(window.state().loop1count, 0.0);
         QVERIFY(!window.Button4->isEnabled());

@@ -120,9 +120,10 @@ private slots:
         QTest::addColumn<bool>("othersTab");
         QTest::addColumn<bool>("surfaceCleared");
         QTest::newRow("curves, page Default") << "Mo" << false << false;
-        QTest::newRow("curves, page Other") << "Mo" << true << false;
+        QTest::newRow("curves, back from the Others tab") << "Mo" << true << false;
         QTest::newRow("surface, page 3D") << "Both" << false << true;
-        QTest::newRow("surface, page Other") << "Both" << true << false;
+        // Leaving the "Others" tab for the command shows the surface again, and it is cleared.
+        QTest::newRow("surface, back from the Others tab") << "Both" << true << true;
     }
 
     void clearChartsFollowsThePageShown() {
@@ -152,6 +153,34 @@ private slots:
                 QCOMPARE(after.value(column, row),
                          surfaceCleared ? 0.0 : before.value(column, row));
         QCOMPARE(commandStates(window), kResultsReady);
+    }
+
+    void drawingShowsAgainAfterTheOthersTab_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("drawingPage");
+        QTest::newRow("curves") << "Mo" << 0;
+        QTest::newRow("surface") << "Both" << 1;
+    }
+
+    // The "Others" tab puts the engine beside it; any other tab brings back the drawing on show,
+    // as long as there is one.
+    void drawingShowsAgainAfterTheOthersTab() {
+        QFETCH(QString, mode);
+        QFETCH(int, drawingPage);
+        TForm1 window;
+        QVERIFY(showActive(window));
+        pickFromList(window, window.cmbCond, mode);
+        calculateAndDraw(window);
+        clickTab(window, kOthersTab);
+        QCOMPARE(window.Notebook1->currentIndex(), 2);
+        clickTab(window, 2);
+        QCOMPARE(window.Notebook1->currentIndex(), drawingPage);
+        QCOMPARE(commandStates(window), kDrawingShown);
+
+        clickCommand(window, window.Button3);
+        clickTab(window, kOthersTab);
+        clickTab(window, 0);
+        QCOMPARE(window.Notebook1->currentIndex(), 2);
     }
 
     // A new quantity in the lower box while the curves are shown: both charts are built anew,

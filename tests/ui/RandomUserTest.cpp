@@ -75,7 +75,8 @@ const QRegularExpression kProgramMessages(
     "The (bypass-ratio range|Mach range|range of the upper row|range of the lower row) asks "
     "for [0-9E.,]+ points; at most 100 are possible\\. Choose a larger step\\.|"
     "The (bypass-ratio range|Mach range|range of the upper row|range of the lower row) has a "
-    "step of 0; choose a step above 0\\.)$");
+    "step of 0(; choose a step above 0| because its minimum equals its maximum; choose a maximum "
+    "above the minimum)\\.)$");
 
 bool sameBits(const double* a, const double* b, int count) {
     return std::memcmp(a, b, sizeof(double) * count) == 0;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QValue3DAxis>
 
 #include <algorithm>
@@ -291,7 +292,8 @@ private slots:
     }
 
     // A study with a single Mach number or bypass ratio makes no surface: the page says so
-    // instead of showing an empty box, until a study that spans a surface is drawn.
+    // instead of showing an empty box, with nothing to print, save or copy, until a study that
+    // spans a surface is drawn.
     void studyWithOnePointOnAnAxisGetsANote_data() {
         QTest::addColumn<QString>("minimum");
         QTest::addColumn<QString>("maximum");
@@ -317,12 +319,18 @@ private slots:
         QTRY_VERIFY(note->isVisible());
         QCOMPARE(note->text(), SurfacePlot::needsTwoPointsText());
         QVERIFY(!surfaceGraph()->isExposed());
+        const QList<QToolButton*> glyphs{window.PrintSurface, window.SaveSurface,
+                                         window.CopySurface};
+        for (QToolButton* glyph : glyphs)
+            QVERIFY(!glyph->isEnabled());
 
         clickCommand(window, window.Button3);
         maximumEdit->setText(spanningMaximum);
         calculateAndDraw(window);
         QTRY_VERIFY(surfaceGraph()->isExposed());
         QVERIFY(!note->isVisible());
+        for (QToolButton* glyph : glyphs)
+            QVERIFY(glyph->isEnabled());
     }
 
     // A display without OpenGL (run in a process of its own on the offscreen platform): the
