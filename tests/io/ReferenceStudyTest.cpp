@@ -1,8 +1,10 @@
-// A reference study: its figures at any operating point evaluated anew with its own inputs, and
-// the inputs in which the study on screen differs from it.
+// A reference study: its figures at any operating point evaluated anew with its own inputs, the
+// inputs in which the study on screen differs from it, and which of its curves go with which
+// curve on screen.
 
 #include "io/ReferenceStudy.h"
 #include "engine/Calculate.h"
+#include "io/CurveMatching.h"
 #include "io/StudyFile.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +25,8 @@ TEST(ReferenceStudy, EvaluatesAnyPointWithItsOwnInputs) {
     const ReferenceStudy kept = calculateReference(reference, "nozzle", ".");
 
     Study shifted = reference;
-    shifted.numbers["eloop1min"] = 0.75; // bypass ratios 0.75 to 2.15
-    shifted.numbers["eloop1max"] = 2.16; // half a step beyond, so that no rounding loses it
+    shifted.numbers["eloop1min"] = 0.75;  // bypass ratios 0.75 to 2.15
+    shifted.numbers["eloop1max"] = 2.16;  // half a step beyond, so that no rounding loses it
     shifted.numbers["eloop2min"] = 0.025; // Mach numbers between the reference's
     auto expected = std::make_unique<AnalysisState>();
     calculate(*expected, studyInputSource(shifted));
@@ -73,5 +75,42 @@ INSTANTIATE_TEST_SUITE_P(
                         "UnitsFirst", "eto", "9", true, {"units British → metric", "eto 30 → 9"}},
                     DifferenceCase{"NotANumberOnScreen", "emo", "0,8x", false, {"emo 0,8 → 0,8x"}}),
     [](const testing::TestParamInfo<DifferenceCase>& info) { return info.param.name; });
+
+} // namespace
+
+namespace {
+
+// Parameters as an axis fill forms them: start, start + step, ... by repeated addition.
+std::vector<double> axis(double start, double step, int count) {
+    std::vector<double> values;
+    for (double value = start; int(values.size()) < count; value += step)
+        values.push_back(value);
+    return values;
+}
+
+struct MatchCase {
+    const char* name;
+    std::vector<double> reference;
+    std::vector<double> current;
+    std::vector<int> matches;
+};
+
+class CurveMatches : public testing::TestWithParam<MatchCase> {};
+
+TEST_P(CurveMatches, PairCurvesOfTheSameParameter) {
+    EXPECT_EQ(matchCurves(GetParam().reference, GetParam().current), GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CurveMatches,
+    testing::Values(
+        MatchCase{"SameAxes", axis(0.7, 0.2, 8), axis(0.7, 0.2, 8), {0, 1, 2, 3, 4, 5, 6, 7}},
+        // 0.7 + 0.2 is not the 0.9 an axis starting there holds, and still the same curve.
+        MatchCase{"ShiftedAxes", axis(0.9, 0.2, 4), axis(0.7, 0.2, 5), {1, 2, 3, 4}},
+        MatchCase{"FewerCurvesOnScreen", axis(0.7, 0.2, 4), axis(0.7, 0.2, 2), {0, 1, -1, -1}},
+        MatchCase{"OtherStep", axis(0.7, 0.1, 5), axis(0.7, 0.2, 3), {0, -1, 1, -1, 2}},
+        MatchCase{"NothingOnScreen", axis(0, 0.05, 3), {}, {-1, -1, -1}},
+        MatchCase{"NoReference", {}, axis(0.7, 0.2, 3), {}}),
+    [](const testing::TestParamInfo<MatchCase>& info) { return info.param.name; });
 
 } // namespace
