@@ -22,7 +22,13 @@ constexpr std::array<RangeRowKeys, 2> kRangeRows{{
     {RangeRow::Lower, "eloop2min", "eloop2max", "eloop2step"},
 }};
 
+// A study's number as the file and the calculation have it.
 std::string numberText(double value) {
+    return formatRoundTrip(value, kSeparator);
+}
+
+// A number as the window writes it into an edit.
+std::string windowText(double value) {
     return formatGeneral(value, kSeparator);
 }
 
@@ -69,7 +75,7 @@ void checkRangeRow(const RangeRowKeys& keys, const StudyTexts& texts, const Stud
     if (const auto fallback = checkRangeStep(minimum, maximum, step, kSeparator, keys.row))
         reject(fileName, keys.step,
                "a step above 0 that gives at most 100 points from " + minimum + " to " + maximum +
-                   " (the window would put " + numberText(*fallback) + ")",
+                   " (the window would put " + windowText(*fallback) + ")",
                study.numbers.at(std::string(keys.step)));
 }
 

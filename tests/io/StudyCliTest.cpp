@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <fstream>
 #include <limits>
 #include <memory>
 
@@ -53,6 +55,27 @@ Calculated calculated(const TableInputSource& source) {
     result.mode = studyModeFromText(source.text("cmbCond"));
     return result;
 }
+
+// What orvan-study writes by default: the design point, the sweep, the grid.
+std::string allResultsCsv(const Calculated& reference) {
+    return designPointCsv(*reference.state) + "\n" +
+           numberTableCsv(sweepTable(*reference.state, reference.mode)) + "\n" +
+           numberTableCsv(gridTable(*reference.state, reference.mode));
+}
+
+// A study file of the test's own, removed when the test ends.
+class WrittenStudy {
+public:
+    explicit WrittenStudy(const std::string& text)
+        : path_(run_program_detail::temporaryFile("orvan-study")) {
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~WrittenStudy() { std::remove(path_.c_str()); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 class ExampleThroughCli : public testing::TestWithParam<const char*> {};
 
@@ -139,15 +162,12 @@ TEST_P(StudyOverride, ChangesOnlyWhatItNames) {
     const std::string unchanged = designPointCsv(*calculated(source).state);
     GetParam().change(source);
     const Calculated reference = calculated(source);
-    const std::string expected = designPointCsv(*reference.state) + "\n" +
-                                 numberTableCsv(sweepTable(*reference.state, reference.mode)) +
-                                 "\n" + numberTableCsv(gridTable(*reference.state, reference.mode));
 
     std::vector<std::string> args{path};
     args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
     const ProgramRun run = runStudy(args);
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    expectSameFigures(expected, run.out);
+    expectSameFigures(allResultsCsv(reference), run.out);
     EXPECT_NE(designPointCsv(*reference.state), unchanged) << "the override changed nothing";
 }
 
@@ -169,6 +189,38 @@ INSTANTIATE_TEST_SUITE_P(Table, StudyOverride,
                                                           s.texts["cmbCond"] = "Both";
                                                           s.isMetric = true;
                                                       }}),
+                         ByCaseName());
+
+struct ExactNumberCase {
+    const char* name;
+    const char* key;
+    double value;
+    // A text of that very double, as a user would type it.
+    const char* typed;
+};
+
+class StudyNumberThroughCli : public testing::TestWithParam<ExactNumberCase> {};
+
+TEST_P(StudyNumberThroughCli, CalculatesAsStored) {
+    const ExactNumberCase& c = GetParam();
+    TableInputSource source = studyInputSource(readStudyFile(examplePath("defaults.orvan")));
+    source.texts[c.key] = c.typed;
+    const Calculated reference = calculated(source);
+    nlohmann::ordered_json study = nlohmann::ordered_json::parse(exampleText("defaults.orvan"));
+    study[c.key] = c.value;
+    const WrittenStudy file(study.dump(4));
+
+    const ProgramRun run = runStudy({file.path()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    expectSameFigures(allResultsCsv(reference), run.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StudyNumberThroughCli,
+                         testing::Values(ExactNumberCase{"BeyondFifteenDigits", "emo",
+                                                         0.7000000000000001, "0.7000000000000001"},
+                                         ExactNumberCase{"LargestDouble", "ehpr",
+                                                         std::numeric_limits<double>::max(),
+                                                         "1.7976931348623157e308"}),
                          ByCaseName());
 
 struct FailureCase {
