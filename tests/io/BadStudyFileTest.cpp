@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -128,6 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"RangeEndBelowItsStart", withValue("eloop2max", -1),
                     "\"bad.orvan\": \"eloop2min\" must be a Mach number from 0 to 1 and at "
                     "most \"eloop2max\" (-1), not 0."},
+        BadFileCase{"RangeEndBeyondAnyStep",
+                    withValue("eloop2max", std::numeric_limits<double>::max()),
+                    "\"bad.orvan\": \"eloop2max\" must be a Mach number small enough to lay out "
+                    "the row's points without overflow, not 1.7976931348623157E308."},
+        BadFileCase{"RangeEndBeyondTheStep", withValue("eloop2max", 1e308),
+                    "\"bad.orvan\": \"eloop2step\" must be a step above 0 that gives at most "
+                    "100 points from 0 to 1E308 (the window would put 1.01010101010101E306), not "
+                    "0.05."},
         BadFileCase{"StepOfTooManyPoints", withValue("eloop1step", 0.01),
                     "\"bad.orvan\": \"eloop1step\" must be a step above 0 that gives at most "
                     "100 points from 0.7 to 2.1 (the window would put 0.0141414141414141), not "
