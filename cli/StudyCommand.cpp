@@ -71,7 +71,9 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
                    "(e.g. --set emo=0.7); repeatable. The value goes to the calculation "
                    "unchecked, so Calculate's own messages report what it refuses")
         ->type_name("NAME=VALUE")
-        ->check(CLI::Validator(checkSetting, ""));
+        ->check(CLI::Validator(checkSetting, ""))
+        // One value each, so that the study may follow a --set.
+        ->allow_extra_args(false);
     app.add_option("--mode", options.mode,
                    "Study mode: Mo (bypass ratios of the upper row, Mach numbers of the lower, "
                    "sweep over Mach), Alpha (the reverse, sweep over bypass ratio) or Both (no "

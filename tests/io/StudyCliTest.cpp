@@ -191,6 +191,14 @@ INSTANTIATE_TEST_SUITE_P(Table, StudyOverride,
                                                       }}),
                          ByCaseName());
 
+TEST(StudyCli, StudyMayFollowASetAmongOptions) {
+    const std::string path = examplePath("defaults.orvan");
+    const ProgramRun expected = runStudy({path, "--set", "emo=0.7", "--output", "design"});
+    const ProgramRun run = runStudy({"--set", "emo=0.7", path, "--output", "design"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, expected.out);
+}
+
 struct ExactNumberCase {
     const char* name;
     const char* key;
