@@ -1,5 +1,6 @@
 #include "cli/StudyCommand.h"
 
+#include "cli/Failures.h"
 #include "engine/Calculate.h"
 #include "engine/EngineError.h"
 #include "io/StudyFile.h"
@@ -52,11 +53,6 @@ TableInputSource studySource(const Study& study, const StudyOptions& options) {
     return source;
 }
 
-ExitCode fail(std::ostream& err, ExitCode code, const char* message) {
-    err << "orvan-study: " << message << '\n';
-    return code;
-}
-
 } // namespace
 
 void describeStudyOptions(CLI::App& app, StudyOptions& options) {
@@ -107,11 +103,10 @@ ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& o
         calculate(*state, source);
         writeResults(*state, studyModeFromText(source.text(kModeKey)),
                      resultSelection(options.selection), resultFormat(options.format), out);
-        out.flush();
-        return ExitCode::Success;
+        return finishOutput(out, err, ExitCode::Success);
     } catch (const StudyFileError& e) {
-        return fail(err, ExitCode::BadStudyFile, e.what());
+        return reportFailure(err, ExitCode::BadStudyFile, e.what());
     } catch (const EngineError& e) {
-        return fail(err, exitCodeOf(e), e.what());
+        return reportFailure(err, exitCodeOf(e), e.what());
     }
 }

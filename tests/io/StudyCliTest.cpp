@@ -22,8 +22,9 @@
 
 namespace {
 
-ProgramRun runStudy(const std::vector<std::string>& args, const std::string& input = "/dev/null") {
-    return runProgram(ORVAN_STUDY_PROGRAM, args, input);
+ProgramRun runStudy(const std::vector<std::string>& args, const std::string& input = "/dev/null",
+                    const OutputTarget& output = {}) {
+    return runProgram(ORVAN_STUDY_PROGRAM, args, input, output);
 }
 
 // Every field of both texts read back: the same records, the same texts, numbers the same bit
@@ -279,6 +280,40 @@ INSTANTIATE_TEST_SUITE_P(
                                 5,
                                 "orvan-study: The Mach range has a step of 0; choose a step above "
                                 "0.\n"}),
+    ByCaseName());
+
+struct LostOutputCase {
+    const char* name;
+    std::vector<std::string> args;
+    OutputTarget output;
+    const char* message;
+};
+
+class StudyCliLostOutput : public testing::TestWithParam<LostOutputCase> {};
+
+TEST_P(StudyCliLostOutput, ExitsWithSixAndSaysWhy) {
+    const ProgramRun run = runStudy(GetParam().args, "/dev/null", GetParam().output);
+    EXPECT_EQ(run.exitStatus, 6);
+    EXPECT_EQ(run.err, GetParam().message);
+}
+
+const OutputTarget kFullDisk{OutputTarget::Kind::File, "/dev/full"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StudyCliLostOutput,
+    testing::Values(
+        LostOutputCase{"ResultsToAFullDisk",
+                       {examplePath("defaults.orvan")},
+                       kFullDisk,
+                       "orvan-study: cannot write to standard output: No space left on device.\n"},
+        LostOutputCase{"ResultsToAClosedOutput",
+                       {examplePath("defaults.orvan"), "--output", "design"},
+                       {OutputTarget::Kind::Closed, ""},
+                       "orvan-study: cannot write to standard output: Bad file descriptor.\n"},
+        LostOutputCase{"HelpToAFullDisk",
+                       {"--help"},
+                       kFullDisk,
+                       "orvan-study: cannot write to standard output: No space left on device.\n"}),
     ByCaseName());
 
 TEST(StudyCli, BadStudyFileExitsWithTwo) {
