@@ -1,12 +1,14 @@
 #include "cli/Failures.h"
 
+#include "engine/VisibleText.h"
+
 #include <cerrno>
 #include <cstring>
 #include <ostream>
 #include <string>
 
 ExitCode reportFailure(std::ostream& err, ExitCode code, std::string_view message) {
-    err << "orvan-study: " << message << '\n';
+    err << "orvan-study: " << visibleText(message) << '\n';
     return code;
 }
 

@@ -6,7 +6,8 @@
 #include <string_view>
 
 // How orvan-study tells of a failure: one line "orvan-study: <message>" on standard error, and
-// the exit status of its kind.
+// the exit status of its kind. The message shows its control characters as escapes (see
+// visibleText): it quotes texts from the command line and the study file as they came.
 
 // Writes the line to `err`; returns `code`.
 ExitCode reportFailure(std::ostream& err, ExitCode code, std::string_view message);

@@ -3,9 +3,11 @@
 #include "cli/Failures.h"
 #include "engine/Calculate.h"
 #include "engine/EngineError.h"
+#include "engine/VisibleText.h"
 #include "io/StudyFile.h"
 #include "io/StudyFileError.h"
 
+#include <cstring>
 #include <istream>
 #include <map>
 #include <memory>
@@ -92,6 +94,11 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
         ->type_name("FORMAT")
         ->check(CLI::IsMember({"csv", "json"}).description(""));
     app.footer(std::string(kExamplesHelp) + "\n\n" + kExitStatusHelp);
+    // A command-line error quotes what was typed: its control characters are shown as escapes.
+    app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
+        const std::string message = CLI::FailureMessage::simple(failed, error);
+        return visibleText(error.what()) + message.substr(std::strlen(error.what()));
+    });
 }
 
 ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& out,

@@ -262,6 +262,20 @@ INSTANTIATE_TEST_SUITE_P(
                         {"--set", "emo"},
                         1,
                         "--set: 'emo' is not NAME=VALUE\nRun with --help for more information.\n"},
+                    FailureCase{"ControlCharacterInSetName",
+                                {"--set", "e\x1b[2Jmo=1"},
+                                1,
+                                "--set: 'e\\x1b[2Jmo' is not a number input (egamac, emo, eto, "
+                                "eloop1step, ...)\nRun with --help for more information.\n"},
+                    FailureCase{"ControlCharacterInMode",
+                                {"--mode", "M\x1bo"},
+                                1,
+                                "--mode: M\\x1bo not in {Mo,Alpha,Both}\nRun with --help for more "
+                                "information.\n"},
+                    FailureCase{"ControlCharacterInSetValue",
+                                {"--set", "emo=0.7\n"},
+                                3,
+                                "orvan-study: '0.7\\n' is not a valid floating point value\n"},
                     FailureCase{"InvalidNumber",
                                 {"--set", "egamac=1,4"},
                                 3,
@@ -322,5 +336,54 @@ TEST(StudyCli, BadStudyFileExitsWithTwo) {
     EXPECT_EQ(run.err, "orvan-study: \"/nonexistent/study.orvan\": cannot be opened: No such file "
                        "or directory.\n");
 }
+
+struct ShownStudyCase {
+    const char* name;
+    const char* key;
+    nlohmann::ordered_json value;
+    // What follows the file's name in the message.
+    const char* problem;
+};
+
+class StudyCliShownStudy : public testing::TestWithParam<ShownStudyCase> {};
+
+TEST_P(StudyCliShownStudy, ShowsControlCharactersAsEscapes) {
+    nlohmann::ordered_json study = nlohmann::ordered_json::parse(exampleText("defaults.orvan"));
+    study[GetParam().key] = GetParam().value;
+    const WrittenStudy file(study.dump(4));
+    const ProgramRun run = runStudy({file.path()});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, "orvan-study: \"" + file.path() + "\": " + GetParam().problem + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StudyCliShownStudy,
+    testing::Values(ShownStudyCase{"InAKey", "e\x1b[2Jmo", 0.8,
+                                   "\"e\\x1b[2Jmo\" is not a key of a study file."},
+                    ShownStudyCase{"InAChoice", "cmbCond", "Mo\r\n",
+                                   "\"cmbCond\" must be one of \"Mo\", \"Alpha\", \"Both\", not "
+                                   "\"Mo\\r\\n\"."}),
+    ByCaseName());
+
+struct BadStudyPathCase {
+    const char* name;
+    std::string path;
+    const char* message;
+};
+
+class StudyCliBadStudyPath : public testing::TestWithParam<BadStudyPathCase> {};
+
+TEST_P(StudyCliBadStudyPath, ExitsWithTwoAndSaysWhy) {
+    const ProgramRun run = runStudy({GetParam().path});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StudyCliBadStudyPath,
+                         testing::Values(BadStudyPathCase{
+                             "NewlineInTheName", "/nonexistent/a\nb.orvan",
+                             "orvan-study: \"/nonexistent/a\\nb.orvan\": cannot be "
+                             "opened: No such file or directory.\n"}),
+                         ByCaseName());
 
 } // namespace
