@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -156,6 +157,10 @@ Study readStudy(std::istream& in, std::string_view fileName) {
 }
 
 Study readStudyFile(const std::string& path) {
+    // A folder opens as a file does and reads as nothing at all: name it for what it is.
+    std::error_code notFound;
+    if (std::filesystem::is_directory(path, notFound))
+        throw StudyFileError(path, "is a folder, not a study file.");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw StudyFileError(path, std::string("cannot be opened: ") + std::strerror(errno) + ".");

@@ -33,7 +33,7 @@ Study readStudy(std::string_view content, std::string_view fileName);
 Study readStudy(std::istream& in, std::string_view fileName);
 
 // The same from the file at `path`, named by `path`; throws StudyFileError also when the file
-// cannot be read.
+// cannot be read or is a folder.
 Study readStudyFile(const std::string& path);
 
 // The text of a study file, keys in the order of kStudyKeys. Whole numbers are written without a

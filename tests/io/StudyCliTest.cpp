@@ -368,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct BadStudyPathCase {
     const char* name;
     std::string path;
-    const char* message;
+    std::string message;
 };
 
 class StudyCliBadStudyPath : public testing::TestWithParam<BadStudyPathCase> {};
@@ -379,11 +379,14 @@ TEST_P(StudyCliBadStudyPath, ExitsWithTwoAndSaysWhy) {
     EXPECT_EQ(run.err, GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StudyCliBadStudyPath,
-                         testing::Values(BadStudyPathCase{
-                             "NewlineInTheName", "/nonexistent/a\nb.orvan",
-                             "orvan-study: \"/nonexistent/a\\nb.orvan\": cannot be "
-                             "opened: No such file or directory.\n"}),
-                         ByCaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Table, StudyCliBadStudyPath,
+    testing::Values(BadStudyPathCase{"NewlineInTheName", "/nonexistent/a\nb.orvan",
+                                     "orvan-study: \"/nonexistent/a\\nb.orvan\": cannot be "
+                                     "opened: No such file or directory.\n"},
+                    BadStudyPathCase{"Folder", ORVAN_EXAMPLES_DIR,
+                                     "orvan-study: \"" + std::string(ORVAN_EXAMPLES_DIR) +
+                                         "\": is a folder, not a study file.\n"}),
+    ByCaseName());
 
 } // namespace
