@@ -215,9 +215,7 @@ TEST_P(StudyNumberThroughCli, CalculatesAsStored) {
     TableInputSource source = studyInputSource(readStudyFile(examplePath("defaults.orvan")));
     source.texts[c.key] = c.typed;
     const Calculated reference = calculated(source);
-    nlohmann::ordered_json study = nlohmann::ordered_json::parse(exampleText("defaults.orvan"));
-    study[c.key] = c.value;
-    const WrittenStudy file(study.dump(4));
+    const WrittenStudy file(defaultsWith(c.key, c.value));
 
     const ProgramRun run = runStudy({file.path()});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
@@ -237,14 +235,17 @@ struct FailureCase {
     std::vector<std::string> args;
     int exitStatus;
     const char* message;
+    OutputTarget output = {};
 };
+
+const OutputTarget kFullDisk{OutputTarget::Kind::File, "/dev/full"};
 
 class StudyCliFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(StudyCliFailure, ExitsWithItsStatusAndTheWindowsMessage) {
     std::vector<std::string> args{examplePath("defaults.orvan")};
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-    const ProgramRun run = runStudy(args);
+    const ProgramRun run = runStudy(args, "/dev/null", GetParam().output);
     EXPECT_EQ(run.exitStatus, GetParam().exitStatus);
     EXPECT_EQ(run.err, GetParam().message);
     EXPECT_EQ(run.out, "");
@@ -293,41 +294,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--set", "eloop2step=0"},
                                 5,
                                 "orvan-study: The Mach range has a step of 0; choose a step above "
-                                "0.\n"}),
-    ByCaseName());
-
-struct LostOutputCase {
-    const char* name;
-    std::vector<std::string> args;
-    OutputTarget output;
-    const char* message;
-};
-
-class StudyCliLostOutput : public testing::TestWithParam<LostOutputCase> {};
-
-TEST_P(StudyCliLostOutput, ExitsWithSixAndSaysWhy) {
-    const ProgramRun run = runStudy(GetParam().args, "/dev/null", GetParam().output);
-    EXPECT_EQ(run.exitStatus, 6);
-    EXPECT_EQ(run.err, GetParam().message);
-}
-
-const OutputTarget kFullDisk{OutputTarget::Kind::File, "/dev/full"};
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, StudyCliLostOutput,
-    testing::Values(
-        LostOutputCase{"ResultsToAFullDisk",
-                       {examplePath("defaults.orvan")},
-                       kFullDisk,
-                       "orvan-study: cannot write to standard output: No space left on device.\n"},
-        LostOutputCase{"ResultsToAClosedOutput",
-                       {examplePath("defaults.orvan"), "--output", "design"},
-                       {OutputTarget::Kind::Closed, ""},
-                       "orvan-study: cannot write to standard output: Bad file descriptor.\n"},
-        LostOutputCase{"HelpToAFullDisk",
-                       {"--help"},
-                       kFullDisk,
-                       "orvan-study: cannot write to standard output: No space left on device.\n"}),
+                                "0.\n"},
+                    FailureCase{"ResultsToAFullDisk",
+                                {},
+                                6,
+                                "orvan-study: cannot write to standard output: No space left on "
+                                "device.\n",
+                                kFullDisk},
+                    FailureCase{"ResultsToAClosedOutput",
+                                {"--output", "design"},
+                                6,
+                                "orvan-study: cannot write to standard output: Bad file "
+                                "descriptor.\n",
+                                {OutputTarget::Kind::Closed, ""}},
+                    FailureCase{"HelpToAFullDisk",
+                                {"--help"},
+                                6,
+                                "orvan-study: cannot write to standard output: No space left on "
+                                "device.\n",
+                                kFullDisk}),
     ByCaseName());
 
 TEST(StudyCli, BadStudyFileExitsWithTwo) {
@@ -348,9 +333,7 @@ struct ShownStudyCase {
 class StudyCliShownStudy : public testing::TestWithParam<ShownStudyCase> {};
 
 TEST_P(StudyCliShownStudy, ShowsControlCharactersAsEscapes) {
-    nlohmann::ordered_json study = nlohmann::ordered_json::parse(exampleText("defaults.orvan"));
-    study[GetParam().key] = GetParam().value;
-    const WrittenStudy file(study.dump(4));
+    const WrittenStudy file(defaultsWith(GetParam().key, GetParam().value));
     const ProgramRun run = runStudy({file.path()});
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.err, "orvan-study: \"" + file.path() + "\": " + GetParam().problem + "\n");

@@ -10,7 +10,6 @@
 #include "support/DefaultInputs.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <limits>
 
@@ -101,9 +100,7 @@ class ExactStudyNumber : public testing::TestWithParam<ExactNumberCase> {};
 // the text the window shows and saves again (with either separator), the file written anew.
 TEST_P(ExactStudyNumber, IsTheSameDoubleEverywhere) {
     const ExactNumberCase& c = GetParam();
-    nlohmann::ordered_json document = nlohmann::ordered_json::parse(exampleText("defaults.orvan"));
-    document[c.key] = c.value;
-    const Study study = readStudy(document.dump(4), "exact.orvan");
+    const Study study = readStudy(defaultsWith(c.key, c.value), "exact.orvan");
 
     const TableInputSource source = studyInputSource(study);
     EXPECT_TRUE(sameDouble(c.value, parseFloatText(source.text(c.key), source.separator)));
