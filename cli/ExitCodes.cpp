@@ -19,4 +19,5 @@ const char* const kExitStatusHelp = R"(Exit status:
   3  an input is not a number ('x' is not a valid floating point value)
   4  a floating-point fault while calculating (division by zero, overflow, invalid operation)
   5  a range is refused: a step of 0, or more points than the 100 an axis holds
+  6  the output cannot be written (a full disk, a closed standard output)
 Messages go to standard error, in the words the window uses.)";

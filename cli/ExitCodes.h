@@ -10,6 +10,7 @@ enum class ExitCode : int {
     InvalidNumber = 3,      // an input text is no number ('x' is not a valid floating point value)
     FloatingPointFault = 4, // division by zero, overflow or an invalid operation while calculating
     RangeRefused = 5,       // a range with a step of 0 or more than the 100 points an axis holds
+    WriteFailed = 6,        // the output could not be written (a full disk, a closed output)
 };
 
 // The exit status of a failure of Calculate.

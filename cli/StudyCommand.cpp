@@ -1,10 +1,13 @@
 #include "cli/StudyCommand.h"
 
+#include "cli/Failures.h"
 #include "engine/Calculate.h"
 #include "engine/EngineError.h"
+#include "engine/VisibleText.h"
 #include "io/StudyFile.h"
 #include "io/StudyFileError.h"
 
+#include <cstring>
 #include <istream>
 #include <map>
 #include <memory>
@@ -52,11 +55,6 @@ TableInputSource studySource(const Study& study, const StudyOptions& options) {
     return source;
 }
 
-ExitCode fail(std::ostream& err, ExitCode code, const char* message) {
-    err << "orvan-study: " << message << '\n';
-    return code;
-}
-
 } // namespace
 
 void describeStudyOptions(CLI::App& app, StudyOptions& options) {
@@ -71,7 +69,9 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
                    "(e.g. --set emo=0.7); repeatable. The value goes to the calculation "
                    "unchecked, so Calculate's own messages report what it refuses")
         ->type_name("NAME=VALUE")
-        ->check(CLI::Validator(checkSetting, ""));
+        ->check(CLI::Validator(checkSetting, ""))
+        // One value each, so that the study may follow a --set.
+        ->allow_extra_args(false);
     app.add_option("--mode", options.mode,
                    "Study mode: Mo (bypass ratios of the upper row, Mach numbers of the lower, "
                    "sweep over Mach), Alpha (the reverse, sweep over bypass ratio) or Both (no "
@@ -94,6 +94,11 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
         ->type_name("FORMAT")
         ->check(CLI::IsMember({"csv", "json"}).description(""));
     app.footer(std::string(kExamplesHelp) + "\n\n" + kExitStatusHelp);
+    // A command-line error quotes what was typed: its control characters are shown as escapes.
+    app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
+        const std::string message = CLI::FailureMessage::simple(failed, error);
+        return visibleText(error.what()) + message.substr(std::strlen(error.what()));
+    });
 }
 
 ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& out,
@@ -105,11 +110,10 @@ ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& o
         calculate(*state, source);
         writeResults(*state, studyModeFromText(source.text(kModeKey)),
                      resultSelection(options.selection), resultFormat(options.format), out);
-        out.flush();
-        return ExitCode::Success;
+        return finishOutput(out, err, ExitCode::Success);
     } catch (const StudyFileError& e) {
-        return fail(err, ExitCode::BadStudyFile, e.what());
+        return reportFailure(err, ExitCode::BadStudyFile, e.what());
     } catch (const EngineError& e) {
-        return fail(err, exitCodeOf(e), e.what());
+        return reportFailure(err, exitCodeOf(e), e.what());
     }
 }

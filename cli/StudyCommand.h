@@ -25,6 +25,7 @@ struct StudyOptions {
 void describeStudyOptions(CLI::App& app, StudyOptions& options);
 
 // Reads the study, applies the overrides, calculates, and writes the results to `out`; a
-// failure goes to `err` as one line "orvan-study: <message>". Returns the exit status.
+// failure, writing the results among them, goes to `err` as one line "orvan-study: <message>".
+// Returns the exit status.
 ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& out,
                   std::ostream& err);

@@ -1,3 +1,4 @@
+#include "cli/Failures.h"
 #include "cli/StudyCommand.h"
 
 #include <iostream>
@@ -9,8 +10,10 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        // Help and version are successes; every other parse error is a usage error.
-        return app.exit(e) == 0 ? 0 : static_cast<int>(ExitCode::Usage);
+        // Help and version are successes once written; every other parse error is a usage error.
+        if (app.exit(e) != 0)
+            return static_cast<int>(ExitCode::Usage);
+        return static_cast<int>(finishOutput(std::cout, std::cerr, ExitCode::Success));
     }
     return static_cast<int>(runStudy(options, std::cin, std::cout, std::cerr));
 }

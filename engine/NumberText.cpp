@@ -44,16 +44,31 @@ struct DecimalDigits {
     int exponent = 0; // value = d.ddd x 10^exponent
 };
 
-DecimalDigits decimalDigits(double value, int significant) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(value));
+// The digits and exponent of a text in C's scientific form, "d.ddde+xx".
+DecimalDigits digitsOfScientific(const char* text) {
     DecimalDigits result;
-    const char* p = buffer;
+    const char* p = text;
     for (; *p != 'e'; ++p)
         if (isDigit(*p))
             result.digits.push_back(*p);
     result.exponent = std::atoi(p + 1);
     return result;
+}
+
+DecimalDigits decimalDigits(double value, int significant) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, std::fabs(value));
+    return digitsOfScientific(buffer);
+}
+
+// The fewest digits that read back to |value| exactly (at most 17).
+DecimalDigits shortestDigits(double value) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value),
+                                   std::chars_format::scientific)
+                         .ptr;
+    *end = '\0';
+    return digitsOfScientific(buffer);
 }
 
 std::string notFinitText(double value) {
@@ -73,6 +88,27 @@ std::string scientificText(bool negative, std::string digits, int exponent,
         text.append(digits, 1);
     }
     return text + "E" + std::to_string(exponent);
+}
+
+// Fixed-point when 0.00001 <= |value| < 1E15, otherwise scientific; no trailing zeros.
+std::string generalText(bool negative, DecimalDigits d, std::string_view separator) {
+    if (d.exponent >= 15 || d.exponent < -5)
+        return scientificText(negative, d.digits, d.exponent, separator);
+    while (d.digits.size() > 1 && d.digits.back() == '0')
+        d.digits.pop_back();
+    std::string text = negative ? "-" : "";
+    if (d.exponent >= 0) {
+        const std::size_t integerDigits = d.exponent + 1;
+        std::string integerPart = d.digits.substr(0, integerDigits);
+        integerPart.resize(integerDigits, '0');
+        text += integerPart;
+        if (d.digits.size() > integerDigits)
+            text.append(separator).append(d.digits, integerDigits);
+    } else {
+        text.append("0").append(separator);
+        text.append(-d.exponent - 1, '0').append(d.digits);
+    }
+    return text;
 }
 
 } // namespace
@@ -202,23 +238,11 @@ std::string formatGeneral(double value, std::string_view decimalSeparator) {
         return notFinitText(value);
     if (value == 0)
         return "0";
-    DecimalDigits d = decimalDigits(value, 15);
-    const bool negative = value < 0;
-    if (d.exponent >= 15 || d.exponent < -5)
-        return scientificText(negative, d.digits, d.exponent, decimalSeparator);
-    while (d.digits.size() > 1 && d.digits.back() == '0')
-        d.digits.pop_back();
-    std::string text = negative ? "-" : "";
-    if (d.exponent >= 0) {
-        const std::size_t integerDigits = d.exponent + 1;
-        std::string integerPart = d.digits.substr(0, integerDigits);
-        integerPart.resize(integerDigits, '0');
-        text += integerPart;
-        if (d.digits.size() > integerDigits)
-            text.append(decimalSeparator).append(d.digits, integerDigits);
-    } else {
-        text.append("0").append(decimalSeparator);
-        text.append(-d.exponent - 1, '0').append(d.digits);
-    }
-    return text;
+    return generalText(value < 0, decimalDigits(value, 15), decimalSeparator);
+}
+
+std::string formatRoundTrip(double value, std::string_view decimalSeparator) {
+    if (!std::isfinite(value))
+        return notFinitText(value);
+    return generalText(std::signbit(value), shortestDigits(value), decimalSeparator);
 }

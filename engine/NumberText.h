@@ -24,3 +24,8 @@ std::string formatFixed(double value, int decimals, std::string_view decimalSepa
 // Shortest text of at most 15 significant digits without trailing zeros: fixed-point when
 // 0.00001 <= |value| < 1E15 after rounding, otherwise scientific ("1E-6", "1.5E20").
 std::string formatGeneral(double value, std::string_view decimalSeparator);
+
+// The same form with the fewest significant digits (at most 17) that parseFloatText reads back to
+// the very same double, -0 included ("-0", "0.7000000000000001", "1.7976931348623157E308"): the
+// text a stored number is shown and calculated with, so that it calculates as it was stored.
+std::string formatRoundTrip(double value, std::string_view decimalSeparator);

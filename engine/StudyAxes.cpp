@@ -32,3 +32,7 @@ int fillAxis(AxisArray& axis, double start, double end, double step) {
     }
     return stored;
 }
+
+bool axisEndReachable(double start, double end) {
+    return std::isfinite(end + (end - start) / kAxisCapacity);
+}

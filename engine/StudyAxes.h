@@ -22,3 +22,8 @@ int pointCount(double count);
 // (formed afresh in each test), at most the axis capacity; returns how many values it stored.
 // With exact arithmetic that is one value past the end.
 int fillAxis(AxisArray& axis, double start, double end, double step);
+
+// Whether an axis from start can be filled up to end at all: fillAxis compares each value with
+// end + step, and every step that keeps the axis within its capacity is above a hundredth of the
+// range, so an end that overflows with that hundredth added overflows with any such step.
+bool axisEndReachable(double start, double end);

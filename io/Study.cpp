@@ -14,7 +14,7 @@ const StudyKey* findStudyKey(std::string_view name) {
 StudyTexts studyTexts(const Study& study, std::string_view separator) {
     StudyTexts texts(study.choices.begin(), study.choices.end());
     for (const auto& [name, value] : study.numbers)
-        texts.emplace(name, formatGeneral(value, separator));
+        texts.emplace(name, formatRoundTrip(value, separator));
     return texts;
 }
 

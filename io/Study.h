@@ -68,8 +68,9 @@ struct Study {
 // key. The "Metric" box is a separate bool.
 using StudyTexts = std::map<std::string, std::string, std::less<>>;
 
-// The texts the window shows for a study: each number in the shortest general form of at most
-// 15 significant digits with the given decimal separator, the very texts Calculate then reads.
+// The texts the window shows for a study: each number in the shortest general form that reads
+// back to the very same double (at most 17 significant digits, -0 as "-0") with the given decimal
+// separator, the very texts Calculate then reads.
 StudyTexts studyTexts(const Study& study, std::string_view separator);
 
 // A study as Calculate's input source: its texts with '.' and its unit system. Fed with these,

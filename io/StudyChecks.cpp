@@ -2,6 +2,7 @@
 
 #include "engine/InputChecks.h"
 #include "engine/NumberText.h"
+#include "engine/StudyAxes.h"
 #include "io/StudyFileError.h"
 
 #include <array>
@@ -22,7 +23,13 @@ constexpr std::array<RangeRowKeys, 2> kRangeRows{{
     {RangeRow::Lower, "eloop2min", "eloop2max", "eloop2step"},
 }};
 
+// A study's number as the file and the calculation have it.
 std::string numberText(double value) {
+    return formatRoundTrip(value, kSeparator);
+}
+
+// A number as the window writes it into an edit.
+std::string windowText(double value) {
     return formatGeneral(value, kSeparator);
 }
 
@@ -60,16 +67,21 @@ void checkRangeRow(const RangeRowKeys& keys, const StudyTexts& texts, const Stud
 
     // The start's check also holds the end at or above the start and so above the lower bound:
     // the end's own check can find nothing more, and an end above the upper bound stays, as in
-    // the window, which only warns.
+    // the window, which only warns. An end that no step can reach without overflow is still the
+    // end's fault, not the step's: no step would make that row calculable.
     if (checkRangeMinimum(minimum, maximum, kSeparator, figures))
         reject(fileName, keys.minimum,
                what + boundsText(figures.bounds) + " and at most " +
                    StudyFileError::quoted(keys.maximum) + " (" + maximum + ")",
                start);
+    const double end = study.numbers.at(std::string(keys.maximum));
+    if (!axisEndReachable(start, end))
+        reject(fileName, keys.maximum,
+               what + "small enough to lay out the row's points without overflow", end);
     if (const auto fallback = checkRangeStep(minimum, maximum, step, kSeparator, keys.row))
         reject(fileName, keys.step,
                "a step above 0 that gives at most 100 points from " + minimum + " to " + maximum +
-                   " (the window would put " + numberText(*fallback) + ")",
+                   " (the window would put " + windowText(*fallback) + ")",
                study.numbers.at(std::string(keys.step)));
 }
 

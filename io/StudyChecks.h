@@ -15,6 +15,6 @@ void checkChoice(const StudyKey& key, std::string_view text, std::string_view fi
                                std::string_view fileName);
 
 // The single values (emo, ealpha, the efficiencies and pressure ratios), the altitude in the
-// study's unit system, and both range rows as the study mode assigns them: start, end, and a step
-// that keeps the row within 100 points.
+// study's unit system, and both range rows as the study mode assigns them: start, an end small
+// enough to be stepped to, and a step that keeps the row within 100 points.
 void checkStudyNumbers(const Study& study, std::string_view fileName);

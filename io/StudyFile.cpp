@@ -1,5 +1,6 @@
 #include "io/StudyFile.h"
 
+#include "engine/NumberText.h"
 #include "io/StudyChecks.h"
 #include "io/StudyFileError.h"
 
@@ -9,7 +10,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 
 namespace {
@@ -21,6 +24,7 @@ constexpr std::string_view kVersionKey = "version";
 constexpr std::size_t kMostBytes = 1 << 20;
 // Doubles up to 2^53 in magnitude are whole numbers exactly representable as integers.
 constexpr double kLargestExactInteger = 9007199254740992.0;
+constexpr double kLargest = std::numeric_limits<double>::max();
 
 // The library's message without its "[json.exception.parse_error.101] " prefix.
 std::string withoutPrefix(std::string_view message) {
@@ -32,20 +36,36 @@ std::string withoutPrefix(std::string_view message) {
     return std::string(message);
 }
 
+// The text of a number in the library's overflow message: "... parsing '1e999'".
+std::string_view overflowingNumber(std::string_view message) {
+    const auto first = message.find('\'');
+    return message.substr(first + 1, message.rfind('\'') - first - 1);
+}
+
 Json parseJson(std::string_view content, std::string_view fileName) {
-    // nlohmann keeps the last of two equal keys silently: a study must not say two things.
+    // nlohmann keeps the last of two equal keys silently: a study must not say two things. The
+    // key last read names a value the parser refuses.
     std::set<std::string, std::less<>> seen;
-    const auto rejectRepeatedKeys = [&](int depth, Json::parse_event_t event, Json& parsed) {
+    std::string lastKey;
+    const auto trackKeys = [&](int depth, Json::parse_event_t event, Json& parsed) {
         if (event == Json::parse_event_t::key && depth == 1) {
-            const std::string& key = parsed.get_ref<const std::string&>();
-            if (!seen.insert(key).second)
-                throw StudyFileError(fileName, key, "appears twice.");
+            lastKey = parsed.get_ref<const std::string&>();
+            if (!seen.insert(lastKey).second)
+                throw StudyFileError(fileName, lastKey, "appears twice.");
         }
         return true;
     };
     try {
-        return Json::parse(content.begin(), content.end(), rejectRepeatedKeys);
+        return Json::parse(content.begin(), content.end(), trackKeys);
     } catch (const Json::exception& e) {
+        // A number beyond a double's range, which the calculation could never read, is named
+        // by its key.
+        constexpr int kNumberOverflow = 406;
+        if (e.id == kNumberOverflow && !lastKey.empty())
+            throw StudyFileError(fileName, lastKey,
+                                 "must be a number from " + formatRoundTrip(-kLargest, ".") +
+                                     " to " + formatRoundTrip(kLargest, ".") + ", not " +
+                                     std::string(overflowingNumber(e.what())) + ".");
         throw StudyFileError(fileName, "not a JSON file: " + withoutPrefix(e.what()) + ".");
     }
 }
@@ -94,8 +114,11 @@ void readValue(const StudyKey& key, const Json& value, Study& study, std::string
     }
 }
 
+// A whole number as an integer ("eto": 30); -0 as a floating-point number, which alone keeps its
+// sign ("-0.0").
 Json jsonNumber(double value) {
-    if (std::trunc(value) == value && std::fabs(value) <= kLargestExactInteger)
+    const bool negativeZero = value == 0 && std::signbit(value);
+    if (std::trunc(value) == value && std::fabs(value) <= kLargestExactInteger && !negativeZero)
         return static_cast<std::int64_t>(value);
     return value;
 }
@@ -134,6 +157,10 @@ Study readStudy(std::istream& in, std::string_view fileName) {
 }
 
 Study readStudyFile(const std::string& path) {
+    // A folder opens as a file does and reads as nothing at all: name it for what it is.
+    std::error_code notFound;
+    if (std::filesystem::is_directory(path, notFound))
+        throw StudyFileError(path, "is a folder, not a study file.");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw StudyFileError(path, std::string("cannot be opened: ") + std::strerror(errno) + ".");

@@ -25,17 +25,18 @@ inline constexpr int kStudyFileVersion = 1;
 // A study from the text of a file; all or nothing. Throws StudyFileError naming `fileName`: not
 // JSON (with the line and column of the syntax error), not one object, a key twice, an unknown
 // version, an unknown key, a missing key, a value of the wrong kind, an unknown mode or quantity,
-// a number that a check of the window would replace.
+// a number beyond the range of a double (by its key), a number that a check of the window would
+// replace.
 Study readStudy(std::string_view content, std::string_view fileName);
 
 // The same from a stream, refusing more than a study file could hold (1 MB).
 Study readStudy(std::istream& in, std::string_view fileName);
 
 // The same from the file at `path`, named by `path`; throws StudyFileError also when the file
-// cannot be read.
+// cannot be read or is a folder.
 Study readStudyFile(const std::string& path);
 
 // The text of a study file, keys in the order of kStudyKeys. Whole numbers are written without a
-// decimal point ("eto": 30), every other number in the shortest form that reads back to the
-// same double.
+// decimal point ("eto": 30), every other number, -0 among them ("-0.0"), in the shortest form that
+// reads back to the same double.
 std::string writeStudy(const Study& study);

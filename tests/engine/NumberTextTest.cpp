@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -144,3 +148,49 @@ TEST(NumberTextRoundTrip, GeneralTextReadsBackWithinFifteenDigits) {
 }
 
 } // namespace
+
+class RoundTripText : public testing::TestWithParam<GeneralCase> {};
+
+TEST_P(RoundTripText, IsTheShortestThatReadsBack) {
+    EXPECT_EQ(formatRoundTrip(GetParam().value, "."), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoundTripText,
+    testing::Values(GeneralCase{0.7, "0.7"}, GeneralCase{18400, "18400"}, GeneralCase{0, "0"},
+                    GeneralCase{-0.0, "-0"}, GeneralCase{0.7000000000000001, "0.7000000000000001"},
+                    GeneralCase{0.30000000000000004, "0.30000000000000004"},
+                    GeneralCase{1.4 / 99, "0.01414141414141414"}, GeneralCase{0.00001, "0.00001"},
+                    GeneralCase{-0.0000025, "-2.5E-6"}, GeneralCase{1e15, "1E15"},
+                    GeneralCase{123456789012345.67, "123456789012345.67"},
+                    GeneralCase{std::numeric_limits<double>::max(), "1.7976931348623157E308"},
+                    GeneralCase{std::numeric_limits<double>::denorm_min(), "5E-324"}),
+    [](const auto& info) { return "of_" + nameOfNumber(info.param.value); });
+
+// Bit for bit, and so the sign of zero too.
+bool sameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+TEST(NumberTextRoundTrip, RoundTripTextReadsBackToTheSameDouble) {
+    std::vector<double> values{-0.0,
+                               0.1 + 0.2,
+                               std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::lowest(),
+                               std::numeric_limits<double>::min(),
+                               std::numeric_limits<double>::denorm_min(),
+                               std::nextafter(1e15, 0.0),
+                               std::nextafter(0.00001, 0.0)};
+    std::mt19937_64 bits(20240611);
+    while (values.size() < 20000) {
+        const double value = std::bit_cast<double>(bits());
+        if (std::isfinite(value))
+            values.push_back(value);
+    }
+    for (double value : values)
+        for (const char* separator : {".", ","}) {
+            const std::string text = formatRoundTrip(value, separator);
+            const std::optional<double> back = tryParseFloatText(text, separator);
+            ASSERT_TRUE(back && sameBits(*back, value)) << text;
+        }
+}

@@ -1,12 +1,15 @@
 // The number parser and the two number-text forms on arbitrary texts: no crash, every refusal
-// the parser's message, and a general text of a parsed value reads back.
+// the parser's message, a general text of a parsed value reads back, and its round-trip text
+// reads back to the very same double.
 
 #include "FuzzInput.h"
 #include "Harnesses.h"
 #include "engine/NumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 void fuzzNumberTexts(const std::uint8_t* data, std::size_t size) {
@@ -21,6 +24,9 @@ void fuzzNumberTexts(const std::uint8_t* data, std::size_t size) {
             const std::string general = formatGeneral(value, separator);
             const double back = parseFloatText(general, separator);
             if (std::fabs(back - value) > std::fabs(value) * 1e-14)
+                std::abort();
+            const double exact = parseFloatText(formatRoundTrip(value, separator), separator);
+            if (std::bit_cast<std::uint64_t>(exact) != std::bit_cast<std::uint64_t>(value))
                 std::abort();
             for (int decimals : {1, 4, 6})
                 if (formatFixed(value, decimals, separator).empty())

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -41,6 +42,14 @@ std::function<std::string()> withText(std::string text) {
     return [text] { return text; };
 }
 
+// The defaults with one piece of their text replaced.
+std::function<std::string()> withReplaced(std::string from, std::string to) {
+    return [from, to] {
+        std::string study = defaultsText();
+        return study.replace(study.find(from), from.size(), to);
+    };
+}
+
 class BadStudyFile : public testing::TestWithParam<BadFileCase> {};
 
 TEST_P(BadStudyFile, GivesOneMessageNamingFileAndKey) {
@@ -60,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "error while parsing value - unexpected end of input; expected '[', '{', or "
                     "a literal."},
         BadFileCase{"NumberBeyondDouble", withText("{\"version\": 1e999}"),
+                    "\"bad.orvan\": \"version\" must be a number from -1.7976931348623157E308 "
+                    "to 1.7976931348623157E308, not 1e999."},
+        BadFileCase{"InputBeyondDouble", withReplaced("\"ehpr\": 18400", "\"ehpr\": -2e308"),
+                    "\"bad.orvan\": \"ehpr\" must be a number from -1.7976931348623157E308 to "
+                    "1.7976931348623157E308, not -2e308."},
+        BadFileCase{"NumberBeyondDoubleOutsideAnObject", withText("[1e999]"),
                     "\"bad.orvan\": not a JSON file: number overflow parsing '1e999'."},
         BadFileCase{"NotAnObject", withText("[1, 2]"),
                     "\"bad.orvan\": must hold one JSON object, not an array."},
@@ -88,6 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"S\", \"f\", \"Etta_p\", \"Etta_t\", \"Etta_o\", not 3."},
         BadFileCase{"MachAboveOne", withValue("emo", 1.5),
                     "\"bad.orvan\": \"emo\" must be a number from 0 to 1, not 1.5."},
+        // Shown as stored: a rounded "1" would be no reason to refuse it.
+        BadFileCase{"MachJustAboveOne", withValue("emo", 1.0000000000000002),
+                    "\"bad.orvan\": \"emo\" must be a number from 0 to 1, not "
+                    "1.0000000000000002."},
         BadFileCase{"DiffuserRatioBelowZero", withValue("epd", -0.1),
                     "\"bad.orvan\": \"epd\" must be a number from 0 to 1, not -0.1."},
         BadFileCase{"BritishAltitude", withValue("eto", 200),
@@ -110,6 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"RangeEndBelowItsStart", withValue("eloop2max", -1),
                     "\"bad.orvan\": \"eloop2min\" must be a Mach number from 0 to 1 and at "
                     "most \"eloop2max\" (-1), not 0."},
+        BadFileCase{"RangeEndBeyondAnyStep",
+                    withValue("eloop2max", std::numeric_limits<double>::max()),
+                    "\"bad.orvan\": \"eloop2max\" must be a Mach number small enough to lay out "
+                    "the row's points without overflow, not 1.7976931348623157E308."},
+        BadFileCase{"RangeEndBeyondTheStep", withValue("eloop2max", 1e308),
+                    "\"bad.orvan\": \"eloop2step\" must be a step above 0 that gives at most "
+                    "100 points from 0 to 1E308 (the window would put 1.01010101010101E306), not "
+                    "0.05."},
         BadFileCase{"StepOfTooManyPoints", withValue("eloop1step", 0.01),
                     "\"bad.orvan\": \"eloop1step\" must be a step above 0 that gives at most "
                     "100 points from 0.7 to 2.1 (the window would put 0.0141414141414141), not "

@@ -2,6 +2,8 @@
 
 #include "support/CaseNames.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -17,6 +19,13 @@ inline std::string examplePath(const std::string& name) {
 inline std::string exampleText(const std::string& name) {
     std::ifstream in(examplePath(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The text of the defaults example with one key set to `value`.
+inline std::string defaultsWith(const std::string& key, const nlohmann::ordered_json& value) {
+    nlohmann::ordered_json study = nlohmann::ordered_json::parse(exampleText("defaults.orvan"));
+    study[key] = value;
+    return study.dump(4);
 }
 
 // Name generator for tables of example names: "defaults.orvan" gives "defaults_dot_orvan".

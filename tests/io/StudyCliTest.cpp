@@ -15,13 +15,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <fstream>
 #include <limits>
 #include <memory>
 
 namespace {
 
-ProgramRun runStudy(const std::vector<std::string>& args, const std::string& input = "/dev/null") {
-    return runProgram(ORVAN_STUDY_PROGRAM, args, input);
+ProgramRun runStudy(const std::vector<std::string>& args, const std::string& input = "/dev/null",
+                    const OutputTarget& output = {}) {
+    return runProgram(ORVAN_STUDY_PROGRAM, args, input, output);
 }
 
 // Every field of both texts read back: the same records, the same texts, numbers the same bit
@@ -53,6 +56,27 @@ Calculated calculated(const TableInputSource& source) {
     result.mode = studyModeFromText(source.text("cmbCond"));
     return result;
 }
+
+// What orvan-study writes by default: the design point, the sweep, the grid.
+std::string allResultsCsv(const Calculated& reference) {
+    return designPointCsv(*reference.state) + "\n" +
+           numberTableCsv(sweepTable(*reference.state, reference.mode)) + "\n" +
+           numberTableCsv(gridTable(*reference.state, reference.mode));
+}
+
+// A study file of the test's own, removed when the test ends.
+class WrittenStudy {
+public:
+    explicit WrittenStudy(const std::string& text)
+        : path_(run_program_detail::temporaryFile("orvan-study")) {
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~WrittenStudy() { std::remove(path_.c_str()); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 class ExampleThroughCli : public testing::TestWithParam<const char*> {};
 
@@ -139,15 +163,12 @@ TEST_P(StudyOverride, ChangesOnlyWhatItNames) {
     const std::string unchanged = designPointCsv(*calculated(source).state);
     GetParam().change(source);
     const Calculated reference = calculated(source);
-    const std::string expected = designPointCsv(*reference.state) + "\n" +
-                                 numberTableCsv(sweepTable(*reference.state, reference.mode)) +
-                                 "\n" + numberTableCsv(gridTable(*reference.state, reference.mode));
 
     std::vector<std::string> args{path};
     args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
     const ProgramRun run = runStudy(args);
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    expectSameFigures(expected, run.out);
+    expectSameFigures(allResultsCsv(reference), run.out);
     EXPECT_NE(designPointCsv(*reference.state), unchanged) << "the override changed nothing";
 }
 
@@ -171,19 +192,60 @@ INSTANTIATE_TEST_SUITE_P(Table, StudyOverride,
                                                       }}),
                          ByCaseName());
 
+TEST(StudyCli, StudyMayFollowASetAmongOptions) {
+    const std::string path = examplePath("defaults.orvan");
+    const ProgramRun expected = runStudy({path, "--set", "emo=0.7", "--output", "design"});
+    const ProgramRun run = runStudy({"--set", "emo=0.7", path, "--output", "design"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, expected.out);
+}
+
+struct ExactNumberCase {
+    const char* name;
+    const char* key;
+    double value;
+    // A text of that very double, as a user would type it.
+    const char* typed;
+};
+
+class StudyNumberThroughCli : public testing::TestWithParam<ExactNumberCase> {};
+
+TEST_P(StudyNumberThroughCli, CalculatesAsStored) {
+    const ExactNumberCase& c = GetParam();
+    TableInputSource source = studyInputSource(readStudyFile(examplePath("defaults.orvan")));
+    source.texts[c.key] = c.typed;
+    const Calculated reference = calculated(source);
+    const WrittenStudy file(defaultsWith(c.key, c.value));
+
+    const ProgramRun run = runStudy({file.path()});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    expectSameFigures(allResultsCsv(reference), run.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StudyNumberThroughCli,
+                         testing::Values(ExactNumberCase{"BeyondFifteenDigits", "emo",
+                                                         0.7000000000000001, "0.7000000000000001"},
+                                         ExactNumberCase{"LargestDouble", "ehpr",
+                                                         std::numeric_limits<double>::max(),
+                                                         "1.7976931348623157e308"}),
+                         ByCaseName());
+
 struct FailureCase {
     const char* name;
     std::vector<std::string> args;
     int exitStatus;
     const char* message;
+    OutputTarget output = {};
 };
+
+const OutputTarget kFullDisk{OutputTarget::Kind::File, "/dev/full"};
 
 class StudyCliFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(StudyCliFailure, ExitsWithItsStatusAndTheWindowsMessage) {
     std::vector<std::string> args{examplePath("defaults.orvan")};
     args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-    const ProgramRun run = runStudy(args);
+    const ProgramRun run = runStudy(args, "/dev/null", GetParam().output);
     EXPECT_EQ(run.exitStatus, GetParam().exitStatus);
     EXPECT_EQ(run.err, GetParam().message);
     EXPECT_EQ(run.out, "");
@@ -201,6 +263,20 @@ INSTANTIATE_TEST_SUITE_P(
                         {"--set", "emo"},
                         1,
                         "--set: 'emo' is not NAME=VALUE\nRun with --help for more information.\n"},
+                    FailureCase{"ControlCharacterInSetName",
+                                {"--set", "e\x1b[2Jmo=1"},
+                                1,
+                                "--set: 'e\\x1b[2Jmo' is not a number input (egamac, emo, eto, "
+                                "eloop1step, ...)\nRun with --help for more information.\n"},
+                    FailureCase{"ControlCharacterInMode",
+                                {"--mode", "M\x1bo"},
+                                1,
+                                "--mode: M\\x1bo not in {Mo,Alpha,Both}\nRun with --help for more "
+                                "information.\n"},
+                    FailureCase{"ControlCharacterInSetValue",
+                                {"--set", "emo=0.7\n"},
+                                3,
+                                "orvan-study: '0.7\\n' is not a valid floating point value\n"},
                     FailureCase{"InvalidNumber",
                                 {"--set", "egamac=1,4"},
                                 3,
@@ -218,7 +294,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--set", "eloop2step=0"},
                                 5,
                                 "orvan-study: The Mach range has a step of 0; choose a step above "
-                                "0.\n"}),
+                                "0.\n"},
+                    FailureCase{"ResultsToAFullDisk",
+                                {},
+                                6,
+                                "orvan-study: cannot write to standard output: No space left on "
+                                "device.\n",
+                                kFullDisk},
+                    FailureCase{"ResultsToAClosedOutput",
+                                {"--output", "design"},
+                                6,
+                                "orvan-study: cannot write to standard output: Bad file "
+                                "descriptor.\n",
+                                {OutputTarget::Kind::Closed, ""}},
+                    FailureCase{"HelpToAFullDisk",
+                                {"--help"},
+                                6,
+                                "orvan-study: cannot write to standard output: No space left on "
+                                "device.\n",
+                                kFullDisk}),
     ByCaseName());
 
 TEST(StudyCli, BadStudyFileExitsWithTwo) {
@@ -227,5 +321,55 @@ TEST(StudyCli, BadStudyFileExitsWithTwo) {
     EXPECT_EQ(run.err, "orvan-study: \"/nonexistent/study.orvan\": cannot be opened: No such file "
                        "or directory.\n");
 }
+
+struct ShownStudyCase {
+    const char* name;
+    const char* key;
+    nlohmann::ordered_json value;
+    // What follows the file's name in the message.
+    const char* problem;
+};
+
+class StudyCliShownStudy : public testing::TestWithParam<ShownStudyCase> {};
+
+TEST_P(StudyCliShownStudy, ShowsControlCharactersAsEscapes) {
+    const WrittenStudy file(defaultsWith(GetParam().key, GetParam().value));
+    const ProgramRun run = runStudy({file.path()});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, "orvan-study: \"" + file.path() + "\": " + GetParam().problem + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StudyCliShownStudy,
+    testing::Values(ShownStudyCase{"InAKey", "e\x1b[2Jmo", 0.8,
+                                   "\"e\\x1b[2Jmo\" is not a key of a study file."},
+                    ShownStudyCase{"InAChoice", "cmbCond", "Mo\r\n",
+                                   "\"cmbCond\" must be one of \"Mo\", \"Alpha\", \"Both\", not "
+                                   "\"Mo\\r\\n\"."}),
+    ByCaseName());
+
+struct BadStudyPathCase {
+    const char* name;
+    std::string path;
+    std::string message;
+};
+
+class StudyCliBadStudyPath : public testing::TestWithParam<BadStudyPathCase> {};
+
+TEST_P(StudyCliBadStudyPath, ExitsWithTwoAndSaysWhy) {
+    const ProgramRun run = runStudy({GetParam().path});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StudyCliBadStudyPath,
+    testing::Values(BadStudyPathCase{"NewlineInTheName", "/nonexistent/a\nb.orvan",
+                                     "orvan-study: \"/nonexistent/a\\nb.orvan\": cannot be "
+                                     "opened: No such file or directory.\n"},
+                    BadStudyPathCase{"Folder", ORVAN_EXAMPLES_DIR,
+                                     "orvan-study: \"" + std::string(ORVAN_EXAMPLES_DIR) +
+                                         "\": is a folder, not a study file.\n"}),
+    ByCaseName());
 
 } // namespace

@@ -4,10 +4,14 @@
 #include "io/StudyFile.h"
 
 #include "Examples.h"
+#include "SameDouble.h"
 #include "StudyErrorMessage.h"
+#include "engine/NumberText.h"
 #include "support/DefaultInputs.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -80,6 +84,43 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"eto", "12,5"}, {"ehpr", "43100"}, {"egamat", "1,3333"}},
                       "\"eto\": 12.5,"},
         RoundTripCase{"FullGridComma", "both-100x100.orvan", ",", {}, "\"eloop1min\": 0.318,"}),
+    ByCaseName());
+
+struct ExactNumberCase {
+    const char* name;
+    const char* key;
+    double value;
+    // How the file holds it.
+    const char* storedLine;
+};
+
+class ExactStudyNumber : public testing::TestWithParam<ExactNumberCase> {};
+
+// The window, the file and the calculation hold the very same double: the text Calculate reads,
+// the text the window shows and saves again (with either separator), the file written anew.
+TEST_P(ExactStudyNumber, IsTheSameDoubleEverywhere) {
+    const ExactNumberCase& c = GetParam();
+    const Study study = readStudy(defaultsWith(c.key, c.value), "exact.orvan");
+
+    const TableInputSource source = studyInputSource(study);
+    EXPECT_TRUE(sameDouble(c.value, parseFloatText(source.text(c.key), source.separator)));
+    for (const char* separator : {".", ","}) {
+        const Study saved =
+            studyFromTexts(studyTexts(study, separator), false, separator, "exact.orvan");
+        EXPECT_TRUE(sameDouble(c.value, saved.numbers.at(c.key))) << separator;
+    }
+    const std::string file = writeStudy(study);
+    EXPECT_NE(file.find(c.storedLine), std::string::npos) << file;
+    EXPECT_TRUE(sameDouble(c.value, readStudy(file, "exact.orvan").numbers.at(c.key)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExactStudyNumber,
+    testing::Values(ExactNumberCase{"BeyondFifteenDigits", "emo", 0.7000000000000001,
+                                    "\"emo\": 0.7000000000000001,"},
+                    ExactNumberCase{"NegativeZero", "emo", -0.0, "\"emo\": -0.0,"},
+                    ExactNumberCase{"LargestDouble", "ehpr", std::numeric_limits<double>::max(),
+                                    "\"ehpr\": 1.7976931348623157e+308,"}),
     ByCaseName());
 
 struct WriteFailureCase {

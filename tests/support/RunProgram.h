@@ -40,18 +40,28 @@ inline std::string contentAndRemove(const std::string& path) {
 
 } // namespace run_program_detail
 
-// Output goes to `outputPath` when one is given (and is then not read back).
+// Where the program's standard output goes: caught and read back, into the file at `path` (not
+// read back), or nowhere, closed before the program starts.
+struct OutputTarget {
+    enum class Kind { Caught, File, Closed } kind = Kind::Caught;
+    std::string path;
+};
+
 inline ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
                              const std::string& inputPath = "/dev/null",
-                             const std::string& outputPath = "") {
+                             const OutputTarget& output = {}) {
     using namespace run_program_detail;
-    const std::string outPath = outputPath.empty() ? temporaryFile("orvan-out") : outputPath;
+    const bool caught = output.kind == OutputTarget::Kind::Caught;
+    const std::string outPath = caught ? temporaryFile("orvan-out") : output.path;
     const std::string errPath = temporaryFile("orvan-err");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
     constexpr int kWriteAnew = O_WRONLY | O_CREAT | O_TRUNC;
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), kWriteAnew, 0600);
+    if (output.kind == OutputTarget::Kind::Closed)
+        posix_spawn_file_actions_addclose(&actions, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), kWriteAnew, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), kWriteAnew, 0600);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args)
@@ -66,7 +76,7 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
     waitpid(pid, &status, 0);
     ProgramRun run;
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = outputPath.empty() ? contentAndRemove(outPath) : std::string();
+    run.out = caught ? contentAndRemove(outPath) : std::string();
     run.err = contentAndRemove(errPath);
     return run;
 }
