@@ -14,7 +14,8 @@ void BM_StudyCliFullGridCsv(benchmark::State& state) {
     const std::vector<std::string> args{ORVAN_EXAMPLES_DIR "/both-100x100.orvan", "--output",
                                         "grid"};
     for (auto _ : state) {
-        const ProgramRun run = runProgram(ORVAN_STUDY_PROGRAM, args, "/dev/null", output);
+        const ProgramRun run =
+            runProgram(ORVAN_STUDY_PROGRAM, args, "/dev/null", {OutputTarget::Kind::File, output});
         if (run.exitStatus != 0) {
             state.SkipWithError(run.err.c_str());
             break;

@@ -44,9 +44,11 @@ QRegion ChartReadout::show(Content newContent, const QFont& textFont, const QPal
     const QRegion before = area();
     font = textFont;
     palette = colours;
-    const QFontMetricsF metrics(font);
-    const QSizeF boxSize(std::ceil(metrics.horizontalAdvance(newContent.text)) + 2 * kBoxPaddingX,
-                         std::ceil(metrics.height()) + 2 * kBoxPaddingY);
+    // A text of several lines (a point with its reference's value) makes a box of several.
+    const QSizeF text =
+        QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignLeft, newContent.text).size();
+    const QSizeF boxSize(std::ceil(text.width()) + 2 * kBoxPaddingX,
+                         std::ceil(text.height()) + 2 * kBoxPaddingY);
     boxRect = placeBox(boxSize, newContent.point, newContent.bounds);
     content = std::move(newContent);
     return before + area();
@@ -87,6 +89,7 @@ void ChartReadout::paint(QPainter& painter) const {
     painter.setBrush(palette.color(QPalette::ToolTipBase));
     painter.drawRect(boxRect.adjusted(0.5, 0.5, -0.5, -0.5));
     painter.setFont(font);
-    painter.drawText(boxRect, Qt::AlignCenter, content->text);
+    painter.drawText(boxRect.adjusted(kBoxPaddingX, kBoxPaddingY, -kBoxPaddingX, -kBoxPaddingY),
+                     Qt::AlignLeft | Qt::AlignVCenter, content->text);
     painter.restore();
 }

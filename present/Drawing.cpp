@@ -1,6 +1,8 @@
 #include "present/Drawing.h"
 
+#include "engine/EngineError.h"
 #include "engine/StudyAxes.h"
+#include "io/CurveMatching.h"
 #include "present/CurveFamilies.h"
 #include "present/LineChart.h"
 #include "present/SurfaceFill.h"
@@ -8,17 +10,83 @@
 #include "widgets/LocaleText.h"
 
 #include <algorithm>
+#include <span>
+
+namespace {
+
+std::span<const double> parameters(const QString& mode, const AnalysisState& state) {
+    return std::span<const double>(curveFamily(mode, state)->parameter)
+        .first(std::size_t(pointCount(state.loop1count)));
+}
+
+// The reference's curves beneath the chart's, each in the colour of the curve on screen drawn
+// for the same parameter value, grey where there is none.
+void drawReferenceCurves(LineChart& chart, const QString& quantity, const QString& mode,
+                         const AnalysisState& state, const ReferenceStudy& reference) {
+    const QList<ChartCurve> curves = buildCurves(
+        reference.state(), mode, quantityMatrix(reference.state(), quantity), decimalSeparator());
+    const std::vector<int> matches =
+        matchCurves(parameters(mode, reference.state()), parameters(mode, state));
+    QList<QColor> colours;
+    for (int match : matches)
+        colours << (match < 0
+                        ? QColor(Qt::gray)
+                        : LineChart::curvePalette()[match % LineChart::curvePalette().size()]);
+    chart.addReferenceCurves(
+        curves, colours, QStringLiteral("Reference: ") + QString::fromStdString(reference.name()));
+}
+
+// The read-out of a point on screen adds the reference's value at that very operating point.
+LineChart::ReadoutAddition referenceReadout(const QString& quantity, const QString& mode,
+                                            const ReadoutFormat& format, const AnalysisState& state,
+                                            std::shared_ptr<const ReferenceStudy> reference) {
+    GridMatrix AnalysisState::*member = quantityMember(quantity);
+    const bool overMach = studyModeFromText(mode.toStdString()) == StudyMode::Mach;
+    return [member, overMach, format, &state, reference](const CurvePointIndex& at) {
+        const double m0 = overMach ? state.moaxis[at.point] : state.moaxis[at.curve];
+        const double alpha = overMach ? state.alphaaxis[at.curve] : state.alphaaxis[at.point];
+        try {
+            return QLatin1Char('\n') +
+                   referenceComparisonText(format, (state.*member)[at.curve][at.point],
+                                           reference->valueAt(member, m0, alpha));
+        } catch (const EngineError& fault) {
+            return QStringLiteral("\nreference: ") + QString::fromUtf8(fault.what());
+        }
+    };
+}
+
+} // namespace
+
+bool referenceDrawn(const ReferenceStudy& reference, const QString& mode, bool metric,
+                    QString* why) {
+    QString reason;
+    if (reference.metric() != metric)
+        reason = reference.metric() ? QStringLiteral("The reference is in metric units")
+                                    : QStringLiteral("The reference is in British units");
+    else if (reference.mode() != studyModeFromText(mode.toStdString()))
+        reason = QStringLiteral("The reference is a study of another mode (%1)")
+                     .arg(QString::fromStdString(reference.texts().at(std::string(kModeKey))));
+    if (why)
+        *why = reason;
+    return reason.isEmpty();
+}
 
 void drawChart(LineChart& chart, CurveSlots& curves, const QString& quantity,
-               ChartPosition position, const QString& mode, bool metric,
-               const AnalysisState& state) {
+               ChartPosition position, const QString& mode, bool metric, const AnalysisState& state,
+               const std::shared_ptr<const ReferenceStudy>& reference) {
     chart.setTitle(chartTitle(quantity, metric, position));
     const QList<ChartCurve> built =
         buildCurves(state, mode, quantityMatrix(state, quantity), decimalSeparator());
     if (built.isEmpty())
         return;
-    chart.setReadoutFormat({quantity, metric, decimalSeparator()},
-                           QLatin1String(curveFamily(mode, state)->abscissaName));
+    const ReadoutFormat format{quantity, metric, decimalSeparator()};
+    chart.setReadoutFormat(format, QLatin1String(curveFamily(mode, state)->abscissaName));
+    const bool withReference = reference && referenceDrawn(*reference, mode, metric);
+    if (withReference)
+        drawReferenceCurves(chart, quantity, mode, state, *reference);
+    chart.setReadoutAddition(withReference
+                                 ? referenceReadout(quantity, mode, format, state, reference)
+                                 : LineChart::ReadoutAddition());
     const QList<QLineSeries*> added = chart.addCurves(built);
     std::copy(added.begin(), added.end(), curves.begin());
 }
@@ -28,6 +96,7 @@ void clearChart(LineChart& chart, CurveSlots& curves) {
         chart.freeCurve(curve);
         curve = nullptr;
     }
+    chart.clearReference();
 }
 
 void drawSurface(SurfacePlot& plot, const QString& quantity, const AnalysisState& state) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/AnalysisState.h"
+#include "io/ReferenceStudy.h"
 #include "present/Quantities.h"
 
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class LineChart;
 class QLineSeries;
@@ -16,12 +18,19 @@ using CurveSlots = std::array<QLineSeries*, kAxisCapacity>;
 
 // Draws the family of curves of one line chart for a study in mode "Mo" or "Alpha": sets the
 // quantity's title and adds one curve per loop-1 point, recording each in `curves`. A mode or a
-// quantity that names nothing sets the title and draws no curve.
+// quantity that names nothing sets the title and draws no curve. A reference of the same mode
+// and unit system (see referenceDrawn) is drawn beneath, each of its curves in the colour of the
+// curve of the same parameter, and the read-out of a point adds the reference's value there.
 void drawChart(LineChart& chart, CurveSlots& curves, const QString& quantity,
-               ChartPosition position, const QString& mode, bool metric,
-               const AnalysisState& state);
+               ChartPosition position, const QString& mode, bool metric, const AnalysisState& state,
+               const std::shared_ptr<const ReferenceStudy>& reference = nullptr);
 
-// Takes every curve recorded in `curves` off the chart and frees it.
+// Whether a chart of a study in `mode` and that unit system draws the reference: one chart never
+// mixes unit systems or study modes. When it does not, `why` says so for the user.
+bool referenceDrawn(const ReferenceStudy& reference, const QString& mode, bool metric,
+                    QString* why = nullptr);
+
+// Takes every curve recorded in `curves` off the chart and frees it, and the reference's curves.
 void clearChart(LineChart& chart, CurveSlots& curves);
 
 // Lays the grid of a study over both variables onto the surface and shows it.

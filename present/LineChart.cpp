@@ -137,26 +137,54 @@ QList<QLineSeries*> LineChart::addCurves(const QList<ChartCurve>& curves) {
     added.reserve(curves.size());
     for (const ChartCurve& curve : curves) {
         // The next free colour: after the curves of a drawing are freed, the next drawing
-        // starts again with the first. The pen is set before the curve joins the chart, so that
-        // the chart's theme leaves it alone.
+        // starts again with the first.
         const QColor colour = curvePalette()[curveCount() % curvePalette().size()];
-        auto* series = new QLineSeries;
-        series->setName(curve.title);
-        // One screen pixel wide, as the chart component draws a line by default; it is also the
-        // width the painter strokes fastest, at any pixel density.
-        QPen pen(colour, 1, Qt::SolidLine);
-        pen.setCosmetic(true);
-        series->setPen(pen);
-        chart()->addSeries(series);
-        series->attachAxis(axisX);
-        series->attachAxis(axisY);
-        // The points come last: the chart lays a curve out afresh at every step above, which
-        // costs nothing while the curve is empty.
-        series->replace(curve.points);
-        added << series;
+        added << attachCurve(curve, colour, Qt::SolidLine);
     }
     limitLegendToWhatFits();
     return added;
+}
+
+void LineChart::addReferenceCurves(const QList<ChartCurve>& curves, const QList<QColor>& colours,
+                                   const QString& legendTitle) {
+    hideReadout();
+    sceneChanged();
+    chart()->setAnimationOptions(QChart::NoAnimation);
+    fitAxes(curves);
+    if (chart()->layout())
+        chart()->layout()->activate();
+    referenceTitle = legendTitle;
+    for (qsizetype i = 0; i < curves.size(); ++i) {
+        // Fainter than the curves on screen, which are already as thin as a line can be.
+        QColor colour = colours.value(i, Qt::gray);
+        colour.setAlpha(160);
+        referenceCurves << attachCurve(curves[i], colour, Qt::DashLine);
+    }
+    limitLegendToWhatFits();
+}
+
+void LineChart::clearReference() {
+    for (QLineSeries* curve : std::exchange(referenceCurves, {}))
+        freeCurve(curve);
+}
+
+QLineSeries* LineChart::attachCurve(const ChartCurve& curve, const QColor& colour,
+                                    Qt::PenStyle style) {
+    auto* series = new QLineSeries;
+    series->setName(curve.title);
+    // One screen pixel wide, as the chart component draws a line by default; it is also the
+    // width the painter strokes fastest, at any pixel density. The pen is set before the curve
+    // joins the chart, so that the chart's theme leaves it alone.
+    QPen pen(colour, 1, style);
+    pen.setCosmetic(true);
+    series->setPen(pen);
+    chart()->addSeries(series);
+    series->attachAxis(axisX);
+    series->attachAxis(axisY);
+    // The points come last: the chart lays a curve out afresh at every step above, which costs
+    // nothing while the curve is empty.
+    series->replace(curve.points);
+    return series;
 }
 
 void LineChart::freeCurve(QLineSeries* curve) {
@@ -166,11 +194,12 @@ void LineChart::freeCurve(QLineSeries* curve) {
     sceneChanged();
     // The chart aborts when a series still attached to it is destroyed.
     chart()->removeSeries(curve);
+    referenceCurves.removeOne(curve);
     delete curve;
 }
 
 int LineChart::curveCount() const {
-    return int(chart()->series().size());
+    return int(chart()->series().size() - referenceCurves.size());
 }
 
 // The axes span all curves exactly, those shown and those about to be added.
@@ -204,9 +233,17 @@ void LineChart::limitLegendToWhatFits() {
         legend->layout()->getContentsMargins(&left, &top, &right, &bottom);
     const double room = legend->geometry().height() - top - bottom;
     const int entries = std::max(0, int(room / legendEntryHeight()));
-    const QList<QLegendMarker*> markers = legend->markers();
-    for (int i = 0; i < markers.size(); ++i)
-        markers[i]->setVisible(i < entries);
+    // A reference takes one entry, its first curve's, for all its curves.
+    int shown = 0;
+    for (QLegendMarker* marker : legend->markers()) {
+        const auto* curve = static_cast<QLineSeries*>(marker->series());
+        const bool reference = referenceCurves.contains(curve);
+        const bool show = shown < entries && (!reference || curve == referenceCurves.first());
+        if (show && reference)
+            marker->setLabel(referenceTitle);
+        marker->setVisible(show);
+        shown += show;
+    }
 }
 
 // The height of an entry as the legend lays it out, measured on one it has laid out before.
@@ -321,9 +358,13 @@ void LineChart::showReadoutAt(QPointF position) {
         if (std::isfinite(point.x()) && std::isfinite(point.y()))
             line << frame.toPixels(point);
     const QPointF point = points[hit->point];
+    QString text = curvePointText(readoutFormat, curve->name(), abscissaName, point);
+    if (referenceCurves.contains(curve))
+        text = referenceTitle + QStringLiteral(":   ") + text;
+    else if (readoutAddition)
+        text += readoutAddition({hit->curve - referenceCurveCount(), hit->point});
     repaintOverlay(
-        readout.show({curvePointText(readoutFormat, curve->name(), abscissaName, point),
-                      curve->color(), line, frame.toPixels(point), frame.area, frame.area},
+        readout.show({text, curve->color(), line, frame.toPixels(point), frame.area, frame.area},
                      font(), palette()));
 }
 

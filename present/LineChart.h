@@ -12,6 +12,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class NumberAxis;
@@ -40,8 +41,16 @@ public:
     // palette colour and returns them; the chart owns them until freeCurve(). The axes are
     // fitted to all curves before the first is attached, so that no curve is laid out twice.
     QList<QLineSeries*> addCurves(const QList<ChartCurve>& curves);
+    // The curves of a reference study, drawn beneath the curves added after them: dashed and
+    // fainter, each in the given colour, with one legend entry for them all, `legendTitle`. They
+    // are the chart's until clearReference(); the axes span them too.
+    void addReferenceCurves(const QList<ChartCurve>& curves, const QList<QColor>& colours,
+                            const QString& legendTitle);
+    void clearReference();
+    int referenceCurveCount() const { return int(referenceCurves.size()); }
     // Takes the curve off the chart and deletes it.
     void freeCurve(QLineSeries* curve);
+    // The curves of the study on screen, without the reference's.
     int curveCount() const;
 
     // The colours curves take in turn; the first curve of a chart takes the first.
@@ -50,6 +59,10 @@ public:
     // How the read-out writes a point: the drawing's quantity and units, and the name of the
     // variable along the bottom axis ("Mo" or "alpha").
     void setReadoutFormat(const ReadoutFormat& format, const QString& abscissaName);
+    // What the read-out adds to the text of a point of the study on screen (its curve and point
+    // among the curves of addCurves); the reference's value there, say.
+    using ReadoutAddition = std::function<QString(const CurvePointIndex& point)>;
+    void setReadoutAddition(ReadoutAddition addition) { readoutAddition = std::move(addition); }
     // The point the read-out shows and its text; none and empty while no read-out is shown.
     std::optional<CurvePointIndex> readoutPoint() const { return readoutIndex; }
     QString readoutText() const { return readout.text(); }
@@ -76,6 +89,7 @@ protected:
 private:
     // The chart alone (without the buttons that sit on it), as it shows on screen.
     QImage renderImage();
+    QLineSeries* attachCurve(const ChartCurve& curve, const QColor& colour, Qt::PenStyle style);
     void fitAxes(const QList<ChartCurve>& newCurves);
     void limitLegendToWhatFits();
     double legendEntryHeight() const;
@@ -98,6 +112,9 @@ private:
     QElapsedTimer zoomAnimation;
 
     ReadoutFormat readoutFormat;
+    ReadoutAddition readoutAddition;
+    QList<QLineSeries*> referenceCurves;
+    QString referenceTitle;
     QString abscissaName;
     ChartReadout readout;
     std::optional<CurvePointIndex> readoutIndex;

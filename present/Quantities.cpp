@@ -21,11 +21,16 @@ bool isSpecificThrust(const QString& quantity) {
 
 } // namespace
 
-const GridMatrix* quantityMatrix(const AnalysisState& state, const QString& quantity) {
+GridMatrix AnalysisState::*quantityMember(const QString& quantity) {
     for (const QuantityEntry& entry : kQuantities)
         if (quantity == QLatin1String(entry.text))
-            return &(state.*entry.matrix);
+            return entry.matrix;
     return nullptr;
+}
+
+const GridMatrix* quantityMatrix(const AnalysisState& state, const QString& quantity) {
+    GridMatrix AnalysisState::*member = quantityMember(quantity);
+    return member ? &(state.*member) : nullptr;
 }
 
 QString chartTitle(const QString& quantity, bool metric, ChartPosition position) {

@@ -9,6 +9,8 @@
 
 // The matrix a quantity text names; null for any other text.
 const GridMatrix* quantityMatrix(const AnalysisState& state, const QString& quantity);
+// The same as a member of the record, for evaluating the quantity in another record.
+GridMatrix AnalysisState::*quantityMember(const QString& quantity);
 
 // Which of the two line charts a title is for: the upper one writes the metric thrust unit
 // "N.S/Kg", the lower one "N.s/Kg".

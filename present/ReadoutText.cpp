@@ -2,6 +2,8 @@
 
 #include "engine/NumberText.h"
 
+#include <cmath>
+
 namespace {
 
 struct ValueForm {
@@ -34,20 +36,47 @@ QString variableText(const QString& name, double value, const std::string& decim
     return name + QStringLiteral(" = ") + general(value, decimalSeparator);
 }
 
+const ValueForm* valueForm(const QString& quantity) {
+    for (const ValueForm& form : kValueForms)
+        if (quantity == QLatin1String(form.quantity))
+            return &form;
+    return nullptr;
+}
+
+// The value alone, with the quantity's decimals, and its unit after a blank where it has one.
+QString valueWithUnit(const ReadoutFormat& format, double value) {
+    const ValueForm* form = valueForm(format.quantity);
+    if (!form)
+        return general(value, format.decimalSeparator);
+    const int decimals = format.metric ? form->metricDecimals : form->britishDecimals;
+    const QString unit = QLatin1String(format.metric ? form->metricUnit : form->britishUnit);
+    const QString number =
+        QString::fromStdString(formatFixed(value, decimals, format.decimalSeparator));
+    return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+}
+
+QString signedText(const QString& number) {
+    return number.startsWith(QLatin1Char('-')) ? number : QLatin1Char('+') + number;
+}
+
 } // namespace
 
 QString quantityValueText(const ReadoutFormat& format, double value) {
-    const QString lead = format.quantity + QStringLiteral(" = ");
-    for (const ValueForm& form : kValueForms) {
-        if (format.quantity != QLatin1String(form.quantity))
-            continue;
-        const int decimals = format.metric ? form.metricDecimals : form.britishDecimals;
-        const QString unit = QLatin1String(format.metric ? form.metricUnit : form.britishUnit);
-        const QString number =
-            QString::fromStdString(formatFixed(value, decimals, format.decimalSeparator));
-        return unit.isEmpty() ? lead + number : lead + number + QLatin1Char(' ') + unit;
-    }
-    return lead + general(value, format.decimalSeparator);
+    return format.quantity + QStringLiteral(" = ") + valueWithUnit(format, value);
+}
+
+QString referenceComparisonText(const ReadoutFormat& format, double current, double reference) {
+    const double difference = current - reference;
+    QString text = QStringLiteral("reference: ") + quantityValueText(format, reference) +
+                   kPartSeparator + QStringLiteral("difference ") +
+                   signedText(valueWithUnit(format, difference));
+    const double percent = difference / reference * 100;
+    if (reference != 0 && std::isfinite(percent))
+        text +=
+            QStringLiteral(" (") +
+            signedText(QString::fromStdString(formatFixed(percent, 1, format.decimalSeparator))) +
+            QStringLiteral(" %)");
+    return text;
 }
 
 QString curvePointText(const ReadoutFormat& format, const QString& curveTitle,

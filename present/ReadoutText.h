@@ -32,6 +32,11 @@ struct ReadoutFormat {
 // "F/mo = 38.21 lbf.s/lbm", "Etta_p = 0.6534".
 QString quantityValueText(const ReadoutFormat& format, double value);
 
+// A value of the study on screen beside the reference's at the same operating point:
+// "reference: F/mo = 38.02 lbf.s/lbm   difference +0.19 lbf.s/lbm (+0.5 %)"; no per cent where
+// the reference's value is 0 or either is no number.
+QString referenceComparisonText(const ReadoutFormat& format, double current, double reference);
+
 // A point of a curve: "alpha=1.1   Mo = 0.55   F/mo = 38.21 lbf.s/lbm". `abscissaName` names the
 // variable along the bottom axis ("Mo" or "alpha"), `point` is (that variable, the quantity).
 QString curvePointText(const ReadoutFormat& format, const QString& curveTitle,
