@@ -2,6 +2,7 @@
 #include "app/WindowInputSource.h"
 #include "engine/Calculate.h"
 #include "engine/StudyAxes.h"
+#include "inputs/StudyControls.h"
 #include "present/ChartWarmUp.h"
 #include "present/LineChart.h"
 
@@ -10,6 +11,7 @@
 
 void TForm1::Button1Click() {
     calculate(state(), WindowInputSource(inputControls, units->isChecked()));
+    calculatedTexts = shownStudyTexts(*this);
     sizeResultTables(resultPage(), pointCount(state().loop2count));
     setCommands({.showResult = true, .draw = true});
     if (cmbCond->currentText() != QLatin1String("Both"))

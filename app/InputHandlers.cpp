@@ -87,6 +87,7 @@ void TForm1::ResetOnInputChange() {
     if (Button3->isEnabled())
         Button3Click();
     setCommands({.showResult = false, .draw = false});
+    showReferenceCaption();
 }
 
 StudyModeControls TForm1::studyModeControls() const {

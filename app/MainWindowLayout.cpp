@@ -124,6 +124,7 @@ void TForm1::buildWindow() {
     buildEnginePage();
     buildExportCommands();
     buildStudyCommands();
+    buildReferenceCommands();
 
     showPage(MainPage::Constants);
     showNotebookPage(NotebookPage::Other);

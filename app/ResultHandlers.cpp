@@ -25,11 +25,12 @@ void TForm1::Button4Click() {
         showNotebookPage(NotebookPage::Default);
         const bool metric = units->isChecked();
         drawChart(*Chart1, series1, chart1y->currentText(), ChartPosition::Upper, mode, metric,
-                  state());
+                  state(), reference);
         drawChart(*Chart2, series2, chart2y->currentText(), ChartPosition::Lower, mode, metric,
-                  state());
+                  state(), reference);
     }
     setCommands({.calculate = false, .clearCharts = true, .draw = false});
+    showReferenceCaption();
 }
 
 // Clear Charts. The page shown decides what is cleared: the surface on page "3D", the curves

@@ -33,25 +33,16 @@ QString draggedStudy(const QMimeData* data) {
                : QString();
 }
 
-QAction* studyAction(QWidget* window, const char* name, const QString& text,
-                     QKeySequence::StandardKey key, const char* glyph) {
-    auto* action = new QAction(QIcon(QString::fromLatin1(glyph)), text, window);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(action);
-    return action;
-}
-
 } // namespace
 
 void TForm1::buildStudyCommands() {
-    OpenStudy = studyAction(this, "OpenStudy", tr("Open a study file... (Ctrl+O)"),
-                            QKeySequence::Open, ":/assets/open.svg");
-    SaveStudy = studyAction(this, "SaveStudy", tr("Save the study (Ctrl+S; Save As: Ctrl+Shift+S)"),
-                            QKeySequence::Save, ":/assets/floppy.svg");
-    SaveStudyAs = studyAction(this, "SaveStudyAs", tr("Save the study as..."), QKeySequence::SaveAs,
-                              ":/assets/floppy.svg");
+    OpenStudy = windowAction(this, "OpenStudy", tr("Open a study file... (Ctrl+O)"),
+                             QKeySequence::Open, ":/assets/open.svg");
+    SaveStudy =
+        windowAction(this, "SaveStudy", tr("Save the study (Ctrl+S; Save As: Ctrl+Shift+S)"),
+                     QKeySequence::Save, ":/assets/floppy.svg");
+    SaveStudyAs = windowAction(this, "SaveStudyAs", tr("Save the study as..."),
+                               QKeySequence::SaveAs, ":/assets/floppy.svg");
     // Above the units of the first inputs, clear of every control of the group.
     OpenStudyButton = makeActionButton(GroupBox4, "OpenStudyButton", OpenStudy, {306, 10});
     SaveStudyButton = makeActionButton(GroupBox4, "SaveStudyButton", SaveStudy, {330, 10});

@@ -57,6 +57,9 @@ void TForm1::bindEvents() {
     bind(OpenStudy, &QAction::triggered, &TForm1::OpenStudyClick);
     bind(SaveStudy, &QAction::triggered, &TForm1::SaveStudyClick);
     bind(SaveStudyAs, &QAction::triggered, &TForm1::SaveStudyAsClick);
+    bind(KeepReference, &QAction::triggered, &TForm1::KeepReferenceClick);
+    bind(OpenReference, &QAction::triggered, &TForm1::OpenReferenceClick);
+    bind(RemoveReference, &QAction::triggered, &TForm1::RemoveReferenceClick);
 
     // A combo box changes when the user picks an item or types; not when the program sets it.
     for (QComboBox* quantity : {chart1y, chart2y, chart3z}) {
@@ -113,6 +116,8 @@ void TForm1::bindEvents() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (showsChartMenu(watched, event))
+        return true;
     if (event->type() == QEvent::FocusOut && exitHandlers.contains(watched)) {
         // An exit is a move of the focus to another control of this window: not a switch to
         // another window or a popup.
@@ -178,6 +183,7 @@ void TForm1::setCommands(const CommandStates& states) {
         if (enabled)
             button->setEnabled(*enabled);
     updateExportCommands();
+    updateReferenceCommands();
 }
 
 void TForm1::showPage(MainPage page) {

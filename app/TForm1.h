@@ -7,6 +7,7 @@
 #include "inputs/ExitChecks.h"
 #include "inputs/StudyModeSelector.h"
 #include "inputs/UnitSwitch.h"
+#include "io/ReferenceStudy.h"
 #include "io/Study.h"
 #include "present/ChartTools.h"
 #include "present/Drawing.h"
@@ -107,6 +108,12 @@ public:
     void openStudyFile(const QString& path);
     bool studyModified() const;
 
+    // --- Comparing designs: a reference study drawn beneath the study on screen ---
+    void KeepReferenceClick();
+    void OpenReferenceClick();
+    void RemoveReferenceClick();
+    const ReferenceStudy* referenceStudy() const { return reference.get(); }
+
     // --- Input handling ---
     void cmbCondChange();
     void emoExit();
@@ -204,6 +211,11 @@ public:
     // page outside the tables); offered while results of the inputs shown exist.
     QAction *SaveResultsCsv = nullptr, *CopyDesignPoint = nullptr;
 
+    // The reference: Ctrl+K, Ctrl+Shift+O, Ctrl+Shift+K, three glyphs beside the study file
+    // glyphs, and a caption above the charts.
+    QAction *KeepReference = nullptr, *OpenReference = nullptr, *RemoveReference = nullptr;
+    QLabel* ReferenceCaption = nullptr;
+
     // Study files: Ctrl+O, Ctrl+S, Ctrl+Shift+S, and two glyphs on the "Main Inputs" page.
     QAction *OpenStudy = nullptr, *SaveStudy = nullptr, *SaveStudyAs = nullptr;
     QToolButton *OpenStudyButton = nullptr, *SaveStudyButton = nullptr;
@@ -235,6 +247,11 @@ private:
     void bindEvents();
     void buildExportCommands();
     void buildStudyCommands();
+    void buildReferenceCommands();
+    bool showsChartMenu(QObject* watched, QEvent* event);
+    void setReference(std::shared_ptr<const ReferenceStudy> kept);
+    void showReferenceCaption();
+    void updateReferenceCommands();
     void rememberSavedStudy();
     bool mayReplaceStudy();
     bool saveStudy(QString path);
@@ -263,6 +280,9 @@ private:
     QHash<QObject*, void (TForm1::*)()> mouseMoveHandlers;
 
     std::unique_ptr<AnalysisState> analysis;
+    // The inputs the last Calculate read, which a kept reference holds.
+    StudyTexts calculatedTexts;
+    std::shared_ptr<const ReferenceStudy> reference;
     // The study file shown and the inputs as it was last opened or saved.
     QString studyPath;
     StudyTexts savedStudyTexts;

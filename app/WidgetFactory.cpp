@@ -85,6 +85,16 @@ QToolButton* makeGlyphButton(QWidget* parent, const char* name, const char* glyp
     return button;
 }
 
+QAction* windowAction(QWidget* window, const char* name, const QString& text,
+                      const QKeySequence& key, const char* glyph) {
+    auto* action = new QAction(QIcon(QString::fromLatin1(glyph)), text, window);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
 QToolButton* makeActionButton(QWidget* parent, const char* name, QAction* action,
                               const QPoint& place) {
     QToolButton* button = flatGlyphButton(parent, name, place);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,11 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items
 // `place`, explained by its tooltip.
 QToolButton* makeGlyphButton(QWidget* parent, const char* name, const char* glyph,
                              const QPoint& place, const QString& toolTip);
+
+// A command of the window with its glyph (an SVG resource), its text (the tooltip of a button
+// showing it) and its shortcut anywhere in the window.
+QAction* windowAction(QWidget* window, const char* name, const QString& text,
+                      const QKeySequence& key, const char* glyph);
 
 // The same showing an action: its glyph, its text as tooltip; a click triggers it.
 QToolButton* makeActionButton(QWidget* parent, const char* name, QAction* action,

@@ -32,8 +32,8 @@ void drawReferenceCurves(LineChart& chart, const QString& quantity, const QStrin
         colours << (match < 0
                         ? QColor(Qt::gray)
                         : LineChart::curvePalette()[match % LineChart::curvePalette().size()]);
-    chart.addReferenceCurves(
-        curves, colours, QStringLiteral("Reference: ") + QString::fromStdString(reference.name()));
+    // The caption above the charts names the reference; the legend has room for a word.
+    chart.addReferenceCurves(curves, colours, QStringLiteral("Reference"));
 }
 
 // The read-out of a point on screen adds the reference's value at that very operating point.
