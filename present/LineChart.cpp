@@ -124,15 +124,20 @@ const QList<QColor>& LineChart::curvePalette() {
     return palette;
 }
 
-QList<QLineSeries*> LineChart::addCurves(const QList<ChartCurve>& curves) {
+// The axes fitted to the curves to come, and the chart laid out for them before they come, which
+// costs nothing while it has none: each curve is then laid out once, and the legend's area is
+// known.
+void LineChart::prepareFor(const QList<ChartCurve>& curves) {
     hideReadout();
     sceneChanged();
     chart()->setAnimationOptions(QChart::NoAnimation);
     fitAxes(curves);
-    // The chart is laid out for the new axes before the curves come, which costs nothing while it
-    // has none: each curve is then laid out once, and the legend's area is known.
     if (chart()->layout())
         chart()->layout()->activate();
+}
+
+QList<QLineSeries*> LineChart::addCurves(const QList<ChartCurve>& curves) {
+    prepareFor(curves);
     QList<QLineSeries*> added;
     added.reserve(curves.size());
     for (const ChartCurve& curve : curves) {
@@ -147,12 +152,7 @@ QList<QLineSeries*> LineChart::addCurves(const QList<ChartCurve>& curves) {
 
 void LineChart::addReferenceCurves(const QList<ChartCurve>& curves, const QList<QColor>& colours,
                                    const QString& legendTitle) {
-    hideReadout();
-    sceneChanged();
-    chart()->setAnimationOptions(QChart::NoAnimation);
-    fitAxes(curves);
-    if (chart()->layout())
-        chart()->layout()->activate();
+    prepareFor(curves);
     referenceTitle = legendTitle;
     for (qsizetype i = 0; i < curves.size(); ++i) {
         // Fainter than the curves on screen, which are already as thin as a line can be.

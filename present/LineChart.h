@@ -90,6 +90,7 @@ private:
     // The chart alone (without the buttons that sit on it), as it shows on screen.
     QImage renderImage();
     QLineSeries* attachCurve(const ChartCurve& curve, const QColor& colour, Qt::PenStyle style);
+    void prepareFor(const QList<ChartCurve>& curves);
     void fitAxes(const QList<ChartCurve>& newCurves);
     void limitLegendToWhatFits();
     double legendEntryHeight() const;
