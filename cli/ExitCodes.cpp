@@ -14,8 +14,9 @@ ExitCode exitCodeOf(const EngineError& error) {
 
 const char* const kExitStatusHelp = R"(Exit status:
   0  the results were written
-  1  the command line is wrong (an unknown option, a --set without NAME=VALUE)
-  2  the study file cannot be read or fails the window's checks
+  1  the command line is wrong (an unknown option, a --set without NAME=VALUE, --compare with
+     a study of other units or another mode, --output carpet of a study not in mode Both)
+  2  a study file cannot be read or fails the window's checks
   3  an input is not a number ('x' is not a valid floating point value)
   4  a floating-point fault while calculating (division by zero, overflow, invalid operation)
   5  a range is refused: a step of 0, or more points than the 100 an axis holds

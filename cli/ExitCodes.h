@@ -5,7 +5,7 @@
 // What the exit status of orvan-study tells.
 enum class ExitCode : int {
     Success = 0,
-    Usage = 1,              // the command line itself is wrong
+    Usage = 1,              // the command line is wrong, or asks what its studies cannot give
     BadStudyFile = 2,       // the study file cannot be read or fails its checks
     InvalidNumber = 3,      // an input text is no number ('x' is not a valid floating point value)
     FloatingPointFault = 4, // division by zero, overflow or an invalid operation while calculating

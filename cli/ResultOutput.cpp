@@ -1,72 +1,167 @@
 #include "cli/ResultOutput.h"
 
+#include "io/CarpetLines.h"
+#include "io/CombinedTables.h"
+#include "io/Comparison.h"
 #include "io/DesignPointFigures.h"
 #include "io/NumberTable.h"
 #include "io/ResultExport.h"
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The bypass ratio and Mach number that lead every row of the sweep, the grid and the carpet.
+constexpr std::size_t kCoordinateColumns = 2;
+
+struct OutputTable {
+    ResultSelection selection;
+    const char* key;
+};
+
+constexpr std::array<OutputTable, 3> kOutputTables{{
+    {ResultSelection::Sweep, "sweep"},
+    {ResultSelection::Grid, "grid"},
+    {ResultSelection::Carpet, "carpet"},
+}};
+
+// "all" is what every study has: the carpet asks for a study over both variables.
 bool includes(ResultSelection selection, ResultSelection part) {
-    return selection == part || selection == ResultSelection::All;
+    return selection == part ||
+           (selection == ResultSelection::All && part != ResultSelection::Carpet);
+}
+
+// What one run writes: the design point, when selected, then the tables selected.
+struct ResultDocument {
+    bool hasDesign = false;
+    std::string designCsv;
+    Json designJson;
+    std::vector<std::pair<const char*, NumberTable>> tables;
+};
+
+// The table of one part with the figures of `values` at the points of `points`: the same record,
+// or another evaluated at its points.
+NumberTable tableOf(ResultSelection part, const AnalysisState& values, const StudyResults& points) {
+    if (part == ResultSelection::Sweep)
+        return sweepTable(values, points.mode);
+    if (part == ResultSelection::Grid)
+        return gridTable(values, points.mode);
+    return carpetTable(carpetLines(points.state, points.mode, "."), values);
+}
+
+void addDesignJson(Json& figures, const DesignPointValues& values, bool metric,
+                   std::string_view study = {}) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        Json figure = study.empty() ? Json::object() : Json{{"study", study}};
+        figure["symbol"] = kDesignPointFigures[i].symbol;
+        figure["value"] = values[i];
+        figure["unit"] = kDesignPointFigures[i].unit.in(metric);
+        figures.push_back(std::move(figure));
+    }
+}
+
+ResultDocument resultDocument(const StudyResults& study, ResultSelection selection) {
+    ResultDocument document;
+    if (includes(selection, ResultSelection::Design)) {
+        document.hasDesign = true;
+        document.designCsv = designPointCsv(study.state);
+        document.designJson = Json::array();
+        addDesignJson(document.designJson, designPointValues(study.state), study.state.metric);
+    }
+    for (const OutputTable& part : kOutputTables)
+        if (includes(selection, part.selection))
+            document.tables.emplace_back(part.key, tableOf(part.selection, study.state, study));
+    return document;
+}
+
+ResultDocument comparisonDocument(const ComparedResults& results, ResultSelection selection) {
+    const StudyResults& current = results.current;
+    const StudyResults& reference = results.reference;
+    ResultDocument document;
+    if (includes(selection, ResultSelection::Design)) {
+        const DesignPointValues own = designPointValues(current.state);
+        const DesignPointValues theirs = designPointValues(reference.state);
+        const std::array<NamedDesignPoint, 3> points{{
+            {kCurrentStudy, own},
+            {results.referenceName, theirs},
+            {kDifference, designPointDifference(own, theirs)},
+        }};
+        const bool metric = current.state.metric;
+        document.hasDesign = true;
+        document.designCsv = designPointsCsv(points, metric);
+        document.designJson = Json::array();
+        for (const NamedDesignPoint& point : points)
+            addDesignJson(document.designJson, point.values, metric, point.study);
+    }
+    for (const OutputTable& part : kOutputTables) {
+        if (!includes(selection, part.selection))
+            continue;
+        const NumberTable own = tableOf(part.selection, current.state, current);
+        NumberTable difference =
+            differenceTable(own, tableOf(part.selection, results.referenceAtCurrentPoints, current),
+                            kCoordinateColumns);
+        document.tables.emplace_back(
+            part.key, stackedTable(std::string(kStudyCaption),
+                                   {{std::string(kCurrentStudy), own},
+                                    {std::string(results.referenceName),
+                                     tableOf(part.selection, reference.state, reference)},
+                                    {std::string(kDifference), std::move(difference)}}));
+    }
+    return document;
 }
 
 Json tableJson(const NumberTable& table) {
     Json rows = Json::array();
-    std::vector<double> cells(table.header.size());
-    for (std::size_t index = 0; index < table.rowCount; ++index) {
-        table.row(index, cells);
-        rows.push_back(cells);
-    }
-    return {{"columns", table.header}, {"rows", std::move(rows)}};
+    forEachRow(table,
+               [&rows](std::span<const std::string_view> words, std::span<const double> cells) {
+                   Json row = Json::array();
+                   for (std::string_view word : words)
+                       row.push_back(word);
+                   for (double value : cells)
+                       row.push_back(value);
+                   rows.push_back(std::move(row));
+               });
+    return {{"columns", columnCaptions(table)}, {"rows", std::move(rows)}};
 }
 
-Json designPointJson(const AnalysisState& s) {
-    Json figures = Json::array();
-    for (const DesignPointFigure& figure : kDesignPointFigures)
-        figures.push_back({{"symbol", figure.symbol},
-                           {"value", s.*figure.value},
-                           {"unit", figure.unit.in(s.metric)}});
-    return figures;
+void writeJson(const ResultDocument& document, std::ostream& out) {
+    Json json = Json::object();
+    if (document.hasDesign)
+        json["design"] = document.designJson;
+    for (const auto& [key, table] : document.tables)
+        json[key] = tableJson(table);
+    out << json.dump() << '\n';
 }
 
-void writeJson(const AnalysisState& s, StudyMode mode, ResultSelection selection,
-               std::ostream& out) {
-    Json document = Json::object();
-    if (includes(selection, ResultSelection::Design))
-        document["design"] = designPointJson(s);
-    if (includes(selection, ResultSelection::Sweep))
-        document["sweep"] = tableJson(sweepTable(s, mode));
-    if (includes(selection, ResultSelection::Grid))
-        document["grid"] = tableJson(gridTable(s, mode));
-    out << document.dump() << '\n';
-}
-
-void writeCsv(const AnalysisState& s, StudyMode mode, ResultSelection selection,
-              std::ostream& out) {
+void writeCsv(const ResultDocument& document, std::ostream& out) {
     bool first = true;
     const auto separate = [&out, &first] {
         if (!first)
             out << '\n';
         first = false;
     };
-    if (includes(selection, ResultSelection::Design)) {
+    if (document.hasDesign) {
         separate();
-        out << designPointCsv(s);
+        out << document.designCsv;
     }
-    if (includes(selection, ResultSelection::Sweep)) {
+    for (const auto& [key, table] : document.tables) {
         separate();
-        writeNumberTableCsv(sweepTable(s, mode), out);
+        writeNumberTableCsv(table, out);
     }
-    if (includes(selection, ResultSelection::Grid)) {
-        separate();
-        writeNumberTableCsv(gridTable(s, mode), out);
-    }
+}
+
+void writeDocument(const ResultDocument& document, ResultFormat format, std::ostream& out) {
+    if (format == ResultFormat::Json)
+        writeJson(document, out);
+    else
+        writeCsv(document, out);
 }
 
 } // namespace
@@ -78,6 +173,8 @@ ResultSelection resultSelection(std::string_view text) {
         return ResultSelection::Grid;
     if (text == "design")
         return ResultSelection::Design;
+    if (text == "carpet")
+        return ResultSelection::Carpet;
     return ResultSelection::All;
 }
 
@@ -85,10 +182,12 @@ ResultFormat resultFormat(std::string_view text) {
     return text == "json" ? ResultFormat::Json : ResultFormat::Csv;
 }
 
-void writeResults(const AnalysisState& s, StudyMode mode, ResultSelection selection,
-                  ResultFormat format, std::ostream& out) {
-    if (format == ResultFormat::Json)
-        writeJson(s, mode, selection, out);
-    else
-        writeCsv(s, mode, selection, out);
+void writeResults(const StudyResults& study, ResultSelection selection, ResultFormat format,
+                  std::ostream& out) {
+    writeDocument(resultDocument(study, selection), format, out);
+}
+
+void writeComparison(const ComparedResults& results, ResultSelection selection, ResultFormat format,
+                     std::ostream& out) {
+    writeDocument(comparisonDocument(results, selection), format, out);
 }

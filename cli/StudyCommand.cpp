@@ -4,6 +4,8 @@
 #include "engine/Calculate.h"
 #include "engine/EngineError.h"
 #include "engine/VisibleText.h"
+#include "io/Comparison.h"
+#include "io/ReferenceStudy.h"
 #include "io/StudyFile.h"
 #include "io/StudyFileError.h"
 
@@ -11,16 +13,21 @@
 #include <istream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
 
 constexpr std::string_view kStandardInput = "-";
+// What the Study column calls the study given with --compare.
+constexpr std::string_view kReferenceName = "reference";
 
 constexpr const char* kExamplesHelp = R"(Examples:
   orvan-study study.orvan --output grid > grid.csv
   orvan-study study.orvan --set emo=0.7 --output design
-  orvan-study study.orvan --mode Both --metric --format json)";
+  orvan-study study.orvan --mode Both --metric --format json
+  orvan-study study.orvan --set epn=0.97 --compare study.orvan --output sweep
+  orvan-study both.orvan --output carpet)";
 
 // "NAME=VALUE" with NAME a number input of a study; the error text otherwise.
 std::string checkSetting(const std::string& setting) {
@@ -34,10 +41,21 @@ std::string checkSetting(const std::string& setting) {
     return {};
 }
 
+// A study argument as messages name it.
+std::string studyName(const std::string& path) {
+    return path == kStandardInput ? "standard input" : path;
+}
+
 Study readStudyArgument(const std::string& path, std::istream& in) {
     if (path == kStandardInput)
-        return readStudy(in, "standard input");
+        return readStudy(in, studyName(path));
     return readStudyFile(path);
+}
+
+std::optional<Study> readReference(const StudyOptions& options, std::istream& in) {
+    if (options.comparePath.empty())
+        return std::nullopt;
+    return readStudyArgument(options.comparePath, in);
 }
 
 // The texts Calculate reads: the study's, then the command line's, as typed; what Calculate
@@ -55,6 +73,42 @@ TableInputSource studySource(const Study& study, const StudyOptions& options) {
     return source;
 }
 
+// Why the studies cannot give what the command line asks for; empty when they can.
+std::string requestRefusal(const StudyOptions& options, const TableInputSource& source,
+                           const std::optional<Study>& reference) {
+    const std::string mode = source.text(kModeKey);
+    if (resultSelection(options.selection) == ResultSelection::Carpet &&
+        studyModeFromText(mode) != StudyMode::Both)
+        return "--output carpet draws a study over both variables, and " +
+               StudyFileError::quoted(studyName(options.studyPath)) + " is in mode " + mode +
+               "; --mode Both calculates it so.";
+    if (!reference)
+        return {};
+    return comparisonRefusal({studyName(options.studyPath), source.isMetric, mode},
+                             {studyName(options.comparePath), reference->metric,
+                              reference->choices.at(std::string(kModeKey))});
+}
+
+// Calculates the reference as its file holds it, evaluates it at the study's points and writes
+// the comparison; a failure of the reference's calculation is named by its file.
+ExitCode writeComparisonWith(const Study& referenceStudy, const StudyResults& current,
+                             const StudyOptions& options, std::ostream& out, std::ostream& err) {
+    std::optional<ReferenceStudy> reference;
+    std::unique_ptr<AnalysisState> atCurrentPoints;
+    try {
+        reference.emplace(calculateReference(referenceStudy, std::string(kReferenceName), "."));
+        atCurrentPoints = reference->atPointsOf(current.state, current.mode);
+    } catch (const EngineError& e) {
+        return reportFailure(err, exitCodeOf(e),
+                             StudyFileError::quoted(studyName(options.comparePath)) + ": " +
+                                 e.what());
+    }
+    writeComparison(
+        {current, {reference->state(), reference->mode()}, reference->name(), *atCurrentPoints},
+        resultSelection(options.selection), resultFormat(options.format), out);
+    return finishOutput(out, err, ExitCode::Success);
+}
+
 } // namespace
 
 void describeStudyOptions(CLI::App& app, StudyOptions& options) {
@@ -65,34 +119,49 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
     app.add_option("study", options.studyPath, "Study file (.orvan), or - for standard input")
         ->required();
     app.add_option("--set", options.settings,
-                   "Override one number input by its control name, as typed in the window "
-                   "(e.g. --set emo=0.7); repeatable. The value goes to the calculation "
-                   "unchecked, so Calculate's own messages report what it refuses")
+                   "Override one number input of the study (not of the --compare study) by its "
+                   "control name, as typed in the window (e.g. --set emo=0.7); repeatable. The "
+                   "value goes to the calculation unchecked, so Calculate's own messages report "
+                   "what it refuses")
         ->type_name("NAME=VALUE")
         ->check(CLI::Validator(checkSetting, ""))
         // One value each, so that the study may follow a --set.
         ->allow_extra_args(false);
     app.add_option("--mode", options.mode,
-                   "Study mode: Mo (bypass ratios of the upper row, Mach numbers of the lower, "
-                   "sweep over Mach), Alpha (the reverse, sweep over bypass ratio) or Both (no "
-                   "sweep)")
+                   "Study mode of the study (not of the --compare study): Mo (bypass ratios of "
+                   "the upper row, Mach numbers of the lower, sweep over Mach), Alpha (the "
+                   "reverse, sweep over bypass ratio) or Both (no sweep)")
         ->type_name("MODE")
         ->check(CLI::IsMember({"Mo", "Alpha", "Both"}).description(""));
     auto* metric = app.add_flag("--metric", options.metric,
-                                "Calculate in metric units (altitude in km, cp in kJ/(kg K), "
-                                "hpr in kJ/kg), the study's numbers as they are");
-    app.add_flag("--british", options.british, "Calculate in British units")->excludes(metric);
+                                "Calculate the study (not the --compare study) in metric units "
+                                "(altitude in km, cp in kJ/(kg K), hpr in kJ/kg), its numbers as "
+                                "they are");
+    app.add_flag("--british", options.british,
+                 "Calculate the study (not the --compare study) in British units")
+        ->excludes(metric);
     app.add_option("--output", options.selection,
-                   "What to write: sweep, grid, design, or all (the default: design, sweep and "
-                   "grid)")
+                   "What to write: sweep, grid, design, all (the default: design, sweep and "
+                   "grid), or carpet (study mode Both only: fuel consumption S against specific "
+                   "thrust F/mo, a line for each of at most 11 Mach numbers and 11 bypass "
+                   "ratios, one row per point of a line, named by its Line column)")
         ->type_name("WHAT")
-        ->check(CLI::IsMember({"sweep", "grid", "design", "all"}).description(""));
+        ->check(CLI::IsMember({"sweep", "grid", "design", "all", "carpet"}).description(""));
     app.add_option("--format", options.format,
                    "csv (the default: a header line, ',' between fields, '.' in numbers, the "
                    "shortest text that reads back to the same double; nan, inf, -inf) or json "
                    "(not-a-number and infinities as null)")
         ->type_name("FORMAT")
         ->check(CLI::IsMember({"csv", "json"}).description(""));
+    app.add_option("--compare", options.comparePath,
+                   "Compare with the study in FILE (- for standard input), calculated as the "
+                   "file holds it: each part of --output gets a first column Study and holds the "
+                   "study's rows (current), FILE's own rows (reference), then the differences "
+                   "current minus FILE (difference): of the sweep, the grid and the carpet at "
+                   "each of the study's points, FILE evaluated there with its own inputs; of the "
+                   "design point figure by figure. Both studies must be in one unit system and "
+                   "one study mode")
+        ->type_name("FILE");
     app.footer(std::string(kExamplesHelp) + "\n\n" + kExitStatusHelp);
     // A command-line error quotes what was typed: its control characters are shown as escapes.
     app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
@@ -103,13 +172,23 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
 
 ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& out,
                   std::ostream& err) {
+    if (options.studyPath == kStandardInput && options.comparePath == kStandardInput)
+        return reportFailure(err, ExitCode::Usage,
+                             "Only one of the studies can come from standard input.");
     try {
         const Study study = readStudyArgument(options.studyPath, in);
         const TableInputSource source = studySource(study, options);
+        const std::optional<Study> reference = readReference(options, in);
+        if (const std::string refusal = requestRefusal(options, source, reference);
+            !refusal.empty())
+            return reportFailure(err, ExitCode::Usage, refusal);
         auto state = std::make_unique<AnalysisState>();
         calculate(*state, source);
-        writeResults(*state, studyModeFromText(source.text(kModeKey)),
-                     resultSelection(options.selection), resultFormat(options.format), out);
+        const StudyResults results{*state, studyModeFromText(source.text(kModeKey))};
+        if (reference)
+            return writeComparisonWith(*reference, results, options, out, err);
+        writeResults(results, resultSelection(options.selection), resultFormat(options.format),
+                     out);
         return finishOutput(out, err, ExitCode::Success);
     } catch (const StudyFileError& e) {
         return reportFailure(err, ExitCode::BadStudyFile, e.what());

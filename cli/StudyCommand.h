@@ -19,13 +19,15 @@ struct StudyOptions {
     bool british = false;
     std::string selection = "all"; // see resultSelection()
     std::string format = "csv";    // see resultFormat()
+    std::string comparePath;       // the reference study, "-" for standard input; empty: none
 };
 
 // Declares the options, the help text with its exit statuses, and --version.
 void describeStudyOptions(CLI::App& app, StudyOptions& options);
 
-// Reads the study, applies the overrides, calculates, and writes the results to `out`; a
-// failure, writing the results among them, goes to `err` as one line "orvan-study: <message>".
-// Returns the exit status.
+// Reads the study, applies the overrides, calculates, and writes the results to `out`, compared
+// with the reference study when one is given (calculated as its file holds it); a failure,
+// writing the results among them, goes to `err` as one line "orvan-study: <message>", a failure
+// of the reference naming its file. Returns the exit status.
 ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& out,
                   std::ostream& err);

@@ -38,3 +38,13 @@ inline constexpr std::array<DesignPointFigure, 16> kDesignPointFigures{{
     {"lpo9r", "P0/P9", &AnalysisState::po9r, kNoUnit, 4},
     {"lpo19r", "P0/P19", &AnalysisState::po19r, kNoUnit, 4},
 }};
+
+// The figures of one design point, in the order of kDesignPointFigures.
+using DesignPointValues = std::array<double, kDesignPointFigures.size()>;
+
+inline DesignPointValues designPointValues(const AnalysisState& s) {
+    DesignPointValues values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = s.*kDesignPointFigures[i].value;
+    return values;
+}

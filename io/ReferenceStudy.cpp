@@ -3,7 +3,10 @@
 #include "engine/Calculate.h"
 #include "engine/NumberText.h"
 #include "engine/OperatingPoint.h"
+#include "engine/StudyKernel.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -39,6 +42,21 @@ StudyMode ReferenceStudy::mode() const {
 double ReferenceStudy::valueAt(GridMatrix AnalysisState::*quantity, double m0, double alpha) const {
     evaluateGridPoint(*scratch, m0, alpha, 0, 0);
     return ((*scratch).*quantity)[0][0];
+}
+
+std::unique_ptr<AnalysisState> ReferenceStudy::atPointsOf(const AnalysisState& study,
+                                                          StudyMode mode) const {
+    // The component and gas figures depend on no axis, nor on the flight Mach number or bypass
+    // ratio: with the study's points in place, the reference's record evaluates them as its own.
+    auto s = copyOf(*results);
+    std::copy(std::begin(study.alphaaxis), std::end(study.alphaaxis), std::begin(s->alphaaxis));
+    std::copy(std::begin(study.moaxis), std::end(study.moaxis), std::begin(s->moaxis));
+    s->loop1count = study.loop1count;
+    s->loop2count = study.loop2count;
+    s->mo = study.mo;
+    s->alpha = study.alpha;
+    evaluateStudy(*s, mode, pointCount(s->loop1count), pointCount(s->loop2count));
+    return s;
 }
 
 ReferenceStudy calculateReference(const Study& study, std::string name,

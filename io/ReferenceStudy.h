@@ -30,6 +30,13 @@ public:
     // reference's inputs. Throws EngineError where the model faults there.
     double valueAt(GridMatrix AnalysisState::*quantity, double m0, double alpha) const;
 
+    // The reference at every point of a study calculated in `mode`: a record of the reference's
+    // results with that study's axes, point counts, flight Mach number and bypass ratio, every
+    // grid cell and sweep entry evaluated there with the reference's inputs, so that its tables
+    // pair row by row with the study's; its design point stays the reference's own. Throws
+    // EngineError where the model faults at one of those points.
+    std::unique_ptr<AnalysisState> atPointsOf(const AnalysisState& study, StudyMode mode) const;
+
 private:
     std::string studyName;
     StudyTexts inputTexts;

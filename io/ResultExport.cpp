@@ -4,6 +4,8 @@
 #include "io/DesignPointFigures.h"
 #include "io/ResultColumns.h"
 
+#include <optional>
+
 namespace {
 
 struct PointCoordinates {
@@ -28,6 +30,18 @@ PointCoordinates gridPoint(const AnalysisState& s, StudyMode mode, std::size_t k
     if (mode == StudyMode::BypassRatio)
         return {s.alphaaxis[l], s.moaxis[k]};
     return {s.alphaaxis[k], s.moaxis[l]};
+}
+
+// One "[Study,]Symbol,Value,Unit" record per figure; the study's name leads where it is given.
+void writeDesignRecords(CsvWriter& csv, const DesignPointValues& values, bool metric,
+                        std::optional<std::string_view> study = std::nullopt) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const DesignPointFigure& figure = kDesignPointFigures[i];
+        if (study)
+            csv.text(*study);
+        csv.text(figure.symbol).number(values[i]).text(figure.unit.in(metric));
+        csv.endRecord();
+    }
 }
 
 bool evaluatesSweep(StudyMode mode) {
@@ -80,9 +94,16 @@ std::string designPointCsv(const AnalysisState& s) {
     CsvWriter csv(out);
     csv.text("Symbol").text("Value").text("Unit");
     csv.endRecord();
-    for (const DesignPointFigure& figure : kDesignPointFigures) {
-        csv.text(figure.symbol).number(s.*figure.value).text(figure.unit.in(s.metric));
-        csv.endRecord();
-    }
+    writeDesignRecords(csv, designPointValues(s), s.metric);
+    return out;
+}
+
+std::string designPointsCsv(std::span<const NamedDesignPoint> points, bool metric) {
+    std::string out;
+    CsvWriter csv(out);
+    csv.text("Study").text("Symbol").text("Value").text("Unit");
+    csv.endRecord();
+    for (const NamedDesignPoint& point : points)
+        writeDesignRecords(csv, point.values, metric, point.study);
     return out;
 }

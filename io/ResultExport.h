@@ -2,9 +2,12 @@
 
 #include "engine/AnalysisState.h"
 #include "engine/StudyAxes.h"
+#include "io/DesignPointFigures.h"
 #include "io/NumberTable.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 // The results of the last Calculate as tables of figures, with captions in the unit system of
 // the record. `mode` is the study mode that Calculate ran: it decides which axis is loop 1. Only
@@ -22,3 +25,13 @@ NumberTable gridTable(const AnalysisState& s, StudyMode mode);
 
 // The sixteen design-point figures as "Symbol,Value,Unit" records under a header line.
 std::string designPointCsv(const AnalysisState& s);
+
+// The figures of a design point and the study they belong to ("current", "difference").
+struct NamedDesignPoint {
+    std::string_view study;
+    DesignPointValues values;
+};
+
+// Design points one after the other as "Study,Symbol,Value,Unit" records under a header line,
+// with the units of `metric`.
+std::string designPointsCsv(std::span<const NamedDesignPoint> points, bool metric);

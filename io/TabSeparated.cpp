@@ -4,22 +4,43 @@
 
 #include <vector>
 
+namespace {
+
+// Fields of a line: a tab between two, a line end after the last.
+class TabLine {
+public:
+    explicit TabLine(std::string& text) : text(text) {}
+    void field(std::string_view value) {
+        if (started)
+            text += '\t';
+        text += value;
+        started = true;
+    }
+    void end() {
+        text += '\n';
+        started = false;
+    }
+
+private:
+    std::string& text;
+    bool started = false;
+};
+
+} // namespace
+
 std::string numberTableTabText(const NumberTable& table) {
     std::string text;
-    auto endField = [&text](std::size_t index, std::size_t count) {
-        text += index + 1 < count ? '\t' : '\n';
-    };
-    for (std::size_t c = 0; c < table.header.size(); ++c) {
-        text += table.header[c];
-        endField(c, table.header.size());
-    }
-    std::vector<double> cells(table.header.size());
-    for (std::size_t index = 0; index < table.rowCount; ++index) {
-        table.row(index, cells);
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-            text += csvNumber(cells[c]);
-            endField(c, cells.size());
-        }
-    }
+    TabLine line(text);
+    for (const std::string& caption : columnCaptions(table))
+        line.field(caption);
+    line.end();
+    forEachRow(table,
+               [&line](std::span<const std::string_view> words, std::span<const double> cells) {
+                   for (std::string_view word : words)
+                       line.field(word);
+                   for (double value : cells)
+                       line.field(csvNumber(value));
+                   line.end();
+               });
     return text;
 }

@@ -145,6 +145,30 @@ TEST_P(ResultExport, DesignPointReadsBackWithSymbolsAndUnits) {
     }
 }
 
+// Each study's records are those of its own design point, led by the study's name.
+TEST_P(ResultExport, DesignPointsOfSeveralStudiesLeadWithTheirNames) {
+    DesignPointValues halves = designPointValues(*s);
+    for (double& value : halves)
+        value /= 2;
+    const NamedDesignPoint points[] = {{"current", designPointValues(*s)}, {"a,b", halves}};
+    const std::vector<CsvRecord> records = readCsv(designPointsCsv(points, s->metric));
+    const std::vector<CsvRecord> own = readCsv(designPointCsv(*s));
+
+    ASSERT_EQ(records.size(), 33u);
+    EXPECT_EQ(records[0], CsvRecord({"Study", "Symbol", "Value", "Unit"}));
+    for (std::size_t i = 1; i < own.size(); ++i) {
+        CsvRecord current{"current"};
+        current.insert(current.end(), own[i].begin(), own[i].end());
+        EXPECT_EQ(records[i], current);
+        const CsvRecord& half = records[16 + i];
+        ASSERT_EQ(half.size(), 4u);
+        EXPECT_EQ(half[0], "a,b");
+        EXPECT_EQ(half[1], own[i][0]);
+        EXPECT_TRUE(sameDouble(csvDouble(own[i][1]) / 2, csvDouble(half[2]))) << half[1];
+        EXPECT_EQ(half[3], own[i][2]);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, ResultExport,
     testing::Values(

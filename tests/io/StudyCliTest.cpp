@@ -6,56 +6,15 @@
 #include "io/ResultExport.h"
 #include "io/StudyFile.h"
 
-#include "CsvRecords.h"
 #include "Examples.h"
-#include "SameDouble.h"
-#include "engine/Calculate.h"
-#include "support/RunProgram.h"
+#include "StudyCliRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
-#include <fstream>
 #include <limits>
-#include <memory>
 
 namespace {
-
-ProgramRun runStudy(const std::vector<std::string>& args, const std::string& input = "/dev/null",
-                    const OutputTarget& output = {}) {
-    return runProgram(ORVAN_STUDY_PROGRAM, args, input, output);
-}
-
-// Every field of both texts read back: the same records, the same texts, numbers the same bit
-// for bit.
-void expectSameFigures(const std::string& expected, const std::string& actual) {
-    const std::vector<CsvRecord> want = readCsv(expected);
-    const std::vector<CsvRecord> got = readCsv(actual);
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t r = 0; r < want.size(); ++r) {
-        ASSERT_EQ(got[r].size(), want[r].size()) << "record " << r;
-        for (std::size_t f = 0; f < want[r].size(); ++f) {
-            if (const auto number = tryCsvDouble(want[r][f]))
-                EXPECT_TRUE(sameDouble(*number, csvDouble(got[r][f])))
-                    << "record " << r << ", field " << f;
-            else
-                EXPECT_EQ(got[r][f], want[r][f]);
-        }
-    }
-}
-
-struct Calculated {
-    std::unique_ptr<AnalysisState> state = std::make_unique<AnalysisState>();
-    StudyMode mode = StudyMode::Unknown;
-};
-
-Calculated calculated(const TableInputSource& source) {
-    Calculated result;
-    calculate(*result.state, source);
-    result.mode = studyModeFromText(source.text("cmbCond"));
-    return result;
-}
 
 // What orvan-study writes by default: the design point, the sweep, the grid.
 std::string allResultsCsv(const Calculated& reference) {
@@ -63,20 +22,6 @@ std::string allResultsCsv(const Calculated& reference) {
            numberTableCsv(sweepTable(*reference.state, reference.mode)) + "\n" +
            numberTableCsv(gridTable(*reference.state, reference.mode));
 }
-
-// A study file of the test's own, removed when the test ends.
-class WrittenStudy {
-public:
-    explicit WrittenStudy(const std::string& text)
-        : path_(run_program_detail::temporaryFile("orvan-study")) {
-        std::ofstream(path_, std::ios::binary) << text;
-    }
-    ~WrittenStudy() { std::remove(path_.c_str()); }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 class ExampleThroughCli : public testing::TestWithParam<const char*> {};
 
@@ -98,25 +43,6 @@ TEST_P(ExampleThroughCli, GridAndSweepAreCalculatesDoubles) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ExampleThroughCli, testing::ValuesIn(kExampleStudies),
                          ByExampleName());
-
-// JSON cannot hold a not-a-number: null stands for it.
-double jsonDouble(const nlohmann::json& value) {
-    return value.is_null() ? std::numeric_limits<double>::quiet_NaN() : value.get<double>();
-}
-
-void expectSameRows(const NumberTable& table, const nlohmann::json& json) {
-    ASSERT_EQ(json.at("columns").get<std::vector<std::string>>(), table.header);
-    const nlohmann::json& rows = json.at("rows");
-    ASSERT_EQ(rows.size(), table.rowCount);
-    std::vector<double> cells(table.header.size());
-    for (std::size_t index = 0; index < table.rowCount; ++index) {
-        table.row(index, cells);
-        ASSERT_EQ(rows[index].size(), cells.size());
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            EXPECT_TRUE(sameDouble(cells[c], jsonDouble(rows[index][c])))
-                << "row " << index << ", column " << c;
-    }
-}
 
 TEST(StudyCli, JsonHoldsCalculatesDoubles) {
     // The fan nozzle ratio 0.5 puts not-a-number figures into the grid.
