@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 #include "app/WidgetFactory.h"
 #include "engine/StudyAxes.h"
+#include "io/Comparison.h"
 #include "io/CurveTable.h"
 #include "io/DesignPointFigures.h"
 #include "io/ResultExport.h"
@@ -14,6 +15,7 @@
 #include "widgets/SvgPicture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
@@ -90,23 +92,31 @@ bool TForm1::curvesShown() const {
     return Button3->isEnabled() && Notebook1->currentIndex() == int(NotebookPage::Default);
 }
 
+bool TForm1::referenceShown() const {
+    return reference && referenceDrawn(*reference, cmbCond->currentText(), units->isChecked());
+}
+
+// The curves of a chart as data: with a reference drawn, its curves follow, each row led by the
+// name of its study.
+NumberTable TForm1::shownCurves(const QComboBox* quantityBox) {
+    const std::string quantity = quantityBox->currentText().toStdString();
+    if (referenceShown())
+        return curveComparisonTable(state(), studyMode(), quantity, *reference);
+    return curveTable(state(), studyMode(), quantity);
+}
+
 DataText TForm1::curveCsv(const QComboBox* quantityBox) {
     if (!curvesShown())
         return {};
-    return [this, quantityBox] {
-        return numberTableCsv(
-            curveTable(state(), studyMode(), quantityBox->currentText().toStdString()));
-    };
+    return [this, quantityBox] { return numberTableCsv(shownCurves(quantityBox)); };
 }
 
 void TForm1::CopyChart1Click() {
-    copyChart(*Chart1, numberTableTabText(
-                           curveTable(state(), studyMode(), chart1y->currentText().toStdString())));
+    copyChart(*Chart1, numberTableTabText(shownCurves(chart1y)));
 }
 
 void TForm1::CopyChart2Click() {
-    copyChart(*Chart2, numberTableTabText(
-                           curveTable(state(), studyMode(), chart2y->currentText().toStdString())));
+    copyChart(*Chart2, numberTableTabText(shownCurves(chart2y)));
 }
 
 void TForm1::PrintSurfaceClick() {
@@ -130,7 +140,10 @@ void TForm1::SaveResultsCsvClick() {
         chartDialogs().askSaveFile(this, {csv, QStringLiteral("All files (*)")});
     if (choice.fileName.isEmpty())
         return;
-    const std::string text = numberTableCsv(sweepTable(state(), studyMode()));
+    // With a reference of the same units and mode, its values at every row's point beside.
+    const std::string text =
+        numberTableCsv(referenceShown() ? sweepComparisonTable(state(), studyMode(), *reference)
+                                        : sweepTable(state(), studyMode()));
     saveFileAtomically(choice.fileName, [&text](QIODevice& device) {
         return device.write(text.data(), qint64(text.size())) == qint64(text.size());
     });

@@ -7,6 +7,7 @@
 #include "inputs/ExitChecks.h"
 #include "inputs/StudyModeSelector.h"
 #include "inputs/UnitSwitch.h"
+#include "io/NumberTable.h"
 #include "io/ReferenceStudy.h"
 #include "io/Study.h"
 #include "present/ChartTools.h"
@@ -260,6 +261,9 @@ private:
     // The curve data of the chart that shows the quantity of `quantityBox`, while a drawing of
     // curves is shown; otherwise no data.
     DataText curveCsv(const QComboBox* quantityBox);
+    NumberTable shownCurves(const QComboBox* quantityBox);
+    // Whether a reference is kept and drawn with the study on screen.
+    bool referenceShown() const;
     bool curvesShown() const;
     // The copy and save commands follow the command states: results to export exist while
     // Show Result is offered, a drawing while Clear Charts is.

@@ -10,7 +10,11 @@
 #include "support/UiTestMain.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QToolButton>
 
 #include <memory>
 
@@ -75,6 +79,16 @@ private slots:
                                    .arg(current - reference, 0, 'f', 2)),
                  qPrintable(text));
         QVERIFY(readoutAtPoint(shown, 2, 16).startsWith(QLatin1String("Reference:   alpha=1.1")));
+
+        // The chart's data carries both studies, each row led by its study's name.
+        QTest::mouseClick(window.CopyChart1, Qt::LeftButton);
+        const QStringList rows =
+            QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(rows.first().startsWith(QLatin1String("Study\t")));
+        const QString referenceName = QString::fromStdString(window.referenceStudy()->name());
+        QCOMPARE(rows.filter(QRegularExpression(QStringLiteral("^current\t"))).size(), 8 * 21);
+        QCOMPARE(rows.filter(QRegularExpression(QLatin1Char('^') + referenceName + "\t")).size(),
+                 8 * 21);
 
         // Clear Charts and Draw keep the reference; Remove takes it off the charts.
         clickCommand(window, window.Button3);
