@@ -151,6 +151,12 @@ void TForm1::SaveResultsCsvClick() {
 
 // Symbol, value and unit of each figure, the values as the labels show them.
 void TForm1::CopyDesignPointClick() {
+    // Beside a reference of the same units, both studies' figures and their differences.
+    if (reference && reference->metric() == state().metric) {
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(numberTableTabText(designComparisonTable(state(), *reference))));
+        return;
+    }
     const ResultPage page = resultPage();
     QString text = QStringLiteral("Symbol\tValue\tUnit\n");
     for (std::size_t i = 0; i < kDesignPointFigures.size(); ++i) {

@@ -90,6 +90,15 @@ private slots:
         QCOMPARE(rows.filter(QRegularExpression(QLatin1Char('^') + referenceName + "\t")).size(),
                  8 * 21);
 
+        // The design point is copied beside the reference's, with the differences.
+        window.CopyDesignPoint->trigger();
+        const QStringList figures =
+            QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(figures.size(), 1 + 16);
+        QVERIFY2(figures.first().startsWith(QStringLiteral("Symbol\tUnit\tcurrent\t") +
+                                            referenceName + QLatin1Char('\t')),
+                 qPrintable(figures.first()));
+
         // Clear Charts and Draw keep the reference; Remove takes it off the charts.
         clickCommand(window, window.Button3);
         QCOMPARE(chart.referenceCurveCount(), 0);
