@@ -8,10 +8,12 @@
 #include "io/TabSeparated.h"
 #include "present/ChartDialogs.h"
 #include "present/ChartTools.h"
+#include "present/ComparisonTable.h"
 #include "present/LineChart.h"
 #include "present/SaveFile.h"
 #include "present/SurfacePlot.h"
 #include "present/TableCopy.h"
+#include "widgets/LocaleText.h"
 #include "widgets/SvgPicture.h"
 
 #include <QAction>
@@ -63,6 +65,9 @@ void TForm1::buildExportCommands() {
     CopyDesignPoint->setShortcut(QKeySequence::Copy);
     CopyDesignPoint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     TabSheet4->addAction(CopyDesignPoint);
+    CompareDesignPoint = new QAction(tr("Compare the design point with the reference"), TabSheet4);
+    CompareDesignPoint->setObjectName(QStringLiteral("CompareDesignPoint"));
+    TabSheet4->addAction(CompareDesignPoint);
     TabSheet4->setContextMenuPolicy(Qt::ActionsContextMenu);
     // The symbol sheet takes the focus on a click, so that Ctrl+C over it copies the figures.
     Image2->setFocusPolicy(Qt::ClickFocus);
@@ -74,6 +79,7 @@ void TForm1::updateExportCommands() {
     const bool results = Button2->isEnabled();
     SaveResultsCsv->setEnabled(results);
     CopyDesignPoint->setEnabled(results);
+    CompareDesignPoint->setEnabled(results && reference && reference->metric() == state().metric);
     // A study with a single Mach number or bypass ratio shows a note, not a surface to export.
     const bool surface = Button3->isEnabled() &&
                          Notebook1->currentIndex() == int(NotebookPage::Surface) &&
@@ -150,6 +156,15 @@ void TForm1::SaveResultsCsvClick() {
 }
 
 // Symbol, value and unit of each figure, the values as the labels show them.
+// The sixteen figures of both studies and their differences, in a window of their own.
+void TForm1::CompareDesignPointClick() {
+    if (!designComparison)
+        designComparison = new ComparisonTable(this);
+    designComparison->show(
+        tr("Design point: the study and %1").arg(QString::fromStdString(reference->name())),
+        designComparisonTable(state(), *reference), decimalSeparator());
+}
+
 void TForm1::CopyDesignPointClick() {
     // Beside a reference of the same units, both studies' figures and their differences.
     if (reference && reference->metric() == state().metric) {

@@ -102,6 +102,7 @@ void TForm1::setReference(std::shared_ptr<const ReferenceStudy> kept) {
         Button4Click();
     }
     updateReferenceCommands();
+    updateExportCommands();
     showReferenceCaption();
 }
 

@@ -54,6 +54,7 @@ void TForm1::bindEvents() {
     bind(CopySurface, &QToolButton::clicked, &TForm1::CopySurfaceClick);
     bind(SaveResultsCsv, &QAction::triggered, &TForm1::SaveResultsCsvClick);
     bind(CopyDesignPoint, &QAction::triggered, &TForm1::CopyDesignPointClick);
+    bind(CompareDesignPoint, &QAction::triggered, &TForm1::CompareDesignPointClick);
     bind(OpenStudy, &QAction::triggered, &TForm1::OpenStudyClick);
     bind(SaveStudy, &QAction::triggered, &TForm1::SaveStudyClick);
     bind(SaveStudyAs, &QAction::triggered, &TForm1::SaveStudyAsClick);

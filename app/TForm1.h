@@ -36,6 +36,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QAction;
+class ComparisonTable;
 class LineChart;
 class SurfacePlot;
 class SvgPicture;
@@ -99,6 +100,7 @@ public:
     void CopySurfaceClick();
     void SaveResultsCsvClick();
     void CopyDesignPointClick();
+    void CompareDesignPointClick();
 
     // --- Study files ---
     void OpenStudyClick();
@@ -211,6 +213,9 @@ public:
     // The result tables' "Save as CSV..." and the design point's copy (Ctrl+C on the "Result"
     // page outside the tables); offered while results of the inputs shown exist.
     QAction *SaveResultsCsv = nullptr, *CopyDesignPoint = nullptr;
+    // The "Result" page's context menu: the design point beside the reference's.
+    QAction* CompareDesignPoint = nullptr;
+    ComparisonTable* designComparison = nullptr;
 
     // The reference: Ctrl+K, Ctrl+Shift+O, Ctrl+Shift+K, three glyphs beside the study file
     // glyphs, and a caption above the charts.

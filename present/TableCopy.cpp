@@ -89,6 +89,7 @@ void offerTableCommands(QTableWidget* table, QAction* saveCsv) {
                      table, [table] { copySelectedCells(*table); });
     QObject::connect(menuEntry(table, QObject::tr("Select All"), QKeySequence::SelectAll),
                      &QAction::triggered, table, &QTableWidget::selectAll);
-    table->addAction(saveCsv);
+    if (saveCsv)
+        table->addAction(saveCsv);
     table->setContextMenuPolicy(Qt::ActionsContextMenu);
 }

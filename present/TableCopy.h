@@ -15,5 +15,5 @@ QString selectedCellsText(const QTableWidget& table);
 void copySelectedCells(const QTableWidget& table);
 
 // Lets the user select and copy a result table's cells: Ctrl+C copies the selection (Ctrl+A and
-// the mouse select), and a context menu offers Copy, Select All and `saveCsv`.
+// the mouse select), and a context menu offers Copy, Select All and `saveCsv` (where not null).
 void offerTableCommands(QTableWidget* table, QAction* saveCsv);

@@ -7,6 +7,8 @@
 #include "ChartGeometry.h"
 #include "DialogAnswers.h"
 #include "ResultsWindowDriver.h"
+#include "engine/NumberText.h"
+#include "present/ComparisonTable.h"
 #include "support/UiTestMain.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <memory>
@@ -99,6 +102,22 @@ private slots:
                                             referenceName + QLatin1Char('\t')),
                  qPrintable(figures.first()));
 
+        // On the "Result" page, the same comparison in a window of its own.
+        QVERIFY(window.CompareDesignPoint->isEnabled());
+        window.CompareDesignPoint->trigger();
+        auto* comparison = window.findChild<ComparisonTable*>();
+        QVERIFY(comparison && comparison->isVisible());
+        QTableWidget* cells = comparison->cells();
+        QCOMPARE(cells->rowCount(), 16);
+        const int nozzle = 14; // P0/P9, which the nozzle pressure ratio moves
+        const auto general = [](double value) {
+            return QString::fromStdString(formatGeneral(value, "."));
+        };
+        QCOMPARE(cells->item(nozzle, 2)->text(), general(window.state().po9r));
+        QCOMPARE(cells->item(nozzle, 3)->text(), general(kept->po9r));
+        QCOMPARE(cells->item(nozzle, 4)->text(), general(window.state().po9r - kept->po9r));
+        QVERIFY(window.state().po9r != kept->po9r);
+
         // Clear Charts and Draw keep the reference; Remove takes it off the charts.
         clickCommand(window, window.Button3);
         QCOMPARE(chart.referenceCurveCount(), 0);
@@ -109,6 +128,7 @@ private slots:
         QCOMPARE(chart.curveCount(), 8);
         QVERIFY(!window.ReferenceCaption->isVisible());
         QVERIFY(!window.RemoveReference->isEnabled());
+        QVERIFY(!window.CompareDesignPoint->isEnabled());
     }
 
     // A study file opened as reference is calculated with the window's exact numbers; in the
