@@ -6,9 +6,11 @@
 #include "app/TForm1.h"
 #include "present/SurfacePlot.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -61,6 +63,18 @@ int main(int argc, char** argv) {
 
     window.Button2->click();
     ok &= take(window, folder, "results");
+
+    // The study kept as reference, then the same engine flying lower with a lossier nozzle
+    // drawn over it.
+    window.KeepReference->trigger();
+    window.showPage(MainPage::MainInputs);
+    window.epn->setText(QStringLiteral("0.95"));
+    window.eto->setText(QStringLiteral("15"));
+    window.Button3->click();
+    window.Button1->click();
+    window.Button4->click();
+    ok &= take(window, folder, "compare");
+    window.RemoveReference->trigger();
 
     window.Button3->click();
     pickMode(window, QStringLiteral("Both"));
