@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
     window.Button4->click();
     ok &= take(window, folder, "compare");
     window.RemoveReference->trigger();
+    window.epn->setText(QStringLiteral("0.99"));
+    window.eto->setText(QStringLiteral("30"));
 
     window.Button3->click();
     pickMode(window, QStringLiteral("Both"));
