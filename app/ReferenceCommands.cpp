@@ -45,6 +45,7 @@ void TForm1::buildReferenceCommands() {
 
     ReferenceCaption = new QLabel(DefaultPage);
     ReferenceCaption->setObjectName(QStringLiteral("ReferenceCaption"));
+    ReferenceCaption->setAccessibleName(tr("Reference study"));
     ReferenceCaption->setGeometry(8, 2, 585, 18);
     ReferenceCaption->hide();
     updateReferenceCommands();

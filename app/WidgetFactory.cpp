@@ -99,5 +99,7 @@ QToolButton* makeActionButton(QWidget* parent, const char* name, QAction* action
                               const QPoint& place) {
     QToolButton* button = flatGlyphButton(parent, name, place);
     button->setDefaultAction(action);
+    // What a screen reader says: the command's words without the shortcut in brackets.
+    button->setAccessibleName(action->text().section(QLatin1String(" ("), 0, 0));
     return button;
 }

@@ -20,6 +20,7 @@ QTableWidgetItem* cell(const QString& text) {
 ComparisonTable::ComparisonTable(QWidget* parent) : QDialog(parent), view(new QTableWidget(this)) {
     setObjectName(QStringLiteral("ComparisonTable"));
     view->setObjectName(QStringLiteral("ComparisonCells"));
+    view->setAccessibleName(tr("Figures of both studies and their differences"));
     view->verticalHeader()->hide();
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -58,6 +58,7 @@ private:
         if (!note) {
             note = new QLabel(QString::fromUtf8(kNoSweepNote), table->viewport());
             note->setObjectName(kNoSweepNoteName);
+            note->setAccessibleName(note->text());
             note->setWordWrap(true);
             note->setMargin(4);
             // Opaque over the grid lines of the empty rows, whatever the skin gives labels.

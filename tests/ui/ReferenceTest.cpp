@@ -41,6 +41,11 @@ private slots:
         TForm1 window;
         QVERIFY(showActive(window));
         QVERIFY(!window.KeepReference->isEnabled()); // nothing calculated yet
+        for (const char* name :
+             {"KeepReferenceButton", "OpenReferenceButton", "RemoveReferenceButton"}) {
+            auto* glyph = window.findChild<QToolButton*>(QLatin1String(name));
+            QVERIFY(glyph && !glyph->toolTip().isEmpty() && !glyph->accessibleName().isEmpty());
+        }
         clickCommand(window, window.Button1);
         QVERIFY(window.KeepReference->isEnabled());
         QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
@@ -162,9 +167,7 @@ private slots:
 
 private:
     static QString readoutAtPoint(LineChart& chart, int series, int point) {
-        auto* curve = static_cast<QLineSeries*>(chart.chart()->series().at(series));
-        const QPointF inChart = chart.chart()->mapToPosition(curve->at(point), curve);
-        const QPointF position = chart.viewportTransform().map(chart.chart()->mapToScene(inChart));
+        const QPointF position = pointOnScreen(chart, series, point);
         QString text;
         for (int attempt = 0; attempt < 20 && text.isEmpty(); ++attempt)
             text = readoutAt(chart, position);
