@@ -6,6 +6,7 @@
 #include "io/DesignPointFigures.h"
 #include "io/ResultExport.h"
 #include "io/TabSeparated.h"
+#include "present/CarpetChart.h"
 #include "present/ChartDialogs.h"
 #include "present/ChartTools.h"
 #include "present/ComparisonTable.h"
@@ -65,9 +66,15 @@ void TForm1::buildExportCommands() {
     CopyDesignPoint->setShortcut(QKeySequence::Copy);
     CopyDesignPoint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     TabSheet4->addAction(CopyDesignPoint);
-    CompareDesignPoint = new QAction(tr("Compare the design point with the reference"), TabSheet4);
+    CompareDesignPoint = new QAction(QIcon(QStringLiteral(":/assets/compare-design.svg")),
+                                     tr("Compare the design point with the reference"), TabSheet4);
     CompareDesignPoint->setObjectName(QStringLiteral("CompareDesignPoint"));
     TabSheet4->addAction(CompareDesignPoint);
+    // Right of the tables' tabs, while a reference is kept.
+    CompareDesignPointButton =
+        makeActionButton(TabSheet4, "CompareDesignPointButton", CompareDesignPoint, {362, 298});
+    CompareDesignPointButton->setAccessibleName(tr("Compare the design point with the reference"));
+    CompareDesignPointButton->hide();
     TabSheet4->setContextMenuPolicy(Qt::ActionsContextMenu);
     // The symbol sheet takes the focus on a click, so that Ctrl+C over it copies the figures.
     Image2->setFocusPolicy(Qt::ClickFocus);
@@ -81,9 +88,9 @@ void TForm1::updateExportCommands() {
     CopyDesignPoint->setEnabled(results);
     CompareDesignPoint->setEnabled(results && reference && reference->metric() == state().metric);
     // A study with a single Mach number or bypass ratio shows a note, not a surface to export.
-    const bool surface = Button3->isEnabled() &&
-                         Notebook1->currentIndex() == int(NotebookPage::Surface) &&
-                         Plot3D1->data().spansASurface();
+    const bool surface =
+        Button3->isEnabled() && Notebook1->currentIndex() == int(NotebookPage::Surface) &&
+        (carpetShown() ? Carpet->lineCount() > 0 : Plot3D1->data().spansASurface());
     for (QToolButton* button : {CopyChart1, CopyChart2})
         button->setEnabled(curvesShown());
     for (QToolButton* button : {PrintSurface, SaveSurface, CopySurface})
@@ -126,18 +133,27 @@ void TForm1::CopyChart2Click() {
 }
 
 void TForm1::PrintSurfaceClick() {
-    printSurface(*Plot3D1, this);
+    if (carpetShown())
+        printChart(*Carpet, this);
+    else
+        printSurface(*Plot3D1, this);
 }
 
 void TForm1::SaveSurfaceClick() {
-    saveSurface(*Plot3D1, this, [this] {
-        return numberTableCsv(surfaceTable(state(), chart3z->currentText().toStdString()));
-    });
+    if (carpetShown())
+        saveChart(*Carpet, this, [this] { return numberTableCsv(shownCarpet()); });
+    else
+        saveSurface(*Plot3D1, this, [this] {
+            return numberTableCsv(surfaceTable(state(), chart3z->currentText().toStdString()));
+        });
 }
 
 void TForm1::CopySurfaceClick() {
-    copySurface(*Plot3D1,
-                numberTableTabText(surfaceTable(state(), chart3z->currentText().toStdString())));
+    if (carpetShown())
+        copyChart(*Carpet, numberTableTabText(shownCarpet()));
+    else
+        copySurface(*Plot3D1, numberTableTabText(
+                                  surfaceTable(state(), chart3z->currentText().toStdString())));
 }
 
 void TForm1::SaveResultsCsvClick() {

@@ -123,6 +123,7 @@ void TForm1::buildWindow() {
     buildChartPages();
     buildEnginePage();
     buildExportCommands();
+    buildCarpetCommands();
     buildStudyCommands();
     buildReferenceCommands();
 

@@ -58,6 +58,7 @@ void TForm1::updateReferenceCommands() {
         return; // the window is still being built
     KeepReference->setEnabled(Button2->isEnabled());
     RemoveReference->setEnabled(bool(reference));
+    CompareDesignPointButton->setVisible(bool(reference));
 }
 
 bool TForm1::showsChartMenu(QObject* watched, QEvent* event) {
@@ -95,10 +96,10 @@ void TForm1::RemoveReferenceClick() {
     setReference(nullptr);
 }
 
-// A new reference, or none, shows at once on the curves on show.
+// A new reference, or none, shows at once on the drawing on show.
 void TForm1::setReference(std::shared_ptr<const ReferenceStudy> kept) {
     reference = std::move(kept);
-    if (curvesShown()) {
+    if (Button3->isEnabled()) {
         Button3Click();
         Button4Click();
     }
@@ -107,23 +108,29 @@ void TForm1::setReference(std::shared_ptr<const ReferenceStudy> kept) {
     showReferenceCaption();
 }
 
-// The reference's name by the charts, why it is not drawn where it is not, and as tooltip the
-// inputs in which it differs from the study on screen.
+// The reference's name by the charts and the surface, why it is not drawn where it is not, and
+// as tooltip the inputs in which it differs from the study on screen.
 void TForm1::showReferenceCaption() {
-    ReferenceCaption->setVisible(bool(reference));
+    for (QLabel* caption : {ReferenceCaption, SurfaceReferenceCaption})
+        caption->setVisible(bool(reference));
     if (!reference)
         return;
     QString why;
     referenceDrawn(*reference, cmbCond->currentText(), units->isChecked(), &why);
     const QString name = QString::fromStdString(reference->name());
-    ReferenceCaption->setText(why.isEmpty() ? tr("Reference: %1 (dashed)").arg(name)
-                                            : tr("Reference: %1. %2.").arg(name, why));
     QStringList lines;
     for (const std::string& difference :
          studyDifferences(*reference, shownStudyTexts(*this), units->isChecked()))
         lines << QString::fromStdString(difference);
-    ReferenceCaption->setToolTip(lines.isEmpty()
-                                     ? tr("The reference has the inputs of the study on screen.")
-                                     : tr("The reference differs from the study on screen in:\n") +
-                                           lines.join(QLatin1Char('\n')));
+    const QString differences = lines.isEmpty()
+                                    ? tr("The reference has the inputs of the study on screen.")
+                                    : tr("The reference differs from the study on screen in:\n") +
+                                          lines.join(QLatin1Char('\n'));
+    ReferenceCaption->setText(why.isEmpty() ? tr("Reference: %1 (dashed)").arg(name)
+                                            : tr("Reference: %1. %2.").arg(name, why));
+    SurfaceReferenceCaption->setText(why.isEmpty()
+                                         ? tr("Reference: %1 (mesh, dashed carpet)").arg(name)
+                                         : tr("Reference: %1. %2.").arg(name, why));
+    for (QLabel* caption : {ReferenceCaption, SurfaceReferenceCaption})
+        caption->setToolTip(differences);
 }

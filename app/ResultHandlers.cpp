@@ -1,4 +1,5 @@
 #include "app/TForm1.h"
+#include "present/CarpetChart.h"
 #include "present/ChartTools.h"
 #include "present/LineChart.h"
 #include "present/SurfacePlot.h"
@@ -20,7 +21,9 @@ void TForm1::Button4Click() {
     const QString mode = cmbCond->currentText();
     if (mode == QLatin1String("Both")) {
         showNotebookPage(NotebookPage::Surface);
-        drawSurface(*Plot3D1, chart3z->currentText(), state());
+        drawSurface(*Plot3D1, chart3z->currentText(), state(), reference);
+        if (carpetShown())
+            drawCarpet(*Carpet, state(), reference);
     } else {
         showNotebookPage(NotebookPage::Default);
         const bool metric = units->isChecked();
@@ -38,6 +41,7 @@ void TForm1::Button4Click() {
 void TForm1::Button3Click() {
     if (Notebook1->currentIndex() == int(NotebookPage::Surface)) {
         Plot3D1->clear();
+        Carpet->clear();
     } else {
         clearChart(*Chart1, series1);
         clearChart(*Chart2, series2);

@@ -36,6 +36,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QAction;
+class CarpetChart;
 class ComparisonTable;
 class LineChart;
 class SurfacePlot;
@@ -116,6 +117,7 @@ public:
     void OpenReferenceClick();
     void RemoveReferenceClick();
     const ReferenceStudy* referenceStudy() const { return reference.get(); }
+    void CarpetToggleClick();
 
     // --- Input handling ---
     void cmbCondChange();
@@ -209,18 +211,22 @@ public:
     // Notebook page "3D", with its print, save and copy glyphs in the upper left corner.
     SurfacePlot* Plot3D1 = nullptr;
     QToolButton *PrintSurface = nullptr, *SaveSurface = nullptr, *CopySurface = nullptr;
+    // The carpet plot, shown in the surface's place while its glyph is down.
+    CarpetChart* Carpet = nullptr;
+    QToolButton* CarpetToggle = nullptr;
 
     // The result tables' "Save as CSV..." and the design point's copy (Ctrl+C on the "Result"
     // page outside the tables); offered while results of the inputs shown exist.
     QAction *SaveResultsCsv = nullptr, *CopyDesignPoint = nullptr;
     // The "Result" page's context menu: the design point beside the reference's.
     QAction* CompareDesignPoint = nullptr;
+    QToolButton* CompareDesignPointButton = nullptr;
     ComparisonTable* designComparison = nullptr;
 
     // The reference: Ctrl+K, Ctrl+Shift+O, Ctrl+Shift+K, three glyphs beside the study file
     // glyphs, and a caption above the charts.
     QAction *KeepReference = nullptr, *OpenReference = nullptr, *RemoveReference = nullptr;
-    QLabel* ReferenceCaption = nullptr;
+    QLabel *ReferenceCaption = nullptr, *SurfaceReferenceCaption = nullptr;
 
     // Study files: Ctrl+O, Ctrl+S, Ctrl+Shift+S, and two glyphs on the "Main Inputs" page.
     QAction *OpenStudy = nullptr, *SaveStudy = nullptr, *SaveStudyAs = nullptr;
@@ -254,6 +260,10 @@ private:
     void buildExportCommands();
     void buildStudyCommands();
     void buildReferenceCommands();
+    void buildCarpetCommands();
+    bool carpetShown() const;
+    void showSurfaceTools();
+    NumberTable shownCarpet();
     bool showsChartMenu(QObject* watched, QEvent* event);
     void setReference(std::shared_ptr<const ReferenceStudy> kept);
     void showReferenceCaption();

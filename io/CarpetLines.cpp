@@ -23,7 +23,7 @@ void addNode(CarpetLine& line, const AnalysisState& s, int k, int l) {
     const double specificThrust = s.gridfmo[k][l];
     const double consumption = s.grids[k][l];
     if (std::isfinite(specificThrust) && std::isfinite(consumption))
-        line.nodes.push_back({k, l, specificThrust, consumption});
+        line.nodes.push_back({k, l, s.moaxis[l], s.alphaaxis[k], specificThrust, consumption});
 }
 
 // Where each row of the table lies: line and node.

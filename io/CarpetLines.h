@@ -24,10 +24,13 @@ inline constexpr int kMostCarpetLines = 11;
 // Which variable a carpet line holds constant.
 enum class CarpetFamily { ConstantMach, ConstantBypassRatio };
 
-// A grid point on a line: its cell [k][l] (k the bypass ratio, l the Mach number) and its point.
+// A grid point on a line: its cell [k][l] (k the bypass ratio, l the Mach number), the values of
+// both variables there, and its point.
 struct CarpetNode {
     int k;
     int l;
+    double machNumber;
+    double bypassRatio;
     double specificThrust; // F/mo, across
     double consumption;    // S, up
 };

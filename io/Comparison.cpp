@@ -1,5 +1,6 @@
 #include "io/Comparison.h"
 
+#include "io/CarpetLines.h"
 #include "io/CombinedTables.h"
 #include "io/CurveTable.h"
 #include "io/ResultExport.h"
@@ -42,6 +43,12 @@ NumberTable curveComparisonTable(const AnalysisState& current, StudyMode mode,
         std::string(kStudyCaption),
         {{std::string(kCurrentStudy), curveTable(current, mode, quantity)},
          {reference.name(), curveTable(reference.state(), reference.mode(), quantity)}});
+}
+
+NumberTable carpetComparisonTable(const AnalysisState& current, const ReferenceStudy& reference) {
+    return stackedTable(std::string(kStudyCaption),
+                        {{std::string(kCurrentStudy), carpetTable(current, StudyMode::Both)},
+                         {reference.name(), carpetTable(reference.state(), reference.mode())}});
 }
 
 NumberTable sweepComparisonTable(const AnalysisState& current, StudyMode mode,

@@ -34,6 +34,10 @@ std::string comparisonRefusal(const ComparedStudy& current, const ComparedStudy&
 NumberTable curveComparisonTable(const AnalysisState& current, StudyMode mode,
                                  std::string_view quantity, const ReferenceStudy& reference);
 
+// The carpet of a study over both variables with a reference's own carpet (see carpetTable): the
+// study's rows, then the reference's, after a first column naming the study.
+NumberTable carpetComparisonTable(const AnalysisState& current, const ReferenceStudy& reference);
+
 // The sweep table of the study with seven more columns: the reference's F/mo, Fc/mc, Ff/mf, M9,
 // M19, f and S at each row's operating point, evaluated with the reference's inputs and
 // captioned "<reference name>: <caption>". Throws EngineError where the reference's model faults

@@ -3,6 +3,7 @@
 #include "engine/EngineError.h"
 #include "engine/StudyAxes.h"
 #include "io/CurveMatching.h"
+#include "present/CarpetChart.h"
 #include "present/CurveFamilies.h"
 #include "present/LineChart.h"
 #include "present/SurfaceFill.h"
@@ -10,6 +11,7 @@
 #include "widgets/LocaleText.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace {
@@ -99,11 +101,65 @@ void clearChart(LineChart& chart, CurveSlots& curves) {
     chart.clearReference();
 }
 
-void drawSurface(SurfacePlot& plot, const QString& quantity, const AnalysisState& state) {
+namespace {
+
+std::optional<SurfaceData> referenceSurface(const QString& quantity, const AnalysisState& state,
+                                            const ReferenceStudy& reference) {
+    try {
+        const auto atPoints = reference.atPointsOf(state, StudyMode::Both);
+        SurfaceData values;
+        fillSurface(values, *atPoints, quantityMatrix(*atPoints, quantity),
+                    pointCount(state.loop1count), pointCount(state.loop2count));
+        return values;
+    } catch (const EngineError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void drawSurface(SurfacePlot& plot, const QString& quantity, const AnalysisState& state,
+                 const std::shared_ptr<const ReferenceStudy>& reference) {
     fillSurface(plot.data(), state, quantityMatrix(state, quantity), pointCount(state.loop1count),
                 pointCount(state.loop2count));
+    plot.setReference(reference && referenceDrawn(*reference, QStringLiteral("Both"), state.metric)
+                          ? referenceSurface(quantity, state, *reference)
+                          : std::nullopt);
     // The units of the last Calculate, which the "Metric" box cannot differ from while Draw is
     // offered.
     plot.setReadoutFormat({quantity, state.metric, decimalSeparator()});
     plot.refresh();
+}
+
+void drawCarpet(CarpetChart& chart, const AnalysisState& state,
+                const std::shared_ptr<const ReferenceStudy>& reference) {
+    const bool withReference =
+        reference && referenceDrawn(*reference, QStringLiteral("Both"), state.metric);
+    const std::string separator = decimalSeparator();
+    chart.draw(carpetLines(state, StudyMode::Both, separator),
+               withReference ? carpetLines(reference->state(), StudyMode::Both, separator)
+                             : std::vector<CarpetLine>(),
+               state.metric, QStringLiteral("Reference"));
+    if (!withReference) {
+        chart.setReadoutAddition({});
+        return;
+    }
+    const ReadoutFormat thrust{QStringLiteral("F/mo"), state.metric, separator};
+    const ReadoutFormat consumption{QStringLiteral("S"), state.metric, separator};
+    chart.setReadoutAddition(
+        [&chart, thrust, consumption, reference](const CurvePointIndex& at) -> QString {
+            const CarpetNode& node = chart.nodeAt(at);
+            try {
+                const double theirThrust =
+                    reference->valueAt(&AnalysisState::gridfmo, node.machNumber, node.bypassRatio);
+                const double theirConsumption =
+                    reference->valueAt(&AnalysisState::grids, node.machNumber, node.bypassRatio);
+                return QLatin1Char('\n') +
+                       referenceComparisonText(thrust, node.specificThrust, theirThrust) +
+                       QLatin1Char('\n') +
+                       referenceComparisonText(consumption, node.consumption, theirConsumption);
+            } catch (const EngineError& fault) {
+                return QStringLiteral("\nreference: ") + QString::fromUtf8(fault.what());
+            }
+        });
 }

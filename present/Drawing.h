@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+class CarpetChart;
 class LineChart;
 class QLineSeries;
 class SurfacePlot;
@@ -33,5 +34,14 @@ bool referenceDrawn(const ReferenceStudy& reference, const QString& mode, bool m
 // Takes every curve recorded in `curves` off the chart and frees it, and the reference's curves.
 void clearChart(LineChart& chart, CurveSlots& curves);
 
-// Lays the grid of a study over both variables onto the surface and shows it.
-void drawSurface(SurfacePlot& plot, const QString& quantity, const AnalysisState& state);
+// Lays the grid of a study over both variables onto the surface and shows it; a reference of the
+// same mode and unit system shows as a mesh of its values at the same grid points, evaluated with
+// its inputs. Where the model faults at one of them, the surface shows without the mesh.
+void drawSurface(SurfacePlot& plot, const QString& quantity, const AnalysisState& state,
+                 const std::shared_ptr<const ReferenceStudy>& reference = nullptr);
+
+// Draws the carpet of a study over both variables (see carpetLines), with the carpet of a
+// reference of the same mode and unit system dashed beneath; the read-out of a node adds the
+// reference's F/mo and S at that very operating point.
+void drawCarpet(CarpetChart& chart, const AnalysisState& state,
+                const std::shared_ptr<const ReferenceStudy>& reference = nullptr);

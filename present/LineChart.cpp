@@ -136,15 +136,17 @@ void LineChart::prepareFor(const QList<ChartCurve>& curves) {
         chart()->layout()->activate();
 }
 
-QList<QLineSeries*> LineChart::addCurves(const QList<ChartCurve>& curves) {
+QList<QLineSeries*> LineChart::addCurves(const QList<ChartCurve>& curves,
+                                         const QList<QColor>& colours) {
     prepareFor(curves);
     QList<QLineSeries*> added;
     added.reserve(curves.size());
-    for (const ChartCurve& curve : curves) {
+    for (qsizetype i = 0; i < curves.size(); ++i) {
         // The next free colour: after the curves of a drawing are freed, the next drawing
         // starts again with the first.
-        const QColor colour = curvePalette()[curveCount() % curvePalette().size()];
-        added << attachCurve(curve, colour, Qt::SolidLine);
+        const QColor colour =
+            i < colours.size() ? colours[i] : curvePalette()[curveCount() % curvePalette().size()];
+        added << attachCurve(curves[i], colour, Qt::SolidLine);
     }
     limitLegendToWhatFits();
     return added;
@@ -358,11 +360,16 @@ void LineChart::showReadoutAt(QPointF position) {
         if (std::isfinite(point.x()) && std::isfinite(point.y()))
             line << frame.toPixels(point);
     const QPointF point = points[hit->point];
-    QString text = curvePointText(readoutFormat, curve->name(), abscissaName, point);
-    if (referenceCurves.contains(curve))
+    const qsizetype referenceIndex = referenceCurves.indexOf(curve);
+    const bool reference = referenceIndex >= 0;
+    const CurvePointIndex inGroup{
+        reference ? int(referenceIndex) : hit->curve - referenceCurveCount(), hit->point};
+    QString text = pointText ? pointText(inGroup, reference)
+                             : curvePointText(readoutFormat, curve->name(), abscissaName, point);
+    if (reference)
         text = referenceTitle + QStringLiteral(":   ") + text;
     else if (readoutAddition)
-        text += readoutAddition({hit->curve - referenceCurveCount(), hit->point});
+        text += readoutAddition(inGroup);
     repaintOverlay(
         readout.show({text, curve->color(), line, frame.toPixels(point), frame.area, frame.area},
                      font(), palette()));

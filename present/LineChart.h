@@ -38,9 +38,11 @@ public:
     QString title() const;
 
     // Creates one curve for each entry, in order, attaches each to the chart with the next
-    // palette colour and returns them; the chart owns them until freeCurve(). The axes are
-    // fitted to all curves before the first is attached, so that no curve is laid out twice.
-    QList<QLineSeries*> addCurves(const QList<ChartCurve>& curves);
+    // palette colour, or the colour given for it, and returns them; the chart owns them until
+    // freeCurve(). The axes are fitted to all curves before the first is attached, so that no
+    // curve is laid out twice.
+    QList<QLineSeries*> addCurves(const QList<ChartCurve>& curves,
+                                  const QList<QColor>& colours = {});
     // The curves of a reference study, drawn beneath the curves added after them: dashed and
     // fainter, each in the given colour, with one legend entry for them all, `legendTitle`. They
     // are the chart's until clearReference(); the axes span them too.
@@ -63,6 +65,11 @@ public:
     // among the curves of addCurves); the reference's value there, say.
     using ReadoutAddition = std::function<QString(const CurvePointIndex& point)>;
     void setReadoutAddition(ReadoutAddition addition) { readoutAddition = std::move(addition); }
+    // How the read-out writes a point of a curve of the study on screen or of the reference
+    // (counted among the reference's curves), in place of the curve's title, the bottom axis's
+    // variable and the quantity; none for that form.
+    using PointText = std::function<QString(const CurvePointIndex& point, bool reference)>;
+    void setPointText(PointText text) { pointText = std::move(text); }
     // The point the read-out shows and its text; none and empty while no read-out is shown.
     std::optional<CurvePointIndex> readoutPoint() const { return readoutIndex; }
     QString readoutText() const { return readout.text(); }
@@ -114,6 +121,7 @@ private:
 
     ReadoutFormat readoutFormat;
     ReadoutAddition readoutAddition;
+    PointText pointText;
     QList<QLineSeries*> referenceCurves;
     QString referenceTitle;
     QString abscissaName;

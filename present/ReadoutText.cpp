@@ -86,6 +86,15 @@ QString curvePointText(const ReadoutFormat& format, const QString& curveTitle,
            quantityValueText(format, point.y());
 }
 
+QString carpetNodeText(bool metric, const std::string& decimalSeparator, double machNumber,
+                       double bypassRatio, double specificThrust, double consumption) {
+    return variableText(QStringLiteral("Mo"), machNumber, decimalSeparator) + kPartSeparator +
+           variableText(QStringLiteral("alpha"), bypassRatio, decimalSeparator) + kPartSeparator +
+           quantityValueText({QStringLiteral("F/mo"), metric, decimalSeparator}, specificThrust) +
+           kPartSeparator +
+           quantityValueText({QStringLiteral("S"), metric, decimalSeparator}, consumption);
+}
+
 QString surfacePointText(const ReadoutFormat& format, double machNumber, double bypassRatio,
                          double value) {
     return variableText(QStringLiteral("Mo"), machNumber, format.decimalSeparator) +

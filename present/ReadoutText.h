@@ -42,6 +42,11 @@ QString referenceComparisonText(const ReadoutFormat& format, double current, dou
 QString curvePointText(const ReadoutFormat& format, const QString& curveTitle,
                        const QString& abscissaName, QPointF point);
 
+// A node of the carpet plot:
+// "Mo = 0.55   alpha = 1.1   F/mo = 38.21 lbf.s/lbm   S = 1.0123 lbm/lbf.h".
+QString carpetNodeText(bool metric, const std::string& decimalSeparator, double machNumber,
+                       double bypassRatio, double specificThrust, double consumption);
+
 // A cell of the surface: "Mo = 0.55   alpha = 1.1   F/mo = 38.21 lbf.s/lbm".
 QString surfacePointText(const ReadoutFormat& format, double machNumber, double bypassRatio,
                          double value);

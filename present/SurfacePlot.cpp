@@ -55,10 +55,11 @@ void SurfacePlot::ensureView() {
     viewTried = true;
     view = SurfaceView::create();
     if (!view) {
-        addSentence(missingOpenGLText(), "missingOpenGL");
+        missingOpenGL = addSentence(missingOpenGLText(), "missingOpenGL");
+        showTheRightPart();
         return;
     }
-    connect(view.get(), &SurfaceView::picked, this, &SurfacePlot::showPick);
+    connect(view.get(), &SurfaceView::picked, this, &SurfacePlot::pick);
     viewWidget = view->widget(this);
     layout()->addWidget(viewWidget);
     needsTwoPoints = addSentence(needsTwoPointsText(), "needsTwoPoints");
@@ -114,32 +115,68 @@ bool SurfacePlot::hasOpenGL() {
 
 void SurfacePlot::clear() {
     surfaceData.clear();
+    referenceData.reset();
     refresh();
 }
 
 void SurfacePlot::refresh() {
     ensureView();
-    showPick(std::nullopt);
+    pick(std::nullopt);
     if (!view)
         return;
-    const bool surface = surfaceData.spansASurface();
-    viewWidget->setVisible(surface);
-    needsTwoPoints->setVisible(!surface);
-    view->show(surfaceData, colorLow, colorHigh);
+    showTheRightPart();
+    view->show(surfaceData, colorLow, colorHigh, reference());
 }
 
-void SurfacePlot::showPick(std::optional<QPoint> cell) {
-    picked = cell;
+void SurfacePlot::showInstead(QWidget* picture) {
+    if (instead && instead != picture)
+        instead->hide();
+    instead = picture;
+    if (instead && instead->parentWidget() != this) {
+        instead->setParent(this);
+        layout()->addWidget(instead);
+    }
+    showTheRightPart();
+}
+
+void SurfacePlot::showTheRightPart() {
+    const bool surface = surfaceData.spansASurface();
+    if (instead)
+        instead->show();
+    if (missingOpenGL)
+        missingOpenGL->setVisible(!instead);
+    if (viewWidget) {
+        viewWidget->setVisible(!instead && surface);
+        needsTwoPoints->setVisible(!instead && !surface);
+    }
+}
+
+void SurfacePlot::pick(std::optional<QPoint> cell, bool onReference) {
+    const bool inGrid = cell && cell->x() >= 1 && cell->x() <= surfaceData.columns() &&
+                        cell->y() >= 1 && cell->y() <= surfaceData.rows();
+    picked = inGrid ? cell : std::nullopt;
+    pickOnReference = onReference && referenceData;
     if (view && picked)
         view->setPickLabel(pickedText());
 }
 
+// A point of the surface adds the reference's value there; a point of the reference's mesh says
+// whose it is.
 QString SurfacePlot::pickedText() const {
     if (!picked)
         return {};
     const int column = picked->x(), row = picked->y();
-    return surfacePointText(readoutFormat, surfaceData.columnValue(column),
-                            surfaceData.rowValue(row), surfaceData.value(column, row));
+    const double mach = surfaceData.columnValue(column), bypassRatio = surfaceData.rowValue(row);
+    if (pickOnReference)
+        return QStringLiteral("Reference:   ") +
+               surfacePointText(readoutFormat, mach, bypassRatio,
+                                referenceData->value(column, row));
+    const double value = surfaceData.value(column, row);
+    QString text = surfacePointText(readoutFormat, mach, bypassRatio, value);
+    if (referenceData)
+        text += QLatin1Char('\n') +
+                referenceComparisonText(readoutFormat, value, referenceData->value(column, row));
+    return text;
 }
 
 QImage SurfacePlot::renderToImage(QSize size) {

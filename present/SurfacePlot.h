@@ -16,7 +16,9 @@ class SurfaceView;
 
 // Plot3D1: shows SurfaceData as a shaded surface with its mesh, coloured from ColorLow
 // (fuchsia) to ColorHigh (yellow) over the colour scale, rotated by dragging; a click picks the
-// nearest grid point and names its Mach number, bypass ratio and value. Without an OpenGL
+// nearest grid point and names its Mach number, bypass ratio and value. A reference study's
+// values at the same grid points show as a mesh over the surface, and a picked point gives both
+// values. Without an OpenGL
 // context it shows a sentence instead, and the data side works all the same; a study with a
 // single Mach number or bypass ratio, which makes no surface, gets a note instead of an empty
 // box.
@@ -32,8 +34,17 @@ public:
 
     // Hands the data to the view; call after changing it (the view repaints once).
     void refresh();
-    // Every cell 0, size and ranges kept, and the view repainted; nothing stays picked.
+    // Every cell 0, size and ranges kept, no reference, and the view repainted; nothing stays
+    // picked.
     void clear();
+    // The reference's values at the grid points of data(), or none; shown at the next refresh().
+    void setReference(std::optional<SurfaceData> values) { referenceData = std::move(values); }
+    const SurfaceData* reference() const { return referenceData ? &*referenceData : nullptr; }
+    // Another picture shown in the surface's place (the carpet plot, say), which the plot takes
+    // into its layout; null for the surface.
+    void showInstead(QWidget* picture);
+    QWidget* shownInstead() const { return instead; }
+
     // Whether the view draws the surface; without OpenGL the page shows a sentence instead.
     // The view is made by prepare() or on first need, so that a session that never studies both
     // variables never creates an OpenGL context.
@@ -52,10 +63,13 @@ public:
 
     // How the picked point reads: the drawing's quantity and units.
     void setReadoutFormat(const ReadoutFormat& format) { readoutFormat = format; }
-    // The grid point picked (column and row from 1) and its text; none and empty when nothing
-    // is picked.
+    // The grid point picked (column and row from 1), whether on the reference's mesh, and its
+    // text; none and empty when nothing is picked.
     std::optional<QPoint> pickedCell() const { return picked; }
+    bool pickedOnReference() const { return picked && pickOnReference; }
     QString pickedText() const;
+    // Picks a grid point as a click on it does.
+    void pick(std::optional<QPoint> cell, bool onReference = false);
 
     QColor colorLow = QColor(255, 0, 255);  // fuchsia
     QColor colorHigh = QColor(255, 255, 0); // yellow
@@ -66,16 +80,22 @@ protected:
 private:
     void ensureView();
     void prepareStep();
-    void showPick(std::optional<QPoint> cell);
+    // Shows the one part the plot's state calls for: the other picture, the surface, the note
+    // for a study without one, or the sentence for a display without OpenGL.
+    void showTheRightPart();
     QLabel* addSentence(const QString& text, const char* name);
 
     SurfaceData surfaceData;
+    std::optional<SurfaceData> referenceData;
     ReadoutFormat readoutFormat;
     std::optional<QPoint> picked;
+    bool pickOnReference = false;
     bool viewTried = false;
     enum class Preparation { None, LoadDriver, MakeView, CompileShaders, Done };
     Preparation preparation = Preparation::None;
     std::unique_ptr<SurfaceView> view;
     QWidget* viewWidget = nullptr;
     QLabel* needsTwoPoints = nullptr;
+    QLabel* missingOpenGL = nullptr;
+    QWidget* instead = nullptr;
 };

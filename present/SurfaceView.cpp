@@ -30,6 +30,9 @@ const QColor kBackground(0x80, 0x80, 0x80);
 const QColor kFaceLow(0xC0, 0xC0, 0xC0);
 const QColor kFaceHigh(0xEE, 0xEE, 0xFE);
 const QColor kGridLines(0x40, 0x40, 0x40);
+// The reference's mesh: white, which stands out from the surface's black mesh over the whole colour
+// scale and from the grey box.
+const QColor kReferenceMesh(Qt::white);
 
 // Looking at the surface from the front, turned a little and raised, so that the Mach axis runs
 // across and the bypass-ratio axis into the depth.
@@ -99,6 +102,27 @@ double spacedPosition(int index, int count, double low, double high) {
     return count > 1 ? low + (high - low) * index / (count - 1) : low;
 }
 
+// The graph's rows of points for the cells of `data`, its columns and rows evenly spaced over the
+// ranges shown.
+QSurfaceDataArray* surfaceRows(const SurfaceData& data, std::pair<float, float> columnsRange,
+                               std::pair<float, float> rowsRange) {
+    auto* rows = new QSurfaceDataArray;
+    rows->reserve(data.rows());
+    for (int row = 1; row <= data.rows(); ++row) {
+        auto* items = new QSurfaceDataRow(data.columns());
+        const double depth =
+            spacedPosition(row - 1, data.rows(), rowsRange.first, rowsRange.second);
+        for (int column = 1; column <= data.columns(); ++column) {
+            const double across =
+                spacedPosition(column - 1, data.columns(), columnsRange.first, columnsRange.second);
+            (*items)[column - 1].setPosition(
+                QVector3D(float(across), float(data.value(column, row)), float(depth)));
+        }
+        rows->append(items);
+    }
+    return rows;
+}
+
 } // namespace
 
 namespace {
@@ -148,7 +172,8 @@ std::unique_ptr<SurfaceView> SurfaceView::create() {
 }
 
 SurfaceView::SurfaceView(Q3DSurface* graph)
-    : surface(graph), series(new QSurface3DSeries(new QSurfaceDataProxy)) {
+    : surface(graph), series(new QSurface3DSeries(new QSurfaceDataProxy)),
+      referenceSeries(new QSurface3DSeries(new QSurfaceDataProxy)) {
     graph->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
     graph->setSelectionMode(QAbstract3DGraph::SelectionItem);
     graph->setActiveInputHandler(new RotateOrPick);
@@ -174,13 +199,28 @@ SurfaceView::SurfaceView(Q3DSurface* graph)
     series->setWireframeColor(Qt::black);
     series->setColorStyle(Q3DTheme::ColorStyleRangeGradient);
     graph->addSeries(series);
-    connect(series, &QSurface3DSeries::selectedPointChanged, this, [this](const QPoint& point) {
-        // The series counts rows (bypass ratios) and columns (Mach numbers) from 0.
-        if (point == QSurface3DSeries::invalidSelectionPosition())
-            emit picked(std::nullopt);
-        else
-            emit picked(QPoint(point.y() + 1, point.x() + 1));
-    });
+    reportPicks(series, false);
+
+    referenceSeries->setDrawMode(QSurface3DSeries::DrawWireframe);
+    referenceSeries->setWireframeColor(kReferenceMesh);
+    referenceSeries->setVisible(false);
+    graph->addSeries(referenceSeries);
+    reportPicks(referenceSeries, true);
+}
+
+void SurfaceView::reportPicks(QSurface3DSeries* picks, bool onReference) {
+    connect(picks, &QSurface3DSeries::selectedPointChanged, this,
+            [this, picks, onReference](const QPoint& point) {
+                // The graph keeps one pick: the series that loses it reports no point, and that
+                // report must not undo the other's.
+                if (point == QSurface3DSeries::invalidSelectionPosition()) {
+                    if (surface->selectedSeries() == nullptr || surface->selectedSeries() == picks)
+                        emit picked(std::nullopt, onReference);
+                    return;
+                }
+                // The series counts rows (bypass ratios) and columns (Mach numbers) from 0.
+                emit picked(QPoint(point.y() + 1, point.x() + 1), onReference);
+            });
 }
 
 SurfaceView::~SurfaceView() {
@@ -194,13 +234,17 @@ QWidget* SurfaceView::widget(QWidget* parent) {
     return container;
 }
 
-void SurfaceView::show(const SurfaceData& data, QColor low, QColor high) {
+void SurfaceView::show(const SurfaceData& data, QColor low, QColor high,
+                       const SurfaceData* reference) {
     clearPick();
     // The plot's X (Mach columns) and Y (bypass-ratio rows) lie in the graph's horizontal
     // plane, which it calls X and Z; the value stands upwards, along the graph's Y.
     const auto columnsRange = displayRange(data.rangeXLow, data.rangeXHigh);
     const auto rowsRange = displayRange(data.rangeYLow, data.rangeYHigh);
-    const auto valueRange = displayRange(data.rangeZLow, data.rangeZHigh);
+    const auto valueRange = reference
+                                ? displayRange(std::min(data.rangeZLow, reference->rangeZLow),
+                                               std::max(data.rangeZHigh, reference->rangeZHigh))
+                                : displayRange(data.rangeZLow, data.rangeZHigh);
     surface->axisX()->setRange(columnsRange.first, columnsRange.second);
     surface->axisZ()->setRange(rowsRange.first, rowsRange.second);
     surface->axisY()->setRange(valueRange.first, valueRange.second);
@@ -213,22 +257,11 @@ void SurfaceView::show(const SurfaceData& data, QColor low, QColor high) {
     gradient.setColorAt(gradientPosition(data.colorScaleHigh, valueRange), high);
     gradient.setColorAt(1, high);
     series->setBaseGradient(gradient);
+    series->dataProxy()->resetArray(surfaceRows(data, columnsRange, rowsRange));
 
-    auto* rows = new QSurfaceDataArray;
-    rows->reserve(data.rows());
-    for (int row = 1; row <= data.rows(); ++row) {
-        auto* items = new QSurfaceDataRow(data.columns());
-        const double depth =
-            spacedPosition(row - 1, data.rows(), rowsRange.first, rowsRange.second);
-        for (int column = 1; column <= data.columns(); ++column) {
-            const double across =
-                spacedPosition(column - 1, data.columns(), columnsRange.first, columnsRange.second);
-            (*items)[column - 1].setPosition(
-                QVector3D(float(across), float(data.value(column, row)), float(depth)));
-        }
-        rows->append(items);
-    }
-    series->dataProxy()->resetArray(rows);
+    referenceSeries->setVisible(reference != nullptr);
+    referenceSeries->dataProxy()->resetArray(
+        reference ? surfaceRows(*reference, columnsRange, rowsRange) : new QSurfaceDataArray);
 }
 
 void SurfaceView::renderOnce(const SurfaceData& data, QColor low, QColor high) {
@@ -255,10 +288,12 @@ QImage SurfaceView::renderToImage(QSize size) {
 }
 
 void SurfaceView::clearPick() {
-    series->setSelectedPoint(QSurface3DSeries::invalidSelectionPosition());
+    for (QSurface3DSeries* picks : {series, referenceSeries})
+        picks->setSelectedPoint(QSurface3DSeries::invalidSelectionPosition());
 }
 
 void SurfaceView::setPickLabel(const QString& text) {
     // The label format is taken as it is: the text carries no '@' placeholder.
-    series->setItemLabelFormat(text);
+    for (QSurface3DSeries* picks : {series, referenceSeries})
+        picks->setItemLabelFormat(text);
 }

@@ -15,8 +15,9 @@ class SurfaceData;
 
 // The OpenGL side of the surface plot: Qt's Q3DSurface with the plot's look (grey background, a
 // box with silver faces and dark grid lines, black mesh, the user's decimal separator in the
-// labels), fed from SurfaceData. Dragging rotates the view; a click without a drag picks the grid
-// point nearest to it, which the view then marks with a label.
+// labels), fed from SurfaceData, and a reference study's values on the same grid as a mesh over
+// it. Dragging rotates the view; a click without a drag picks the grid point nearest to it, on
+// the surface or on the reference's mesh, which the view then marks with a label.
 class SurfaceView : public QObject {
     Q_OBJECT
 
@@ -36,8 +37,10 @@ public:
     QWidget* widget(QWidget* parent);
 
     // Hands the data to the graph, its values coloured from `low` to `high` over the colour
-    // scale; a pick does not outlive it.
-    void show(const SurfaceData& data, QColor low, QColor high);
+    // scale, and the reference's values at the same grid points as a mesh, or none; the value
+    // axis spans both. A pick does not outlive it.
+    void show(const SurfaceData& data, QColor low, QColor high,
+              const SurfaceData* reference = nullptr);
     // Renders the view once off screen, so that the renderer's shaders are compiled before a
     // Draw needs them; the view shows `data` afterwards as before.
     void renderOnce(const SurfaceData& data, QColor low, QColor high);
@@ -50,14 +53,17 @@ public:
     Q3DSurface* graph() const { return surface; }
 
 signals:
-    // The grid point picked: column and row from 1; none when a click met no point or the pick
-    // was cleared.
-    void picked(std::optional<QPoint> cell);
+    // The grid point picked: column and row from 1, and whether on the reference's mesh; none
+    // when a click met no point or the pick was cleared.
+    void picked(std::optional<QPoint> cell, bool onReference);
 
 private:
     explicit SurfaceView(Q3DSurface* graph);
 
+    void reportPicks(QSurface3DSeries* picks, bool onReference);
+
     Q3DSurface* surface; // owned by its window container once widget() made it
     QSurface3DSeries* series;
+    QSurface3DSeries* referenceSeries;
     QWidget* container = nullptr;
 };

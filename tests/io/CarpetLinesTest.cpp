@@ -106,6 +106,8 @@ TEST_P(Carpet, LinesRunThroughTheirGridPoints) {
         for (std::size_t n = 0; n < expected.size(); ++n) {
             const CarpetNode& node = line.nodes[n];
             EXPECT_EQ(std::make_pair(node.k, node.l), expected[n]) << line.label;
+            EXPECT_EQ(node.machNumber, s->moaxis[node.l]);
+            EXPECT_EQ(node.bypassRatio, s->alphaaxis[node.k]);
             EXPECT_TRUE(sameDouble(s->gridfmo[node.k][node.l], node.specificThrust));
             EXPECT_TRUE(sameDouble(s->grids[node.k][node.l], node.consumption));
         }

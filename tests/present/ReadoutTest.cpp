@@ -178,4 +178,13 @@ TEST(SurfacePointText, NamesMachNumberBypassRatioAndValue) {
               QStringLiteral("Mo = 0,15   alpha = 2,1   Etta_o = 0,3100"));
 }
 
+// The carpet's node: both variables, then thrust and consumption in the units shown.
+TEST(CarpetNodeText, NamesBothVariablesThrustAndConsumption) {
+    EXPECT_EQ(
+        carpetNodeText(false, ".", 0.55, 1.1, 38.214, 1.01234),
+        QStringLiteral("Mo = 0.55   alpha = 1.1   F/mo = 38.21 lbf.s/lbm   S = 1.0123 lbm/lbf.h"));
+    EXPECT_EQ(carpetNodeText(true, ",", 0.8, 2, 374.77, 28.666),
+              QStringLiteral("Mo = 0,8   alpha = 2   F/mo = 374,8 N.s/Kg   S = 28,67 mg/N.s"));
+}
+
 } // namespace

@@ -8,15 +8,20 @@
 #include "DialogAnswers.h"
 #include "ResultsWindowDriver.h"
 #include "engine/NumberText.h"
+#include "present/CarpetChart.h"
 #include "present/ComparisonTable.h"
+#include "present/ReadoutText.h"
+#include "present/SurfacePlot.h"
 #include "support/UiTestMain.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <memory>
@@ -29,6 +34,25 @@ QList<QPointF> seriesPoints(const LineChart& chart, int series) {
 
 QColor seriesColour(const LineChart& chart, int series) {
     return static_cast<QLineSeries*>(chart.chart()->series().at(series))->pen().color();
+}
+
+QByteArray fileBytes(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether a PDF strokes anything fainter than opaque: the reference's curves are drawn at alpha
+// 160 of 255 (the PDF writer lays their dashes out as strokes of their own, so no dash pattern
+// tells them).
+bool pdfHasFaintStrokes(const QByteArray& pdf) {
+    return pdf.contains("/CA " + QByteArray::number(160.0 / 255, 'f', 9).chopped(3));
+}
+
+// The rows of the clipboard's text that name a study.
+int rowsOf(const QStringList& rows, const QString& study) {
+    return int(rows.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(study) +
+                                              QLatin1Char('\t')))
+                   .size());
 }
 
 } // namespace
@@ -88,6 +112,17 @@ private slots:
                  qPrintable(text));
         QVERIFY(readoutAtPoint(shown, 2, 16).startsWith(QLatin1String("Reference:   alpha=1.1")));
 
+        // Pictures of the chart carry the reference's dashed curves; without it, no dashes.
+        QTemporaryDir folder;
+        DialogAnswers answers;
+        const auto savedChart = [&](const char* name) {
+            answers.saveAs(folder.filePath(QLatin1String(name)));
+            QTest::mouseClick(window.SpeedButton2, Qt::LeftButton);
+            return fileBytes(folder.filePath(QLatin1String(name)));
+        };
+        QVERIFY(savedChart("with.svg").contains("stroke-dasharray"));
+        QVERIFY(pdfHasFaintStrokes(savedChart("with.pdf")));
+
         // The chart's data carries both studies, each row led by its study's name.
         QTest::mouseClick(window.CopyChart1, Qt::LeftButton);
         const QStringList rows =
@@ -128,9 +163,13 @@ private slots:
         QCOMPARE(chart.referenceCurveCount(), 0);
         clickCommand(window, window.Button4);
         QCOMPARE(chart.referenceCurveCount(), 8);
+        QVERIFY(!window.CompareDesignPointButton->isHidden());
         window.RemoveReference->trigger();
         QCOMPARE(chart.referenceCurveCount(), 0);
         QCOMPARE(chart.curveCount(), 8);
+        QVERIFY(!savedChart("without.svg").contains("stroke-dasharray"));
+        QVERIFY(!pdfHasFaintStrokes(savedChart("without.pdf")));
+        QVERIFY(window.CompareDesignPointButton->isHidden());
         QVERIFY(!window.ReferenceCaption->isVisible());
         QVERIFY(!window.RemoveReference->isEnabled());
         QVERIFY(!window.CompareDesignPoint->isEnabled());
@@ -163,6 +202,79 @@ private slots:
         QCOMPARE(window.Chart1->referenceCurveCount(), 0);
         QCOMPARE(window.ReferenceCaption->text(),
                  QStringLiteral("Reference: defaults.orvan. The reference is in British units."));
+    }
+
+    // Over both variables the surface shows the reference's values at its own grid points as a
+    // mesh, and the carpet glyph switches to the carpet plot, the reference's carpet dashed.
+    void surfaceAndCarpetShowTheReference() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        pickFromList(window, window.cmbCond, QStringLiteral("Both"));
+        clickCommand(window, window.Button1);
+        QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+        const ReferenceStudy& reference = *window.referenceStudy();
+        window.epn->setText(QStringLiteral("0.95"));
+        calculateAndDraw(window);
+        const AnalysisState& study = window.state();
+
+        SurfacePlot& plot = *window.Plot3D1;
+        QVERIFY(plot.reference());
+        QVERIFY(window.SurfaceReferenceCaption->isVisible());
+        for (const QPoint cell : {QPoint(1, 1), QPoint(11, 15), QPoint(21, 29)}) {
+            const double mach = study.moaxis[cell.x() - 1], alpha = study.alphaaxis[cell.y() - 1];
+            QCOMPARE(plot.reference()->value(cell.x(), cell.y()),
+                     reference.valueAt(&AnalysisState::gridfmo, mach, alpha));
+        }
+        plot.pick(QPoint(11, 15));
+        const double theirs = plot.reference()->value(11, 15);
+        QVERIFY2(plot.pickedText().contains(
+                     QStringLiteral("\nreference: F/mo = %1 lbf.s/lbm").arg(theirs, 0, 'f', 2)),
+                 qPrintable(plot.pickedText()));
+        plot.pick(QPoint(11, 15), true);
+        QVERIFY(plot.pickedText().startsWith(QLatin1String("Reference:   Mo = 0.5   alpha = 1.4")));
+
+        // The carpet: 11 of the 21 Mach numbers and 11 of the 29 bypass ratios.
+        QTest::mouseClick(window.CarpetToggle, Qt::LeftButton);
+        CarpetChart& carpet = *window.Carpet;
+        QTRY_VERIFY(carpet.isVisible());
+        QCOMPARE(carpet.lineCount(), 22);
+        QCOMPARE(carpet.referenceCurveCount(), 22);
+        QCOMPARE(carpet.endLabels().first(), QStringLiteral("Mo = 0"));
+        QCOMPARE(carpet.endLabels().last(), QStringLiteral("alpha = 2.1"));
+        QCOMPARE(window.PrintSurface->toolTip(), QStringLiteral("Print the carpet plot"));
+        QVERIFY(window.SaveSurface->isEnabled());
+
+        // A node of the line of Mach 0, at bypass ratio 0.85 (the fourth).
+        const QString text = readoutAtPoint(carpet, 22 + 0, 3);
+        QVERIFY2(text.startsWith(
+                     carpetNodeText(false, ".", 0, 0.85, study.gridfmo[3][0], study.grids[3][0])),
+                 qPrintable(text));
+        const double theirConsumption = reference.valueAt(&AnalysisState::grids, 0, 0.85);
+        QVERIFY2(
+            text.contains(
+                QStringLiteral("\nreference: S = %1 lbm/lbf.h").arg(theirConsumption, 0, 'f', 4)),
+            qPrintable(text));
+
+        QTest::mouseClick(window.CopySurface, Qt::LeftButton);
+        const QStringList rows =
+            QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(rows.first().startsWith(QLatin1String("Study\tLine\t")));
+        QCOMPARE(rowsOf(rows, QStringLiteral("current")), 11 * 29 + 11 * 21);
+        QCOMPARE(rowsOf(rows, QString::fromStdString(reference.name())), 11 * 29 + 11 * 21);
+
+        // Clear Charts takes the carpet off; Draw brings it back while its glyph is down.
+        clickCommand(window, window.Button3);
+        QCOMPARE(carpet.lineCount(), 0);
+        QVERIFY(!plot.reference());
+        clickCommand(window, window.Button4);
+        QCOMPARE(carpet.lineCount(), 22);
+        QTest::mouseClick(window.CarpetToggle, Qt::LeftButton);
+        QTRY_VERIFY(!carpet.isVisible());
+        QCOMPARE(window.PrintSurface->toolTip(), QStringLiteral("Print the surface"));
+
+        window.RemoveReference->trigger();
+        QVERIFY(!plot.reference());
+        QVERIFY(!window.SurfaceReferenceCaption->isVisible());
     }
 
 private:

@@ -360,7 +360,7 @@ private slots:
         calculateAndDraw(window);
         QCOMPARE(window.Notebook1->currentIndex(), 1);
         QVERIFY(!window.Plot3D1->hasOpenGL());
-        auto* sentence = window.Plot3D1->findChild<QLabel*>();
+        auto* sentence = window.Plot3D1->findChild<QLabel*>(QStringLiteral("missingOpenGL"));
         QVERIFY(sentence);
         QTRY_VERIFY(sentence->isVisible());
         QCOMPARE(sentence->text(), SurfacePlot::missingOpenGLText());
