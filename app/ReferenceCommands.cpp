@@ -2,6 +2,7 @@
 #include "app/WidgetFactory.h"
 #include "inputs/StudyControls.h"
 #include "io/StudyFile.h"
+#include "present/CarpetChart.h"
 #include "present/ChartDialogs.h"
 #include "present/LineChart.h"
 #include "widgets/LocaleText.h"
@@ -38,7 +39,7 @@ void TForm1::buildReferenceCommands() {
     makeActionButton(GroupBox4, "RemoveReferenceButton", RemoveReference, {276, 10});
     // The charts offer them on a context menu asked for from the keyboard (the menu key,
     // Shift+F10): their right click restores the full view.
-    for (LineChart* chart : {Chart1, Chart2}) {
+    for (LineChart* chart : {Chart1, Chart2, static_cast<LineChart*>(Carpet)}) {
         chart->installEventFilter(this);
         chart->viewport()->installEventFilter(this);
     }
@@ -62,8 +63,9 @@ void TForm1::updateReferenceCommands() {
 }
 
 bool TForm1::showsChartMenu(QObject* watched, QEvent* event) {
-    const bool chart = watched == Chart1 || watched == Chart2 || watched == Chart1->viewport() ||
-                       watched == Chart2->viewport();
+    bool chart = false;
+    for (LineChart* shown : {Chart1, Chart2, static_cast<LineChart*>(Carpet)})
+        chart = chart || watched == shown || watched == shown->viewport();
     if (event->type() != QEvent::ContextMenu || !chart)
         return false;
     auto* request = static_cast<QContextMenuEvent*>(event);

@@ -4,20 +4,23 @@
 // the point under it has painted, Draw of a 100 x 100 surface until the view has rendered (the
 // first of a session, after the study mode became "Both", and the later ones), Show Result with
 // 100 rows until the table has painted, and 1,000 cycles of Draw and Clear Charts (live curves,
-// resident memory). Prints the median of each timing, wall-clock and CPU; arguments choose the
-// measurements (show-result, draw-charts, readout, first-draw, draw-surface, cycles), all run
-// without any. A first Draw is measured in fresh processes (--once NAME runs one).
+// resident memory); with a reference study kept: Draw and the read-out, and the carpet plot until
+// painted. Prints the median of each timing, wall-clock and CPU; arguments choose the
+// measurements (show-result, draw-charts, readout, reference, carpet, first-draw, draw-surface,
+// cycles), all run without any. A first Draw is measured in fresh processes (--once NAME runs one).
 
 #include "WindowProbes.h"
 #include "app/OrvanApplication.h"
 #include "app/TForm1.h"
 #include "engine/StudyAxes.h"
+#include "present/CarpetChart.h"
 #include "present/LineChart.h"
 #include "present/NumberAxis.h"
 #include "present/SurfacePlot.h"
 #include "support/DefaultInputs.h"
 
 #include <Q3DSurface>
+#include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -26,6 +29,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <array>
 #include <cstdio>
@@ -150,8 +154,7 @@ Timing drawChartsUntilPainted(TForm1& window) {
     return timing;
 }
 
-void benchDrawCharts(TForm1& window, const char* mode) {
-    calculateStudy(window, mode);
+void repeatDrawCharts(TForm1& window, const QString& what, double targetMs) {
     std::vector<Timing> runs;
     for (int run = 0; run < 31; ++run) {
         const Timing timing = drawChartsUntilPainted(window);
@@ -160,9 +163,36 @@ void benchDrawCharts(TForm1& window, const char* mode) {
         window.Button3->click();
         settle();
     }
-    report(qPrintable(QStringLiteral("Draw \"%1\", 2 charts x 100 curves x 100 points")
-                          .arg(QLatin1String(mode))),
-           runs, 40);
+    report(qPrintable(what), runs, targetMs);
+}
+
+void benchDrawCharts(TForm1& window, const char* mode) {
+    calculateStudy(window, mode);
+    repeatDrawCharts(
+        window,
+        QStringLiteral("Draw \"%1\", 2 charts x 100 curves x 100 points").arg(QLatin1String(mode)),
+        40);
+}
+
+// The study kept as reference, then calculated again with another nozzle pressure ratio, as a
+// user compares designs: every Draw after it shows both studies.
+void calculateWithReference(TForm1& window, const char* mode) {
+    calculateStudy(window, mode);
+    window.KeepReference->trigger();
+    window.epn->setText(QStringLiteral("0.97"));
+    window.Button1->click();
+}
+
+void benchDrawChartsWithReference(TForm1& window) {
+    for (const char* mode : {"Mo", "Alpha"}) {
+        calculateWithReference(window, mode);
+        repeatDrawCharts(
+            window,
+            QStringLiteral("Draw \"%1\" with a reference, 2 charts x (100 + 100) curves x 100")
+                .arg(QLatin1String(mode)),
+            50);
+        window.RemoveReference->trigger();
+    }
 }
 
 void benchDrawChartsOverMach(TForm1& window) {
@@ -194,27 +224,45 @@ void benchDrawSurface(TForm1& window) {
     report("Draw, surface 100 x 100, until rendered", runs, 60);
 }
 
-// Where a point of a curve lies in the chart's viewport, as the chart itself maps it.
+// Where a point of a curve of the study on screen lies in the chart's viewport, as the chart
+// itself maps it.
 QPoint pointOnScreen(LineChart& chart, int curve, int point) {
-    auto* series = static_cast<QLineSeries*>(chart.chart()->series().at(curve));
+    QLineSeries* series = chart.curve(curve);
     const QPointF scene =
         chart.chart()->mapToScene(chart.chart()->mapToPosition(series->at(point), series));
     return chart.mapFromScene(scene);
 }
 
 // The pointer moved onto a point of a 100 x 100 chart, alternately of two curves, until the
-// read-out of that point has painted.
-void benchReadout(TForm1& window) {
-    calculateStudy(window, "Mo");
+// read-out of that point has painted; with a reference, onto curves of the study on screen,
+// whose read-out evaluates the reference at the point.
+void measureReadout(TForm1& window, bool withReference) {
     window.Button4->click();
     settle();
     LineChart& chart = *window.Chart1;
-    const CurvePointIndex targets[] = {{40, 50}, {60, 70}};
+    // Two points of the study's curves that the read-out takes for themselves: where a curve of
+    // the reference passes within a pixel, the pointer may meet the reference's point instead.
+    // The read-out counts the reference's curves first.
+    const auto readoutIndexOf = [&chart](CurvePointIndex point) {
+        return CurvePointIndex{chart.referenceCurveCount() + point.curve, point.point};
+    };
+    std::vector<CurvePointIndex> points;
+    for (CurvePointIndex candidate : {CurvePointIndex{40, 50}, CurvePointIndex{60, 70}}) {
+        for (; candidate.curve < chart.curveCount(); ++candidate.curve) {
+            QTest::mouseMove(chart.viewport(),
+                             pointOnScreen(chart, candidate.curve, candidate.point));
+            settle();
+            if (chart.readoutPoint() == readoutIndexOf(candidate))
+                break;
+        }
+        points.push_back(candidate);
+    }
     EventWatch paint(chart.viewport(), QEvent::Paint);
     std::vector<Timing> runs;
     for (int run = 0; run < 41; ++run) {
-        const CurvePointIndex target = targets[run % 2];
-        const QPoint position = pointOnScreen(chart, target.curve, target.point);
+        const CurvePointIndex point = points[run % 2];
+        const QPoint position = pointOnScreen(chart, point.curve, point.point);
+        const CurvePointIndex target = readoutIndexOf(point);
         paint.seen = false;
         const Timing timing =
             timeUntil([&] { QTest::mouseMove(chart.viewport(), position); },
@@ -226,7 +274,48 @@ void benchReadout(TForm1& window) {
         if (run > 0)
             runs.push_back(timing);
     }
-    report("Pointer move over 2 x 100 x 100, until the read-out painted", runs, 5);
+    report(withReference ? "Pointer move with a reference, 2 x (100 + 100) x 100, until painted"
+                         : "Pointer move over 2 x 100 x 100, until the read-out painted",
+           runs, 5);
+    window.Button3->click();
+    settle();
+}
+
+void benchReadout(TForm1& window) {
+    calculateStudy(window, "Mo");
+    measureReadout(window, false);
+}
+
+void benchReadoutWithReference(TForm1& window) {
+    calculateWithReference(window, "Mo");
+    measureReadout(window, true);
+    window.RemoveReference->trigger();
+}
+
+// The carpet glyph clicked over a drawn 100 x 100 study (with a reference, whose carpet is drawn
+// too) until the carpet has painted; clicked again, the surface comes back.
+void benchCarpet(TForm1& window) {
+    chooseMode(window, "Both");
+    calculateWithReference(window, "Both");
+    window.Button4->click();
+    settle();
+    EventWatch paint(window.Carpet->viewport(), QEvent::Paint);
+    const auto painted = paintedWithCurves(window.Carpet, paint);
+    std::vector<Timing> runs;
+    for (int run = 0; run < 21; ++run) {
+        paint.seen = false;
+        const Timing timing = timeUntil([&] { window.CarpetToggle->click(); }, painted);
+        if (window.Carpet->lineCount() != 22 || window.Carpet->referenceCurveCount() != 22) {
+            std::printf("the carpet does not show 11 + 11 lines and the reference's\n");
+            std::exit(1);
+        }
+        if (run > 0)
+            runs.push_back(timing);
+        window.CarpetToggle->click();
+        settle();
+    }
+    report("Carpet plot of a 100 x 100 study with a reference, until painted", runs, 40);
+    window.RemoveReference->trigger();
     window.Button3->click();
     settle();
 }
@@ -355,6 +444,9 @@ int main(int argc, char** argv) {
         {"draw-charts", benchDrawChartsOverMach},
         {"draw-charts", benchDrawChartsOverBypassRatio},
         {"readout", benchReadout},
+        {"reference", benchDrawChartsWithReference},
+        {"reference", benchReadoutWithReference},
+        {"carpet", benchCarpet},
         {"first-draw", [argv](TForm1&) { benchFirstDraws(argv[0]); }},
         {"draw-surface", benchDrawSurface},
         {"cycles", benchDrawClearCycles},

@@ -71,7 +71,8 @@ LineChart::LineChart(ValueFormat leftAxisFormat, QWidget* parent)
       axisY(new NumberAxis(leftAxisFormat == ValueFormat::GroupedSevenDecimals
                                ? kGroupedSevenDecimals
                                : kGroupedThreeDecimals,
-                           0, kLeftLabels, this)) {
+                           0, kLeftLabels, this)),
+      reference(chart()) {
     chart()->setTitle(QStringLiteral("TChart"));
     QFont titleFont = chart()->titleFont();
     titleFont.setBold(true);
@@ -96,7 +97,10 @@ LineChart::LineChart(ValueFormat leftAxisFormat, QWidget* parent)
     setRubberBand(QChartView::RectangleRubberBand);
     for (NumberAxis* axis : {axisX, axisY})
         connect(axis, &QValueAxis::rangeChanged, this, &LineChart::rangeChanged);
-    connect(chart(), &QChart::plotAreaChanged, this, &LineChart::sceneChanged);
+    connect(chart(), &QChart::plotAreaChanged, this, [this] {
+        placeReference();
+        sceneChanged();
+    });
     // The view paints the scene through render() into its picture, which leaves the scene no
     // record of where its items stand in this view: left to itself, the scene would ask the view
     // to repaint nothing when an item changes or goes. Its change notices, in scene coordinates,
@@ -154,20 +158,38 @@ QList<QLineSeries*> LineChart::addCurves(const QList<ChartCurve>& curves,
 
 void LineChart::addReferenceCurves(const QList<ChartCurve>& curves, const QList<QColor>& colours,
                                    const QString& legendTitle) {
+    clearReference();
     prepareFor(curves);
-    referenceTitle = legendTitle;
-    for (qsizetype i = 0; i < curves.size(); ++i) {
-        // Fainter than the curves on screen, which are already as thin as a line can be.
-        QColor colour = colours.value(i, Qt::gray);
-        colour.setAlpha(160);
-        referenceCurves << attachCurve(curves[i], colour, Qt::DashLine);
+    reference.set(curves, colours);
+    // The legend's entry goes ahead of the curves' entries, so that it shows however many they
+    // are; it takes the pen of the reference's first curve.
+    const QColor entryColour = reference.count() > 0 ? reference.colour(0) : QColor(Qt::gray);
+    const QList<QAbstractSeries*> curvesShown = chart()->series();
+    for (QAbstractSeries* shown : curvesShown)
+        chart()->removeSeries(shown);
+    referenceLegend = attachCurve({legendTitle, {}}, entryColour, ReferenceCurves::penStyle());
+    for (QAbstractSeries* shown : curvesShown) {
+        chart()->addSeries(shown);
+        shown->attachAxis(axisX);
+        shown->attachAxis(axisY);
     }
+    placeReference();
     limitLegendToWhatFits();
 }
 
 void LineChart::clearReference() {
-    for (QLineSeries* curve : std::exchange(referenceCurves, {}))
-        freeCurve(curve);
+    if (reference.count() == 0 && !referenceLegend)
+        return;
+    hideReadout();
+    reference.clear();
+    freeCurve(std::exchange(referenceLegend, nullptr));
+    sceneChanged();
+}
+
+void LineChart::placeReference() {
+    if (reference.count() > 0)
+        reference.place(
+            {chart()->plotArea(), axisX->min(), axisX->max(), axisY->min(), axisY->max()});
 }
 
 QLineSeries* LineChart::attachCurve(const ChartCurve& curve, const QColor& colour,
@@ -196,12 +218,17 @@ void LineChart::freeCurve(QLineSeries* curve) {
     sceneChanged();
     // The chart aborts when a series still attached to it is destroyed.
     chart()->removeSeries(curve);
-    referenceCurves.removeOne(curve);
+    if (curve == referenceLegend)
+        referenceLegend = nullptr;
     delete curve;
 }
 
 int LineChart::curveCount() const {
-    return int(chart()->series().size() - referenceCurves.size());
+    return int(chart()->series().size()) - (referenceLegend ? 1 : 0);
+}
+
+QLineSeries* LineChart::curve(int index) const {
+    return static_cast<QLineSeries*>(chart()->series().at(index + (referenceLegend ? 1 : 0)));
 }
 
 // The axes span all curves exactly, those shown and those about to be added.
@@ -215,6 +242,8 @@ void LineChart::fitAxes(const QList<ChartCurve>& newCurves) {
     };
     for (QAbstractSeries* series : chart()->series())
         include(static_cast<QLineSeries*>(series)->points());
+    for (const QList<QPointF>& points : reference.points())
+        include(points);
     for (const ChartCurve& curve : newCurves)
         include(curve.points);
     if (x.empty() || y.empty())
@@ -235,14 +264,9 @@ void LineChart::limitLegendToWhatFits() {
         legend->layout()->getContentsMargins(&left, &top, &right, &bottom);
     const double room = legend->geometry().height() - top - bottom;
     const int entries = std::max(0, int(room / legendEntryHeight()));
-    // A reference takes one entry, its first curve's, for all its curves.
     int shown = 0;
     for (QLegendMarker* marker : legend->markers()) {
-        const auto* curve = static_cast<QLineSeries*>(marker->series());
-        const bool reference = referenceCurves.contains(curve);
-        const bool show = shown < entries && (!reference || curve == referenceCurves.first());
-        if (show && reference)
-            marker->setLabel(referenceTitle);
+        const bool show = shown < entries;
         marker->setVisible(show);
         shown += show;
     }
@@ -317,6 +341,7 @@ void LineChart::resizeEvent(QResizeEvent* event) {
 // new places (the zoom is animated) no read-out is offered and every frame is painted afresh.
 void LineChart::rangeChanged() {
     hideReadout();
+    placeReference();
     sceneChanged();
     if (chart()->animationOptions().testFlag(QChart::SeriesAnimations))
         zoomAnimation.start();
@@ -337,11 +362,12 @@ PlotFrame LineChart::plotFrame() const {
 }
 
 void LineChart::showReadoutAt(QPointF position) {
-    const QList<QAbstractSeries*> series = chart()->series();
-    QList<QList<QPointF>> curves;
-    curves.reserve(series.size());
-    for (QAbstractSeries* curve : series)
-        curves << static_cast<QLineSeries*>(curve)->points();
+    // The reference's curves first, beneath: of points at the same distance, the study's wins.
+    QList<QList<QPointF>> curves = reference.points();
+    const int study = curveCount();
+    curves.reserve(curves.size() + study);
+    for (int i = 0; i < study; ++i)
+        curves << curve(i)->points();
     const PlotFrame frame = plotFrame();
     const std::optional<CurvePointIndex> hit =
         zoomAnimating() ? std::nullopt : nearestPoint(curves, frame, position, kReadoutRadius);
@@ -352,7 +378,9 @@ void LineChart::showReadoutAt(QPointF position) {
     if (hit == readoutIndex)
         return;
     readoutIndex = hit;
-    const auto* curve = static_cast<QLineSeries*>(series[hit->curve]);
+    const bool onReference = hit->curve < reference.count();
+    const CurvePointIndex inGroup{onReference ? hit->curve : hit->curve - reference.count(),
+                                  hit->point};
     const QList<QPointF>& points = curves[hit->curve];
     QPolygonF line;
     line.reserve(points.size());
@@ -360,19 +388,18 @@ void LineChart::showReadoutAt(QPointF position) {
         if (std::isfinite(point.x()) && std::isfinite(point.y()))
             line << frame.toPixels(point);
     const QPointF point = points[hit->point];
-    const qsizetype referenceIndex = referenceCurves.indexOf(curve);
-    const bool reference = referenceIndex >= 0;
-    const CurvePointIndex inGroup{
-        reference ? int(referenceIndex) : hit->curve - referenceCurveCount(), hit->point};
-    QString text = pointText ? pointText(inGroup, reference)
-                             : curvePointText(readoutFormat, curve->name(), abscissaName, point);
-    if (reference)
-        text = referenceTitle + QStringLiteral(":   ") + text;
+    const QString title =
+        onReference ? reference.title(inGroup.curve) : curve(inGroup.curve)->name();
+    QString text = pointText ? pointText(inGroup, onReference)
+                             : curvePointText(readoutFormat, title, abscissaName, point);
+    if (onReference)
+        text = referenceLegend->name() + QStringLiteral(":   ") + text;
     else if (readoutAddition)
         text += readoutAddition(inGroup);
-    repaintOverlay(
-        readout.show({text, curve->color(), line, frame.toPixels(point), frame.area, frame.area},
-                     font(), palette()));
+    const QColor colour =
+        onReference ? reference.colour(inGroup.curve) : curve(inGroup.curve)->color();
+    repaintOverlay(readout.show({text, colour, line, frame.toPixels(point), frame.area, frame.area},
+                                font(), palette()));
 }
 
 void LineChart::hideReadout() {

@@ -4,6 +4,7 @@
 #include "present/ChartReadout.h"
 #include "present/NearestPoint.h"
 #include "present/ReadoutText.h"
+#include "present/ReferenceCurves.h"
 #include "present/ScenePicture.h"
 
 #include <QChartView>
@@ -43,17 +44,20 @@ public:
     // curve is laid out twice.
     QList<QLineSeries*> addCurves(const QList<ChartCurve>& curves,
                                   const QList<QColor>& colours = {});
-    // The curves of a reference study, drawn beneath the curves added after them: dashed and
-    // fainter, each in the given colour, with one legend entry for them all, `legendTitle`. They
-    // are the chart's until clearReference(); the axes span them too.
+    // The curves of a reference study, drawn beneath the chart's curves: dashed and fainter, each
+    // in the given colour, with one legend entry for them all, `legendTitle`, ahead of the
+    // others. They are the chart's until clearReference() or another set; the axes span them too.
     void addReferenceCurves(const QList<ChartCurve>& curves, const QList<QColor>& colours,
                             const QString& legendTitle);
     void clearReference();
-    int referenceCurveCount() const { return int(referenceCurves.size()); }
+    int referenceCurveCount() const { return reference.count(); }
+    const ReferenceCurves& referenceCurves() const { return reference; }
     // Takes the curve off the chart and deletes it.
     void freeCurve(QLineSeries* curve);
     // The curves of the study on screen, without the reference's.
     int curveCount() const;
+    // A curve of the study on screen, counted as curveCount() counts them.
+    QLineSeries* curve(int index) const;
 
     // The colours curves take in turn; the first curve of a chart takes the first.
     static const QList<QColor>& curvePalette();
@@ -70,7 +74,8 @@ public:
     // variable and the quantity; none for that form.
     using PointText = std::function<QString(const CurvePointIndex& point, bool reference)>;
     void setPointText(PointText text) { pointText = std::move(text); }
-    // The point the read-out shows and its text; none and empty while no read-out is shown.
+    // The point the read-out shows and its text; none and empty while no read-out is shown. The
+    // reference's curves count first, then the curves of the study on screen.
     std::optional<CurvePointIndex> readoutPoint() const { return readoutIndex; }
     QString readoutText() const { return readout.text(); }
 
@@ -103,6 +108,7 @@ private:
     double legendEntryHeight() const;
     void restoreFullView();
     void rangeChanged();
+    void placeReference();
     bool zoomAnimating() const;
 
     PlotFrame plotFrame() const;
@@ -122,8 +128,9 @@ private:
     ReadoutFormat readoutFormat;
     ReadoutAddition readoutAddition;
     PointText pointText;
-    QList<QLineSeries*> referenceCurves;
-    QString referenceTitle;
+    ReferenceCurves reference;
+    // The reference's entry in the legend: a curve without points in the reference's pen.
+    QLineSeries* referenceLegend = nullptr;
     QString abscissaName;
     ChartReadout readout;
     std::optional<CurvePointIndex> readoutIndex;

@@ -1,10 +1,13 @@
 // Takes the README's pictures of the window: its main pages, the charts after a Draw and the
-// surface of a study over both variables, as a user sees them on screen (OpenGL included).
+// surface of a study over both variables and its carpet, as a user sees them on screen (OpenGL
+// included).
 // Usage: screenshots FOLDER
 
 #include "app/OrvanApplication.h"
 #include "app/TForm1.h"
 #include "present/SurfacePlot.h"
+
+#include <QToolButton>
 
 #include <QAction>
 #include <QCheckBox>
@@ -83,6 +86,17 @@ int main(int argc, char** argv) {
     window.Button1->click();
     window.Button4->click();
     ok &= take(window, folder, "surface");
+
+    // The carpet of the same study over a reference with a lossier nozzle.
+    window.KeepReference->trigger();
+    window.epn->setText(QStringLiteral("0.95"));
+    window.Button3->click();
+    window.Button1->click();
+    window.Button4->click();
+    window.CarpetToggle->click();
+    ok &= take(window, folder, "carpet");
+    window.CarpetToggle->click();
+    window.RemoveReference->trigger();
 
     window.showPage(MainPage::Others);
     window.CheckBox1->setChecked(true);

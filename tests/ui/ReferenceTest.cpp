@@ -28,12 +28,12 @@
 
 namespace {
 
-QList<QPointF> seriesPoints(const LineChart& chart, int series) {
-    return static_cast<QLineSeries*>(chart.chart()->series().at(series))->points();
-}
+// Which curves a point is on: the study's on screen, or the reference's beneath them.
+enum class Curves { Study, Reference };
 
-QColor seriesColour(const LineChart& chart, int series) {
-    return static_cast<QLineSeries*>(chart.chart()->series().at(series))->pen().color();
+QPointF pointOf(const LineChart& chart, Curves curves, int curve, int point) {
+    return curves == Curves::Study ? chart.curve(curve)->at(point)
+                                   : chart.referenceCurves().points()[curve][point];
 }
 
 QByteArray fileBytes(const QString& fileName) {
@@ -83,16 +83,19 @@ private slots:
         QCOMPARE(chart.referenceCurveCount(), 8);
         QCOMPARE(chart.curveCount(), 8);
         for (int curve = 0; curve < 8; ++curve) {
-            // Beneath: the reference's curves come first; each as calculated when kept.
-            const QList<QPointF> points = seriesPoints(chart, curve);
+            // Each as calculated when kept, in the colour of the study's curve of its parameter.
+            const QList<QPointF> points = chart.referenceCurves().points()[curve];
             QCOMPARE(points.size(), 21);
             QCOMPARE(points[20].y(), kept->gridfmo[curve][20]);
-            QColor current = seriesColour(chart, 8 + curve);
+            QColor current = chart.curve(curve)->pen().color();
             current.setAlpha(160);
-            QCOMPARE(seriesColour(chart, curve), current);
-            QCOMPARE(static_cast<QLineSeries*>(chart.chart()->series().at(curve))->pen().style(),
-                     Qt::DashLine);
+            QCOMPARE(chart.referenceCurves().colour(curve), current);
         }
+        // One legend entry for them all, ahead of the study's curves, in the reference's pen.
+        const auto* entry = static_cast<QLineSeries*>(chart.chart()->series().first());
+        QCOMPARE(entry->name(), QStringLiteral("Reference"));
+        QCOMPARE(entry->pen().style(), Qt::DashLine);
+        QCOMPARE(entry->count(), 0);
         QVERIFY(window.ReferenceCaption->isVisible());
         QVERIFY(window.ReferenceCaption->text().startsWith(QLatin1String("Reference: Reference ")));
         QVERIFY(window.ReferenceCaption->toolTip().contains(QStringLiteral("epn 0.99 → 0.95")));
@@ -100,7 +103,7 @@ private slots:
 
         // The read-out of a point on screen gives the reference's value at that point.
         LineChart& shown = *window.Chart1;
-        const QString text = readoutAtPoint(shown, 8 + 2, 16); // alpha 1.1, Mach 0.8
+        const QString text = readoutAtPoint(shown, Curves::Study, 2, 16); // alpha 1.1, Mach 0.8
         const double reference = kept->gridfmo[2][16];
         const double current = window.state().gridfmo[2][16];
         QVERIFY2(text.contains(
@@ -110,7 +113,8 @@ private slots:
                                    .arg(current >= reference ? "+" : "")
                                    .arg(current - reference, 0, 'f', 2)),
                  qPrintable(text));
-        QVERIFY(readoutAtPoint(shown, 2, 16).startsWith(QLatin1String("Reference:   alpha=1.1")));
+        QVERIFY(readoutAtPoint(shown, Curves::Reference, 2, 16)
+                    .startsWith(QLatin1String("Reference:   alpha=1.1")));
 
         // Pictures of the chart carry the reference's dashed curves; without it, no dashes.
         QTemporaryDir folder;
@@ -194,7 +198,8 @@ private slots:
                  QStringLiteral("The reference has the inputs of the study on screen."));
         // The same inputs: the same curves, bit for bit.
         for (int curve = 0; curve < 8; ++curve)
-            QCOMPARE(seriesPoints(*window.Chart2, curve), seriesPoints(*window.Chart2, 8 + curve));
+            QCOMPARE(window.Chart2->referenceCurves().points()[curve],
+                     window.Chart2->curve(curve)->points());
 
         clickCommand(window, window.Button3);
         setMetric(window, true);
@@ -245,7 +250,7 @@ private slots:
         QVERIFY(window.SaveSurface->isEnabled());
 
         // A node of the line of Mach 0, at bypass ratio 0.85 (the fourth).
-        const QString text = readoutAtPoint(carpet, 22 + 0, 3);
+        const QString text = readoutAtPoint(carpet, Curves::Study, 0, 3);
         QVERIFY2(text.startsWith(
                      carpetNodeText(false, ".", 0, 0.85, study.gridfmo[3][0], study.grids[3][0])),
                  qPrintable(text));
@@ -278,8 +283,11 @@ private slots:
     }
 
 private:
-    static QString readoutAtPoint(LineChart& chart, int series, int point) {
-        const QPointF position = pointOnScreen(chart, series, point);
+    static QString readoutAtPoint(LineChart& chart, Curves curves, int curve, int point) {
+        QChart& plot = *chart.chart();
+        const QPointF inChart =
+            plot.mapToPosition(pointOf(chart, curves, curve, point), plot.series().first());
+        const QPointF position = chart.viewportTransform().map(plot.mapToScene(inChart));
         QString text;
         for (int attempt = 0; attempt < 20 && text.isEmpty(); ++attempt)
             text = readoutAt(chart, position);
