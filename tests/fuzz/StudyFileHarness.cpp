@@ -20,7 +20,7 @@ bool sameStudy(const Study& a, const Study& b) {
         return x.first == y.first &&
                std::bit_cast<std::uint64_t>(x.second) == std::bit_cast<std::uint64_t>(y.second);
     };
-    return a.metric == b.metric && a.choices == b.choices &&
+    return a.engine == b.engine && a.metric == b.metric && a.choices == b.choices &&
            std::equal(a.numbers.begin(), a.numbers.end(), b.numbers.begin(), b.numbers.end(),
                       sameNumber);
 }
