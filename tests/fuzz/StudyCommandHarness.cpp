@@ -35,16 +35,33 @@ constexpr const char* kFixtureStudy = R"({
 
 constexpr std::string_view kStandardInput = "-";
 
-// The fixture file, written once into a folder of this process's own.
-const std::string& fixturePath() {
-    static const std::string path = [] {
-        std::string folder = (std::filesystem::temp_directory_path() / "orvan-fuzz-XXXXXX");
-        if (!mkdtemp(folder.data()))
+// The fixture file in a folder of this process's own, written at the first run and removed
+// with the folder when the process ends.
+class Fixture {
+public:
+    Fixture() {
+        std::string name = std::filesystem::temp_directory_path() / "orvan-fuzz-XXXXXX";
+        if (!mkdtemp(name.data()))
             std::abort();
-        const std::string file = folder + "/fixture.orvan";
-        std::ofstream(file, std::ios::binary) << kFixtureStudy;
-        return file;
-    }();
+        folder = name;
+        std::ofstream(path(), std::ios::binary) << kFixtureStudy;
+    }
+    ~Fixture() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    Fixture(const Fixture&) = delete;
+    Fixture& operator=(const Fixture&) = delete;
+
+    std::string path() const { return folder / "fixture.orvan"; }
+
+private:
+    std::filesystem::path folder;
+};
+
+const std::string& fixturePath() {
+    static const Fixture fixture;
+    static const std::string path = fixture.path();
     return path;
 }
 
