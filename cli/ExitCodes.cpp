@@ -15,7 +15,8 @@ ExitCode exitCodeOf(const EngineError& error) {
 const char* const kExitStatusHelp = R"(Exit status:
   0  the results were written
   1  the command line is wrong (an unknown option, a --set without NAME=VALUE, --compare with
-     a study of other units or another mode, --output carpet of a study not in mode Both)
+     a study of other units or another mode, --output carpet of a study not in mode Both, a
+     --sweep of more than 1000 values or with a step of 0 or leading away from its end)
   2  a study file cannot be read or fails the window's checks
   3  an input is not a number ('x' is not a valid floating point value)
   4  a floating-point fault while calculating (division by zero, overflow, invalid operation)

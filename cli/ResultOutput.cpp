@@ -56,10 +56,12 @@ NumberTable tableOf(ResultSelection part, const AnalysisState& values, const Stu
     return carpetTable(carpetLines(points.state, points.mode, "."), values);
 }
 
+// Each figure as {"symbol", "value", "unit"} after the members of `lead`, which name the design
+// point it belongs to.
 void addDesignJson(Json& figures, const DesignPointValues& values, bool metric,
-                   std::string_view study = {}) {
+                   const Json& lead = Json::object()) {
     for (std::size_t i = 0; i < values.size(); ++i) {
-        Json figure = study.empty() ? Json::object() : Json{{"study", study}};
+        Json figure = lead;
         figure["symbol"] = kDesignPointFigures[i].symbol;
         figure["value"] = values[i];
         figure["unit"] = kDesignPointFigures[i].unit.in(metric);
@@ -98,7 +100,7 @@ ResultDocument comparisonDocument(const ComparedResults& results, ResultSelectio
         document.designCsv = designPointsCsv(points, metric);
         document.designJson = Json::array();
         for (const NamedDesignPoint& point : points)
-            addDesignJson(document.designJson, point.values, metric, point.study);
+            addDesignJson(document.designJson, point.values, metric, {{"study", point.study}});
     }
     for (const OutputTable& part : kOutputTables) {
         if (!includes(selection, part.selection))
@@ -114,6 +116,25 @@ ResultDocument comparisonDocument(const ComparedResults& results, ResultSelectio
                                      tableOf(part.selection, reference.state, reference)},
                                     {std::string(kDifference), std::move(difference)}}));
     }
+    return document;
+}
+
+// A thousand values make 16,000 design figures: only the form that is written is made.
+ResultDocument sweptDocument(const SweptResults& results, ResultSelection selection,
+                             ResultFormat format) {
+    ResultDocument document;
+    if (includes(selection, ResultSelection::Design)) {
+        document.hasDesign = true;
+        if (format == ResultFormat::Csv)
+            document.designCsv = sweptDesignPointsCsv(results.key, results.designs, results.metric);
+        document.designJson = Json::array();
+        if (format == ResultFormat::Json)
+            for (const SweptDesignPoint& point : results.designs)
+                addDesignJson(document.designJson, point.values, results.metric,
+                              {{results.key, point.input}});
+    }
+    if (includes(selection, ResultSelection::Sweep))
+        document.tables.emplace_back("sweep", results.sweeps);
     return document;
 }
 
@@ -190,4 +211,9 @@ void writeResults(const StudyResults& study, ResultSelection selection, ResultFo
 void writeComparison(const ComparedResults& results, ResultSelection selection, ResultFormat format,
                      std::ostream& out) {
     writeDocument(comparisonDocument(results, selection), format, out);
+}
+
+void writeSweptResults(const SweptResults& results, ResultSelection selection, ResultFormat format,
+                       std::ostream& out) {
+    writeDocument(sweptDocument(results, selection, format), format, out);
 }

@@ -2,9 +2,12 @@
 
 #include "engine/AnalysisState.h"
 #include "engine/StudyAxes.h"
+#include "io/NumberTable.h"
+#include "io/ResultExport.h"
 
 #include <iosfwd>
 #include <string_view>
+#include <vector>
 
 enum class ResultSelection { Sweep, Grid, Design, All, Carpet };
 enum class ResultFormat { Csv, Json };
@@ -47,3 +50,18 @@ struct ComparedResults {
 // coordinates the study's.
 void writeComparison(const ComparedResults& results, ResultSelection selection, ResultFormat format,
                      std::ostream& out);
+
+// A study calculated at each value of one input: the design point of each value, and the rows of
+// each value's sweep under a first column holding the value.
+struct SweptResults {
+    std::string_view key;
+    bool metric;
+    std::vector<SweptDesignPoint> designs;
+    NumberTable sweeps;
+};
+
+// Writes what writeResults writes of the design point ("design") or the sweep ("sweep"), one
+// block after the other for each value, the value first in each row: under the key's name in
+// CSV, as the key of each design figure and the first cell of each sweep row in JSON.
+void writeSweptResults(const SweptResults& results, ResultSelection selection, ResultFormat format,
+                       std::ostream& out);

@@ -1,6 +1,8 @@
 #include "cli/StudyCommand.h"
 
 #include "cli/Failures.h"
+#include "cli/InputList.h"
+#include "cli/SweepCommand.h"
 #include "engine/Calculate.h"
 #include "engine/EngineError.h"
 #include "engine/VisibleText.h"
@@ -27,7 +29,9 @@ constexpr const char* kExamplesHelp = R"(Examples:
   orvan-study study.orvan --set emo=0.7 --output design
   orvan-study study.orvan --mode Both --metric --format json
   orvan-study study.orvan --set epn=0.97 --compare study.orvan --output sweep
-  orvan-study both.orvan --output carpet)";
+  orvan-study both.orvan --output carpet
+  orvan-study study.orvan --sweep lpt25=40:80:5 --output design
+  orvan-study --list-inputs)";
 
 // "NAME=VALUE" with NAME a number input of a study; the error text otherwise.
 std::string checkSetting(const std::string& setting) {
@@ -39,6 +43,13 @@ std::string checkSetting(const std::string& setting) {
         return "'" + setting.substr(0, equals) +
                "' is not a number input (egamac, emo, eto, eloop1step, ...)";
     return {};
+}
+
+// What the results are to hold: with a sweep the design point unless the sweep is asked for.
+ResultSelection selectionOf(const StudyOptions& options) {
+    if (!options.sweep.empty() && options.selection.empty())
+        return ResultSelection::Design;
+    return resultSelection(options.selection);
 }
 
 // A study argument as messages name it.
@@ -77,8 +88,13 @@ TableInputSource studySource(const Study& study, const StudyOptions& options) {
 std::string requestRefusal(const StudyOptions& options, const TableInputSource& source,
                            const std::optional<Study>& reference) {
     const std::string mode = source.text(kModeKey);
-    if (resultSelection(options.selection) == ResultSelection::Carpet &&
-        studyModeFromText(mode) != StudyMode::Both)
+    const ResultSelection selection = selectionOf(options);
+    if (!options.sweep.empty() && selection != ResultSelection::Design &&
+        selection != ResultSelection::Sweep)
+        return "--sweep writes the design point (--output design, its default) or the sweep "
+               "(--output sweep) at each value, not --output " +
+               options.selection + ".";
+    if (selection == ResultSelection::Carpet && studyModeFromText(mode) != StudyMode::Both)
         return "--output carpet draws a study over both variables, and " +
                StudyFileError::quoted(studyName(options.studyPath)) + " is in mode " + mode +
                "; --mode Both calculates it so.";
@@ -105,7 +121,7 @@ ExitCode writeComparisonWith(const Study& referenceStudy, const StudyResults& cu
     }
     writeComparison(
         {current, {reference->state(), reference->mode()}, reference->name(), *atCurrentPoints},
-        resultSelection(options.selection), resultFormat(options.format), out);
+        selectionOf(options), resultFormat(options.format), out);
     return finishOutput(out, err, ExitCode::Success);
 }
 
@@ -116,8 +132,9 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
                     "separate-exhaust turbofan, and writes its results to standard output with "
                     "the very numbers the window calculates.");
     app.set_version_flag("--version", "orvan-study " ORVAN_VERSION);
-    app.add_option("study", options.studyPath, "Study file (.orvan), or - for standard input")
-        ->required();
+    auto* study = app.add_option(
+        "study", options.studyPath,
+        "Study file (.orvan), or - for standard input; required but with --list-inputs");
     app.add_option("--set", options.settings,
                    "Override one number input of the study (not of the --compare study) by its "
                    "control name, as typed in the window (e.g. --set emo=0.7); repeatable. The "
@@ -142,7 +159,8 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
         ->excludes(metric);
     app.add_option("--output", options.selection,
                    "What to write: sweep, grid, design, all (the default: design, sweep and "
-                   "grid), or carpet (study mode Both only: fuel consumption S against specific "
+                   "grid; design with --sweep), or carpet (study mode Both only: fuel consumption "
+                   "S against specific "
                    "thrust F/mo, a line for each of at most 11 Mach numbers and 11 bypass "
                    "ratios, one row per point of a line, named by its Line column)")
         ->type_name("WHAT")
@@ -153,15 +171,36 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
                    "(not-a-number and infinities as null)")
         ->type_name("FORMAT")
         ->check(CLI::IsMember({"csv", "json"}).description(""));
-    app.add_option("--compare", options.comparePath,
-                   "Compare with the study in FILE (- for standard input), calculated as the "
-                   "file holds it: each part of --output gets a first column Study and holds the "
-                   "study's rows (current), FILE's own rows (reference), then the differences "
-                   "current minus FILE (difference): of the sweep, the grid and the carpet at "
-                   "each of the study's points, FILE evaluated there with its own inputs; of the "
-                   "design point figure by figure. Both studies must be in one unit system and "
-                   "one study mode")
-        ->type_name("FILE");
+    auto* compare =
+        app.add_option(
+               "--compare", options.comparePath,
+               "Compare with the study in FILE (- for standard input), calculated as the "
+               "file holds it: each part of --output gets a first column Study and holds the "
+               "study's rows (current), FILE's own rows (reference), then the differences "
+               "current minus FILE (difference): of the sweep, the grid and the carpet at "
+               "each of the study's points, FILE evaluated there with its own inputs; of the "
+               "design point figure by figure. Both studies must be in one unit system and "
+               "one study mode")
+            ->type_name("FILE");
+    app.add_option("--sweep", options.sweep,
+                   "Calculate the study at each value of one number input (after --set): START, "
+                   "START + STEP, START + 2 STEP, ... up to END, each formed from START, END "
+                   "itself where a whole number of steps reaches it within rounding; at most "
+                   "1000 values, STEP not 0 and of the sign of END - START. Writes the design "
+                   "point (the default) or, with --output sweep, the study's sweep at each "
+                   "value, one block after the other, the value in the first column, named by "
+                   "the key (a design figure's first member in JSON). A value that Calculate "
+                   "refuses fails as --set NAME=value would, and nothing is written. Not with "
+                   "--compare, nor with --output grid, all or carpet")
+        ->type_name("NAME=START:END:STEP")
+        ->check(CLI::Validator([](const std::string& text) { return readInputSweep(text).refusal; },
+                               ""))
+        ->excludes(compare);
+    app.add_flag("--list-inputs", options.listInputs,
+                 "List every number input (the NAME of --set and --sweep) with its meaning, its "
+                 "unit in British and metric units and the window's default in each, as CSV or "
+                 "JSON (--format), and run no study")
+        ->excludes(study);
     app.footer(std::string(kExamplesHelp) + "\n\n" + kExitStatusHelp);
     // A command-line error quotes what was typed: its control characters are shown as escapes.
     app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
@@ -172,6 +211,13 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
 
 ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& out,
                   std::ostream& err) {
+    if (options.listInputs) {
+        writeInputList(resultFormat(options.format), out);
+        return finishOutput(out, err, ExitCode::Success);
+    }
+    if (options.studyPath.empty())
+        return reportFailure(err, ExitCode::Usage,
+                             "Name a study file, or - for standard input (--help tells more).");
     if (options.studyPath == kStandardInput && options.comparePath == kStandardInput)
         return reportFailure(err, ExitCode::Usage,
                              "Only one of the studies can come from standard input.");
@@ -182,13 +228,15 @@ ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& o
         if (const std::string refusal = requestRefusal(options, source, reference);
             !refusal.empty())
             return reportFailure(err, ExitCode::Usage, refusal);
+        if (const InputSweepReading sweep = readInputSweep(options.sweep); sweep.sweep)
+            return runInputSweep(*sweep.sweep, source, selectionOf(options),
+                                 resultFormat(options.format), out, err);
         auto state = std::make_unique<AnalysisState>();
         calculate(*state, source);
         const StudyResults results{*state, studyModeFromText(source.text(kModeKey))};
         if (reference)
             return writeComparisonWith(*reference, results, options, out, err);
-        writeResults(results, resultSelection(options.selection), resultFormat(options.format),
-                     out);
+        writeResults(results, selectionOf(options), resultFormat(options.format), out);
         return finishOutput(out, err, ExitCode::Success);
     } catch (const StudyFileError& e) {
         return reportFailure(err, ExitCode::BadStudyFile, e.what());

@@ -12,21 +12,24 @@
 
 // What the command line of orvan-study asks for.
 struct StudyOptions {
-    std::string studyPath;             // "-" for standard input
+    std::string studyPath;             // "-" for standard input; empty: none given
     std::vector<std::string> settings; // NAME=VALUE, applied in order
     std::string mode;                  // empty: the study's own
     bool metric = false;
     bool british = false;
-    std::string selection = "all"; // see resultSelection()
-    std::string format = "csv";    // see resultFormat()
-    std::string comparePath;       // the reference study, "-" for standard input; empty: none
+    std::string selection;      // see resultSelection(); empty: "all", or "design" with a sweep
+    std::string format = "csv"; // see resultFormat()
+    std::string comparePath;    // the reference study, "-" for standard input; empty: none
+    std::string sweep;          // NAME=START:END:STEP (see readInputSweep); empty: none
+    bool listInputs = false;    // list the number inputs instead of running a study
 };
 
 // Declares the options, the help text with its exit statuses, and --version.
 void describeStudyOptions(CLI::App& app, StudyOptions& options);
 
 // Reads the study, applies the overrides, calculates, and writes the results to `out`, compared
-// with the reference study when one is given (calculated as its file holds it); a failure,
+// with the reference study when one is given (calculated as its file holds it), or at each value
+// of the sweep when one is given; or lists the number inputs. A failure,
 // writing the results among them, goes to `err` as one line "orvan-study: <message>", a failure
 // of the reference naming its file. Returns the exit status.
 ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& out,

@@ -25,13 +25,20 @@ constexpr double kBritishJeq = 778.16;
 constexpr double kMetricGc = 1;
 constexpr double kMetricJeq = 1000;
 
-// Station temperatures are captioned in degrees Fahrenheit. This model makes them absolute with
-// T + 458.69 (British, R) and 1.8 T + 273.15 (metric, used as K).
-double absoluteTemperature(double fahrenheit, bool metric) {
-    return faultChecked(metric ? 1.8 * fahrenheit + 273.15 : fahrenheit + 458.69);
-}
+// The model's rules that make a station temperature absolute (see absoluteStationTemperature).
+constexpr double kBritishOffset = 458.69;
+constexpr double kMetricScale = 1.8;
+constexpr double kMetricOffset = 273.15;
 
 } // namespace
+
+double absoluteStationTemperature(double fahrenheit, bool metric) {
+    return metric ? kMetricScale * fahrenheit + kMetricOffset : fahrenheit + kBritishOffset;
+}
+
+double absoluteZeroFahrenheit(bool metric) {
+    return metric ? -kMetricOffset / kMetricScale : -kBritishOffset;
+}
 
 double readControlNumber(const InputSource& source, std::string_view control) {
     return parseFloatText(source.text(control), source.decimalSeparator());
@@ -67,7 +74,7 @@ void runInputStage(AnalysisState& s, const InputSource& source) {
     s.jeq = metric ? kMetricJeq : kBritishJeq;
     clearFloatFaults();
     for (double* t : {&s.tt2, &s.tt25, &s.tt3, &s.tt4, &s.tt6a})
-        *t = absoluteTemperature(*t, metric);
+        *t = faultChecked(absoluteStationTemperature(*t, metric));
     s.to = ambientTemperature(s.h, metric);
 
     s.gamac = readControlNumber(source, "egamac");

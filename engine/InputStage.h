@@ -13,6 +13,14 @@ double readControlNumber(const InputSource& source, std::string_view control);
 // every altitude; it follows the standard atmosphere up to about 180 kft / 55 km.
 double ambientTemperature(double h, bool metric);
 
+// A station temperature, captioned in degrees Fahrenheit, made absolute as this model does it:
+// T + 458.69 (British, R; not 459.67) and 1.8 T + 273.15 (metric, used as K).
+double absoluteStationTemperature(double fahrenheit, bool metric);
+
+// The station temperature in degrees Fahrenheit that the rule above makes 0: -458.69 (British)
+// or -151.75 (metric).
+double absoluteZeroFahrenheit(bool metric);
+
 // First stage of Calculate: station data, altitude, unit constants, absolute station
 // temperatures, T0, then the gas constants' inputs, mo and alpha. Stops at the first text that
 // is not a number or the first floating-point fault; what was stored before stays.

@@ -4,7 +4,7 @@
 #include "io/DesignPointFigures.h"
 #include "io/ResultColumns.h"
 
-#include <optional>
+#include <initializer_list>
 
 namespace {
 
@@ -32,16 +32,23 @@ PointCoordinates gridPoint(const AnalysisState& s, StudyMode mode, std::size_t k
     return {s.alphaaxis[k], s.moaxis[l]};
 }
 
-// One "[Study,]Symbol,Value,Unit" record per figure; the study's name leads where it is given.
-void writeDesignRecords(CsvWriter& csv, const DesignPointValues& values, bool metric,
-                        std::optional<std::string_view> study = std::nullopt) {
+// One "[lead,]Symbol,Value,Unit" record per figure; `lead` writes the fields that lead each.
+template <class Lead>
+void writeDesignRecords(CsvWriter& csv, const DesignPointValues& values, bool metric, Lead lead) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         const DesignPointFigure& figure = kDesignPointFigures[i];
-        if (study)
-            csv.text(*study);
+        lead(csv);
         csv.text(figure.symbol).number(values[i]).text(figure.unit.in(metric));
         csv.endRecord();
     }
+}
+
+// The header line of design-point records, after the captions of their leading fields.
+void writeDesignHeader(CsvWriter& csv, std::initializer_list<std::string_view> leading) {
+    for (std::string_view caption : leading)
+        csv.text(caption);
+    csv.text("Symbol").text("Value").text("Unit");
+    csv.endRecord();
 }
 
 bool evaluatesSweep(StudyMode mode) {
@@ -92,18 +99,28 @@ NumberTable gridTable(const AnalysisState& s, StudyMode mode) {
 std::string designPointCsv(const AnalysisState& s) {
     std::string out;
     CsvWriter csv(out);
-    csv.text("Symbol").text("Value").text("Unit");
-    csv.endRecord();
-    writeDesignRecords(csv, designPointValues(s), s.metric);
+    writeDesignHeader(csv, {});
+    writeDesignRecords(csv, designPointValues(s), s.metric, [](CsvWriter&) {});
     return out;
 }
 
 std::string designPointsCsv(std::span<const NamedDesignPoint> points, bool metric) {
     std::string out;
     CsvWriter csv(out);
-    csv.text("Study").text("Symbol").text("Value").text("Unit");
-    csv.endRecord();
+    writeDesignHeader(csv, {"Study"});
     for (const NamedDesignPoint& point : points)
-        writeDesignRecords(csv, point.values, metric, point.study);
+        writeDesignRecords(csv, point.values, metric,
+                           [&point](CsvWriter& fields) { fields.text(point.study); });
+    return out;
+}
+
+std::string sweptDesignPointsCsv(std::string_view key, std::span<const SweptDesignPoint> points,
+                                 bool metric) {
+    std::string out;
+    CsvWriter csv(out);
+    writeDesignHeader(csv, {key});
+    for (const SweptDesignPoint& point : points)
+        writeDesignRecords(csv, point.values, metric,
+                           [&point](CsvWriter& fields) { fields.number(point.input); });
     return out;
 }

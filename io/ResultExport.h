@@ -35,3 +35,14 @@ struct NamedDesignPoint {
 // Design points one after the other as "Study,Symbol,Value,Unit" records under a header line,
 // with the units of `metric`.
 std::string designPointsCsv(std::span<const NamedDesignPoint> points, bool metric);
+
+// The figures of a design point calculated with one input at the value `input`.
+struct SweptDesignPoint {
+    double input;
+    DesignPointValues values;
+};
+
+// Design points one after the other as "<key>,Symbol,Value,Unit" records, the input's value a
+// number in the first field, with the units of `metric`.
+std::string sweptDesignPointsCsv(std::string_view key, std::span<const SweptDesignPoint> points,
+                                 bool metric);

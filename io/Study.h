@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EngineStations.h"
 #include "engine/InputSource.h"
 
 #include <array>
@@ -59,6 +60,7 @@ inline constexpr auto kStudyKeys = [] {
 const StudyKey* findStudyKey(std::string_view name);
 
 struct Study {
+    std::string engine{kMeasuredEngineName}; // the name of the engine whose stations it holds
     std::map<std::string, double, std::less<>> numbers;      // every Number key
     std::map<std::string, std::string, std::less<>> choices; // every Choice key
     bool metric = false;

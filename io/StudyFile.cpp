@@ -21,6 +21,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kVersionKey = "version";
+constexpr std::string_view kEngineKey = "engine";
 constexpr std::size_t kMostBytes = 1 << 20;
 // Doubles up to 2^53 in magnitude are whole numbers exactly representable as integers.
 constexpr double kLargestExactInteger = 9007199254740992.0;
@@ -90,6 +91,16 @@ void checkVersion(const Json& document, std::string_view fileName) {
                                  ".");
 }
 
+std::string engineName(const Json& document, std::string_view fileName) {
+    const auto name = document.find(kEngineKey);
+    if (name == document.end())
+        return std::string(kMeasuredEngineName);
+    if (!name->is_string() || name->get_ref<const std::string&>().empty())
+        throw StudyFileError(fileName, kEngineKey,
+                             "must name the engine in a text, not " + shownValue(*name) + ".");
+    return name->get<std::string>();
+}
+
 void readValue(const StudyKey& key, const Json& value, Study& study, std::string_view fileName) {
     switch (key.kind) {
     case StudyValueKind::Switch:
@@ -132,10 +143,11 @@ Study readStudy(std::string_view content, std::string_view fileName) {
                              "must hold one JSON object, not " + shownValue(document) + ".");
     checkVersion(document, fileName);
     for (const auto& item : document.items())
-        if (item.key() != kVersionKey && !findStudyKey(item.key()))
+        if (item.key() != kVersionKey && item.key() != kEngineKey && !findStudyKey(item.key()))
             throw StudyFileError(fileName, item.key(), "is not a key of a study file.");
 
     Study study;
+    study.engine = engineName(document, fileName);
     for (const StudyKey& key : kStudyKeys) {
         const auto value = document.find(key.name);
         if (value == document.end())
@@ -170,6 +182,7 @@ Study readStudyFile(const std::string& path) {
 std::string writeStudy(const Study& study) {
     Json document;
     document[kVersionKey] = kStudyFileVersion;
+    document[kEngineKey] = study.engine;
     for (const StudyKey& key : kStudyKeys) {
         Json& value = document[key.name];
         switch (key.kind) {

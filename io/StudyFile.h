@@ -11,6 +11,7 @@
 //
 //   {
 //       "version": 1,
+//       "engine": "Measured engine",
 //       "metric": false,
 //       "cmbCond": "Mo",
 //       "egamac": 1.4,
@@ -18,15 +19,18 @@
 //       "chart3z": "F/mo"
 //   }
 //
+// "engine" names the engine whose station data the study holds; a file without it, as every file
+// was before engines had names, holds the measured engine (kMeasuredEngineName).
+//
 // The file is data only: nothing in it is run, included or followed.
 
 inline constexpr int kStudyFileVersion = 1;
 
 // A study from the text of a file; all or nothing. Throws StudyFileError naming `fileName`: not
 // JSON (with the line and column of the syntax error), not one object, a key twice, an unknown
-// version, an unknown key, a missing key, a value of the wrong kind, an unknown mode or quantity,
-// a number beyond the range of a double (by its key), a number that a check of the window would
-// replace.
+// version, an unknown key, an engine name that is no text or an empty one, a missing key, a value
+// of the wrong kind, an unknown mode or quantity, a number beyond the range of a double (by its
+// key), a number that a check of the window would replace.
 Study readStudy(std::string_view content, std::string_view fileName);
 
 // The same from a stream, refusing more than a study file could hold (1 MB).
@@ -36,7 +40,8 @@ Study readStudy(std::istream& in, std::string_view fileName);
 // cannot be read or is a folder.
 Study readStudyFile(const std::string& path);
 
-// The text of a study file, keys in the order of kStudyKeys. Whole numbers are written without a
+// The text of a study file: the version, the engine's name, then the keys in the order of
+// kStudyKeys. Whole numbers are written without a
 // decimal point ("eto": 30), every other number, -0 among them ("-0.0"), in the shortest form that
 // reads back to the same double.
 std::string writeStudy(const Study& study);

@@ -5,5 +5,9 @@ FuzzHarness harnessOfTarget(std::string_view target) {
         return fuzzNumberTexts;
     if (target == "CalculateFuzz")
         return fuzzCalculate;
+    if (target == "StudyFileFuzz")
+        return fuzzStudyFile;
+    if (target == "StudyCommandFuzz")
+        return fuzzStudyCommand;
     return nullptr;
 }

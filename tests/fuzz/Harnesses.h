@@ -16,6 +16,12 @@ void fuzzNumberTexts(const std::uint8_t* data, std::size_t size);
 // Calculate with arbitrary texts in every input and range edit and the study-mode box.
 void fuzzCalculate(const std::uint8_t* data, std::size_t size);
 
-// The harness of a target by the name of its corpus folder ("ParseFuzz", "CalculateFuzz"), or
-// nullptr for a name no target has.
+// The study-file reader on arbitrary bytes.
+void fuzzStudyFile(const std::uint8_t* data, std::size_t size);
+
+// orvan-study's option handling and run on arbitrary command-line words.
+void fuzzStudyCommand(const std::uint8_t* data, std::size_t size);
+
+// The harness of a target by the name of its corpus folder ("ParseFuzz", "CalculateFuzz",
+// "StudyFileFuzz", "StudyCommandFuzz"), or nullptr for a name no target has.
 FuzzHarness harnessOfTarget(std::string_view target);

@@ -10,6 +10,7 @@
 #include "support/DefaultInputs.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <limits>
 
@@ -29,6 +30,39 @@ TEST(StudyFile, DefaultsExampleHoldsTheWindowsDefaultTexts) {
     for (const auto& [control, text] : defaultInputs().texts)
         EXPECT_EQ(source.text(control), text) << control;
 }
+
+struct EngineNameCase {
+    const char* name;
+    // What the defaults example holds under "engine"; null: no such key, as in older files.
+    nlohmann::ordered_json engine;
+    std::string expected;
+};
+
+class StudyEngineName : public testing::TestWithParam<EngineNameCase> {};
+
+TEST_P(StudyEngineName, IsReadAndWrittenBackWithTheSameStudy) {
+    nlohmann::ordered_json file = nlohmann::ordered_json::parse(exampleText("defaults.orvan"));
+    if (GetParam().engine.is_null())
+        file.erase("engine");
+    else
+        file["engine"] = GetParam().engine;
+    const Study study = readStudy(file.dump(4), "named.orvan");
+    EXPECT_EQ(study.engine, GetParam().expected);
+
+    const Study written = readStudy(writeStudy(study), "named.orvan");
+    EXPECT_EQ(written.engine, GetParam().expected);
+    // Calculate reads the same texts whatever the engine is called.
+    const TableInputSource example = studyInputSource(readStudyFile(examplePath("defaults.orvan")));
+    EXPECT_EQ(studyInputSource(study).texts, example.texts);
+    EXPECT_EQ(studyInputSource(written).texts, example.texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StudyEngineName,
+    testing::Values(EngineNameCase{"FileWithoutAName", nullptr, std::string(kMeasuredEngineName)},
+                    EngineNameCase{"NamedEngine", "Rig engine 2, \"cold\" build",
+                                   "Rig engine 2, \"cold\" build"}),
+    ByCaseName());
 
 struct RoundTripCase {
     const char* name;

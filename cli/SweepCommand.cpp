@@ -1,0 +1,69 @@
+#include "cli/SweepCommand.h"
+
+#include "cli/Failures.h"
+#include "engine/Calculate.h"
+#include "engine/EngineError.h"
+#include "engine/NumberText.h"
+#include "io/ResultExport.h"
+#include "io/Study.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The sweep rows of every value, held: the record they are read from is calculated anew for the
+// next value. Each row is led by the value.
+class HeldRows {
+public:
+    void add(double value, const NumberTable& table) {
+        forEachRow(table, [&](std::span<const std::string_view>, std::span<const double> cells) {
+            rows->emplace_back(1, value);
+            rows->back().insert(rows->back().end(), cells.begin(), cells.end());
+        });
+    }
+
+    NumberTable table(std::string_view key, const std::vector<std::string>& header) const {
+        NumberTable held;
+        held.header = {std::string(key)};
+        held.header.insert(held.header.end(), header.begin(), header.end());
+        held.rowCount = rows->size();
+        held.row = [rows = rows](std::size_t index, std::span<double> cells) {
+            std::copy((*rows)[index].begin(), (*rows)[index].end(), cells.begin());
+        };
+        return held;
+    }
+
+private:
+    std::shared_ptr<std::vector<std::vector<double>>> rows =
+        std::make_shared<std::vector<std::vector<double>>>();
+};
+
+} // namespace
+
+ExitCode runInputSweep(const InputSweep& sweep, TableInputSource source, ResultSelection selection,
+                       ResultFormat format, std::ostream& out, std::ostream& err) {
+    const StudyMode mode = studyModeFromText(source.text(kModeKey));
+    const bool keepsSweeps = selection == ResultSelection::Sweep;
+    auto state = std::make_unique<AnalysisState>();
+    std::vector<SweptDesignPoint> designs;
+    HeldRows rows;
+    for (double value : sweepValues(sweep)) {
+        const std::string text = formatRoundTrip(value, source.separator);
+        source.texts[sweep.key] = text;
+        try {
+            calculate(*state, source);
+        } catch (const EngineError& e) {
+            return reportFailure(err, exitCodeOf(e), sweep.key + "=" + text + ": " + e.what());
+        }
+        designs.push_back({value, designPointValues(*state)});
+        if (keepsSweeps)
+            rows.add(value, sweepTable(*state, mode));
+    }
+    writeSweptResults({sweep.key, source.isMetric, designs,
+                       rows.table(sweep.key, sweepTable(*state, mode).header)},
+                      selection, format, out);
+    return finishOutput(out, err, ExitCode::Success);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/EngineStations.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whether the model can calculate an engine: its station data checked before Calculate, so that
+// the user is told in plain words which station to change rather than shown the floating-point
+// fault it would end in.
+
+// What the station data enter the model with besides themselves: the unit system decides how
+// temperatures are made absolute, the ratios of specific heats enter the efficiencies.
+struct ComponentConstants {
+    bool metric = false;
+    double gamac = 1.4;
+    double gamat = 1.33;
+    double pn = 0.99;
+};
+
+// Refused, with the reason naming the station(s) by their captions ("Pt2.5 must differ from Pt2:
+// ..."), or accepted, with warnings for figures that calculate but are physically odd.
+struct StationVerdict {
+    std::string refusal; // empty: accepted
+    std::vector<std::string> warnings;
+
+    bool accepted() const { return refusal.empty(); }
+};
+
+using StationValues = std::array<double, kStations.size()>;
+
+// Every pressure above 0, every temperature above absolute zero as the model makes it absolute,
+// and every component figure the model derives from them a finite number. Odd but calculable:
+// a polytropic efficiency of a compressor or of the turbine not above 0 or above 1.
+StationVerdict checkStations(const StationValues& values, const ComponentConstants& constants);
+
+// The same from the texts of the station labels by key ("lpt25"), read with the decimal
+// separator; a missing or unreadable text is refused first.
+StationVerdict checkStationTexts(const std::map<std::string, std::string, std::less<>>& texts,
+                                 std::string_view separator, const ComponentConstants& constants);

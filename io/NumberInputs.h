@@ -1,0 +1,20 @@
+#pragma once
+
+#include "io/UnitText.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What each number input of a study is: its meaning, its unit in both unit systems, and the
+// value a freshly opened window holds in each.
+struct NumberInput {
+    std::string_view key;
+    std::string meaning;
+    UnitText unit; // empty for a ratio, an efficiency or a Mach number
+    double britishDefault;
+    double metricDefault; // what the unit switch writes; the British default where it writes none
+};
+
+// Every number input, in the order of kStudyNumberNames.
+std::vector<NumberInput> numberInputs();
