@@ -27,7 +27,7 @@ void TForm1::buildCarpetCommands() {
     SurfaceReferenceCaption = new QLabel(Plot3D1);
     SurfaceReferenceCaption->setObjectName(QStringLiteral("SurfaceReferenceCaption"));
     SurfaceReferenceCaption->setAccessibleName(tr("Reference study"));
-    SurfaceReferenceCaption->setGeometry(112, 6, 490, 18);
+    SurfaceReferenceCaption->setGeometry(136, 6, 466, 18);
     SurfaceReferenceCaption->hide();
     showSurfaceTools();
 }

@@ -124,6 +124,7 @@ void TForm1::buildWindow() {
     buildEnginePage();
     buildExportCommands();
     buildCarpetCommands();
+    buildWhatIfCommands();
     buildStudyCommands();
     buildReferenceCommands();
 

@@ -7,6 +7,7 @@
 #include "inputs/ExitChecks.h"
 #include "inputs/StudyModeSelector.h"
 #include "inputs/UnitSwitch.h"
+#include "inputs/WhatIfPanel.h"
 #include "io/NumberTable.h"
 #include "io/ReferenceStudy.h"
 #include "io/Study.h"
@@ -119,6 +120,15 @@ public:
     const ReferenceStudy* referenceStudy() const { return reference.get(); }
     void CarpetToggleClick();
 
+    // --- What if: an input dragged, the study recalculated and redrawn as it moves ---
+    void WhatIfClick();
+    void whatIfPreview(const QString& key, double value);
+    void whatIfCommitted(const QString& key, double value);
+    void whatIfCancelled(const QString& key, double valueBefore);
+    WhatIfPanel* whatIfPanel() const { return whatIf; }
+    // The calculations the panel asked for: positions dropped while one ran are not among them.
+    int whatIfCalculations = 0;
+
     // --- Input handling ---
     void cmbCondChange();
     void emoExit();
@@ -227,6 +237,8 @@ public:
     // glyphs, and a caption above the charts.
     QAction *KeepReference = nullptr, *OpenReference = nullptr, *RemoveReference = nullptr;
     QLabel *ReferenceCaption = nullptr, *SurfaceReferenceCaption = nullptr;
+    // What if: a glyph on the upper chart and on the surface opens the panel.
+    QAction* WhatIf = nullptr;
 
     // Study files: Ctrl+O, Ctrl+S, Ctrl+Shift+S, and two glyphs on the "Main Inputs" page.
     QAction *OpenStudy = nullptr, *SaveStudy = nullptr, *SaveStudyAs = nullptr;
@@ -261,6 +273,12 @@ private:
     void buildStudyCommands();
     void buildReferenceCommands();
     void buildCarpetCommands();
+    void buildWhatIfCommands();
+    QList<WhatIfPanel::Input> whatIfInputs() const;
+    QString controlText(const QString& key) const;
+    static QString inputText(double value);
+    void writeInput(const QString& key, const QString& text, bool quietly);
+    void calculateAndDraw();
     bool carpetShown() const;
     void showSurfaceTools();
     NumberTable shownCarpet();
@@ -302,6 +320,19 @@ private:
     // The inputs the last Calculate read, which a kept reference holds.
     StudyTexts calculatedTexts;
     std::shared_ptr<const ReferenceStudy> reference;
+    // What the window was before a what-if drag, for Escape to go back to and release to restore
+    // the reference of.
+    struct WhatIfDrag {
+        std::shared_ptr<const ReferenceStudy> reference;
+        bool calculated;
+        bool drawn;
+        bool calculateOffered;
+        bool drawOffered;
+        QString text;     // the input's text
+        QString lastGood; // the text of the last value the model calculated
+    };
+    std::optional<WhatIfDrag> whatIfDrag;
+    WhatIfPanel* whatIf = nullptr;
     // The study file shown and the inputs as it was last opened or saved.
     QString studyPath;
     StudyTexts savedStudyTexts;

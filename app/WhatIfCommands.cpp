@@ -1,0 +1,164 @@
+#include "app/TForm1.h"
+#include "app/WidgetFactory.h"
+#include "engine/EngineError.h"
+#include "engine/NumberText.h"
+#include "inputs/WhatIfPanel.h"
+#include "io/NumberInputs.h"
+#include "present/LineChart.h"
+#include "present/SurfacePlot.h"
+#include "widgets/LocaleText.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTime>
+#include <QToolButton>
+
+// What if: an input dragged across a range recalculates and redraws the study as the slider
+// moves, the study as it was before the drag drawn as the reference; releasing keeps the value
+// as Calculate and Draw would with it typed in.
+
+void TForm1::buildWhatIfCommands() {
+    WhatIf = windowAction(this, "WhatIf",
+                          tr("What if...: drag any input's value and watch the study follow"),
+                          QKeySequence(), ":/assets/what-if.svg");
+    // Beside the glyphs of the upper chart and of the surface.
+    makeActionButton(Chart1, "WhatIfButton", WhatIf, {80, 8})->setAccessibleName(tr("What if"));
+    makeActionButton(Plot3D1, "WhatIfSurfaceButton", WhatIf, {104, 4})
+        ->setAccessibleName(tr("What if"));
+}
+
+// Every number input but the ranges, which shape the study rather than the engine or its flight.
+QList<WhatIfPanel::Input> TForm1::whatIfInputs() const {
+    QList<WhatIfPanel::Input> inputs;
+    for (const NumberInput& input : numberInputs()) {
+        const QString key = QString::fromUtf8(input.key.data(), qsizetype(input.key.size()));
+        if (inputControls.contains(key) && !key.startsWith(QLatin1String("eloop")))
+            inputs.push_back(
+                {key, key + QStringLiteral(": ") + QString::fromStdString(input.meaning)});
+    }
+    return inputs;
+}
+
+void TForm1::WhatIfClick() {
+    if (!whatIf) {
+        whatIf = new WhatIfPanel(this, whatIfInputs(), [this](const QString& key) {
+            return tryParseFloatText(controlText(key).toStdString(), decimalSeparator());
+        });
+        connect(whatIf, &WhatIfPanel::preview, this, &TForm1::whatIfPreview);
+        connect(whatIf, &WhatIfPanel::committed, this, &TForm1::whatIfCommitted);
+        connect(whatIf, &WhatIfPanel::cancelled, this, &TForm1::whatIfCancelled);
+        // Below the charts' upper left corner, where it hides the least of them.
+        whatIf->move(Notebook1->mapToGlobal(QPoint(40, Notebook1->height() - 160)));
+    }
+    whatIf->show();
+    whatIf->raise();
+    whatIf->activateWindow();
+}
+
+QString TForm1::controlText(const QString& key) const {
+    QWidget* control = inputControls.value(key);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* caption = qobject_cast<QLabel*>(control))
+        return caption->text();
+    return {};
+}
+
+QString TForm1::inputText(double value) {
+    return QString::fromStdString(formatRoundTrip(value, decimalSeparator()));
+}
+
+// A text written into an input. While dragging, the input's own reaction to a change
+// (withdrawing the results) is held back: the picture of the last good value stays until the new
+// one is drawn.
+void TForm1::writeInput(const QString& key, const QString& text, bool quietly) {
+    QWidget* control = inputControls.value(key);
+    const QSignalBlocker quiet(quietly ? control : nullptr);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* caption = qobject_cast<QLabel*>(control))
+        caption->setText(text);
+}
+
+// Calculate and Draw as the user clicks them, a drawing on show cleared in between.
+void TForm1::calculateAndDraw() {
+    Button1Click();
+    if (Button3->isEnabled())
+        Button3Click();
+    Button4Click();
+}
+
+void TForm1::whatIfPreview(const QString& key, double value) {
+    if (!whatIfDrag) {
+        whatIfDrag = WhatIfDrag{reference,
+                                Button2->isEnabled(),
+                                Button3->isEnabled(),
+                                Button1->isEnabled(),
+                                Button4->isEnabled(),
+                                controlText(key),
+                                {}};
+        // The study before the drag beneath the live one, when its results are the inputs'.
+        if (Button2->isEnabled())
+            reference = std::make_shared<const ReferenceStudy>(
+                tr("Before the drag").toStdString(), calculatedTexts, decimalSeparator(), state());
+    }
+    ++whatIfCalculations;
+    writeInput(key, inputText(value), true);
+    try {
+        calculateAndDraw();
+        whatIf->showFault({});
+        whatIfDrag->lastGood = controlText(key);
+    } catch (const std::exception& fault) {
+        whatIf->showFault(
+            tr("At %1 = %2: %3").arg(key, controlText(key), QString::fromUtf8(fault.what())));
+        // The record goes back to the values the picture on show was drawn with.
+        if (!whatIfDrag->lastGood.isEmpty()) {
+            writeInput(key, whatIfDrag->lastGood, true);
+            Button1Click();
+            setCommands({.calculate = false, .clearCharts = true, .draw = false});
+        }
+    }
+    showReferenceCaption();
+}
+
+// The value kept: written into its input as if typed, its exit check run, then Calculate and
+// Draw, the user's own reference back in place.
+void TForm1::whatIfCommitted(const QString& key, double value) {
+    if (whatIfDrag) {
+        reference = whatIfDrag->reference;
+        whatIfDrag.reset();
+    }
+    writeInput(key, inputText(value), false);
+    if (auto check = exitHandlers.value(inputControls.value(key)))
+        (this->*check)();
+    ++whatIfCalculations;
+    calculateAndDraw();
+    whatIf->showFault({});
+    showReferenceCaption();
+}
+
+// Escape during a drag: the value, the reference and the picture as they were before it.
+void TForm1::whatIfCancelled(const QString& key, double) {
+    if (!whatIfDrag)
+        return;
+    const WhatIfDrag before = *std::exchange(whatIfDrag, std::nullopt);
+    reference = before.reference;
+    writeInput(key, before.text, true);
+    whatIf->showFault({});
+    if (Button3->isEnabled())
+        Button3Click();
+    if (before.drawn) {
+        calculateAndDraw();
+    } else if (before.calculated) {
+        Button1Click();
+    }
+    setCommands({.calculate = before.calculateOffered,
+                 .showResult = before.calculated,
+                 .clearCharts = before.drawn,
+                 .draw = before.drawOffered});
+    showReferenceCaption();
+}

@@ -1,0 +1,190 @@
+#include "inputs/WhatIfPanel.h"
+
+#include "engine/NumberText.h"
+#include "widgets/LocaleText.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QString numberText(double value) {
+    return QString::fromStdString(formatRoundTrip(value, decimalSeparator()));
+}
+
+std::optional<double> numberOf(const QString& text) {
+    return tryParseFloatText(text.trimmed().toStdString(), decimalSeparator());
+}
+
+QLineEdit* rangeEnd(QWidget* parent, const char* name, const QString& accessibleName) {
+    auto* end = new QLineEdit(parent);
+    end->setObjectName(QLatin1String(name));
+    end->setAccessibleName(accessibleName);
+    end->setMaximumWidth(90);
+    return end;
+}
+
+} // namespace
+
+WhatIfPanel::WhatIfPanel(QWidget* parent, const QList<Input>& choices, ValueReader read)
+    : QWidget(parent, Qt::Tool), readValue(std::move(read)), inputs(new QComboBox(this)),
+      lowEnd(rangeEnd(this, "whatIfLow", tr("Low end of the range"))),
+      highEnd(rangeEnd(this, "whatIfHigh", tr("High end of the range"))),
+      positions(new QSlider(Qt::Horizontal, this)), shownValue(new QLabel(this)),
+      faultLine(new QLabel(this)) {
+    setObjectName(QStringLiteral("WhatIfPanel"));
+    setWindowTitle(tr("What if"));
+    inputs->setObjectName(QStringLiteral("whatIfInput"));
+    inputs->setAccessibleName(tr("Input"));
+    for (const Input& choice : choices)
+        inputs->addItem(choice.caption, choice.key);
+    positions->setObjectName(QStringLiteral("whatIfSlider"));
+    positions->setAccessibleName(tr("Value"));
+    positions->setRange(0, kWhatIfPositions);
+    positions->setPageStep(kWhatIfPositions / 20);
+    positions->setToolTip(tr("Drag to recalculate and redraw as you go; release to keep the "
+                             "value, Escape while dragging to go back"));
+    shownValue->setObjectName(QStringLiteral("whatIfValue"));
+    faultLine->setObjectName(QStringLiteral("whatIfFault"));
+    faultLine->setWordWrap(true);
+    faultLine->setStyleSheet(QStringLiteral("color: #b00020"));
+
+    auto* ends = new QHBoxLayout;
+    ends->addWidget(lowEnd);
+    ends->addWidget(positions, 1);
+    ends->addWidget(highEnd);
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    form->addRow(tr("Input"), inputs);
+    layout->addLayout(form);
+    layout->addLayout(ends);
+    layout->addWidget(shownValue);
+    layout->addWidget(faultLine);
+    resize(480, sizeHint().height());
+
+    connect(inputs, &QComboBox::activated, this,
+            [this] { pickInput(inputs->currentData().toString()); });
+    connect(positions, &QSlider::valueChanged, this, &WhatIfPanel::positionChanged);
+    connect(positions, &QSlider::sliderPressed, this, [this] {
+        dragCancelled = false;
+        valueBefore = value();
+    });
+    connect(positions, &QSlider::sliderReleased, this, &WhatIfPanel::released);
+    for (QLineEdit* end : {lowEnd, highEnd})
+        connect(end, &QLineEdit::editingFinished, this, &WhatIfPanel::rangeEdited);
+    if (!choices.isEmpty())
+        pickInput(choices.first().key);
+}
+
+QString WhatIfPanel::input() const {
+    return inputs->currentData().toString();
+}
+
+void WhatIfPanel::pickInput(const QString& key) {
+    inputs->setCurrentIndex(inputs->findData(key));
+    const double current = readValue(key).value_or(0);
+    valueBefore = current;
+    showFault({});
+    setRange(rangeAround(current));
+    const QSignalBlocker quiet(positions);
+    positions->setValue(positionOf(sweep, current));
+    showValue();
+}
+
+void WhatIfPanel::setRange(const WhatIfRange& range) {
+    sweep = range;
+    lowEnd->setText(numberText(range.low));
+    highEnd->setText(numberText(range.high));
+    showValue();
+}
+
+// An end typed that is no number, or that leaves no range, goes back to what it was; the slider
+// keeps its value where the new range holds it.
+void WhatIfPanel::rangeEdited() {
+    const std::optional<double> low = numberOf(lowEnd->text());
+    const std::optional<double> high = numberOf(highEnd->text());
+    if (!low || !high || !(*high > *low)) {
+        setRange(sweep);
+        return;
+    }
+    const double kept = value();
+    setRange({*low, *high});
+    const QSignalBlocker quiet(positions);
+    positions->setValue(positionOf(sweep, kept));
+    showValue();
+}
+
+double WhatIfPanel::value() const {
+    return valueAtPosition(sweep, positions->value());
+}
+
+void WhatIfPanel::showValue() {
+    shownValue->setText(input() + QStringLiteral(" = ") + numberText(value()));
+}
+
+void WhatIfPanel::showFault(const QString& message) {
+    faultLine->setText(message);
+    faultLine->setVisible(!message.isEmpty());
+}
+
+QString WhatIfPanel::fault() const {
+    return faultLine->text();
+}
+
+void WhatIfPanel::positionChanged() {
+    showValue();
+    if (dragCancelled)
+        return;
+    if (!positions->isSliderDown()) {
+        // A step from the keyboard or a click beside the handle is a finished change.
+        reportPending = false;
+        valueBefore = value();
+        emit committed(input(), value());
+        return;
+    }
+    if (reportPending)
+        return;
+    reportPending = true;
+    QTimer::singleShot(0, this, &WhatIfPanel::reportLatest);
+}
+
+void WhatIfPanel::reportLatest() {
+    if (!reportPending || dragCancelled)
+        return;
+    reportPending = false;
+    emit preview(input(), value());
+}
+
+void WhatIfPanel::released() {
+    reportPending = false;
+    if (dragCancelled)
+        return;
+    valueBefore = value();
+    emit committed(input(), value());
+}
+
+void WhatIfPanel::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (positions->isSliderDown() && !dragCancelled) {
+        dragCancelled = true;
+        reportPending = false;
+        {
+            const QSignalBlocker quiet(positions);
+            positions->setValue(positionOf(sweep, valueBefore));
+        }
+        showValue();
+        emit cancelled(input(), valueBefore);
+        return;
+    }
+    hide();
+}

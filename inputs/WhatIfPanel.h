@@ -1,0 +1,75 @@
+#pragma once
+
+#include "io/WhatIfRange.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+
+// "What if": a small tool window in which the user picks a number input and drags a slider
+// across a range around its value (±20 % at first; both ends editable). It knows nothing of the
+// window: it reads an input's value through a function and reports what the user does.
+//  - While the slider is dragged, preview() reports the latest position at most once per turn of
+//    the event loop: positions the receiver cannot keep up with are dropped, never queued.
+//  - Releasing the slider, or moving it with the keyboard, reports committed().
+//  - Escape during a drag reports cancelled() with the value before the drag and puts the slider
+//    back; Escape otherwise closes the panel.
+class WhatIfPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Input {
+        QString key;     // the control's name ("epn")
+        QString caption; // what the list shows
+    };
+    using ValueReader = std::function<std::optional<double>(const QString& key)>;
+
+    WhatIfPanel(QWidget* parent, const QList<Input>& inputs, ValueReader read);
+
+    // Picks an input by key and sets the slider around its value.
+    void pickInput(const QString& key);
+    QString input() const;
+    WhatIfRange range() const { return sweep; }
+    void setRange(const WhatIfRange& range);
+    double value() const;
+    QSlider* slider() const { return positions; }
+
+    // The model's fault at the value shown, or none.
+    void showFault(const QString& message);
+    QString fault() const;
+
+signals:
+    void preview(const QString& key, double value);
+    void committed(const QString& key, double value);
+    void cancelled(const QString& key, double valueBefore);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void positionChanged();
+    void reportLatest();
+    void released();
+    void rangeEdited();
+    void showValue();
+
+    ValueReader readValue;
+    QComboBox* inputs;
+    QLineEdit* lowEnd;
+    QLineEdit* highEnd;
+    QSlider* positions;
+    QLabel* shownValue;
+    QLabel* faultLine;
+    WhatIfRange sweep{0, 1};
+    double valueBefore = 0;
+    bool reportPending = false;
+    bool dragCancelled = false;
+};
