@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -113,7 +114,7 @@ private slots:
                                    .arg(current >= reference ? "+" : "")
                                    .arg(current - reference, 0, 'f', 2)),
                  qPrintable(text));
-        QVERIFY(readoutAtPoint(shown, Curves::Reference, 2, 16)
+        QVERIFY(readoutAtPoint(shown, Curves::Reference, 2, clearestReferencePoint(shown, 2))
                     .startsWith(QLatin1String("Reference:   alpha=1.1")));
 
         // Pictures of the chart carry the reference's dashed curves; without it, no dashes.
@@ -283,6 +284,34 @@ private slots:
     }
 
 private:
+    static QPointF onScreen(LineChart& chart, Curves curves, int curve, int point) {
+        QChart& plot = *chart.chart();
+        const QPointF inChart =
+            plot.mapToPosition(pointOf(chart, curves, curve, point), plot.series().first());
+        return chart.viewportTransform().map(plot.mapToScene(inChart));
+    }
+
+    // The point of a reference curve farthest on screen from every point of the study's, so that
+    // a pointer on it meets the reference's point, not one of the study's a pixel away.
+    static int clearestReferencePoint(LineChart& chart, int curve) {
+        int clearest = 0;
+        double farthest = -1;
+        for (int point = 0; point < chart.referenceCurves().points()[curve].size(); ++point) {
+            double nearest = std::numeric_limits<double>::infinity();
+            for (int other = 0; other < chart.curveCount(); ++other)
+                for (int p = 0; p < chart.curve(other)->count(); ++p)
+                    nearest =
+                        std::min(nearest, QLineF(onScreen(chart, Curves::Reference, curve, point),
+                                                 onScreen(chart, Curves::Study, other, p))
+                                              .length());
+            if (nearest > farthest) {
+                farthest = nearest;
+                clearest = point;
+            }
+        }
+        return clearest;
+    }
+
     static QString readoutAtPoint(LineChart& chart, Curves curves, int curve, int point) {
         QChart& plot = *chart.chart();
         const QPointF inChart =
