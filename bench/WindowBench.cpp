@@ -5,14 +5,16 @@
 // first of a session, after the study mode became "Both", and the later ones), Show Result with
 // 100 rows until the table has painted, and 1,000 cycles of Draw and Clear Charts (live curves,
 // resident memory); with a reference study kept: Draw and the read-out, and the carpet plot until
-// painted. Prints the median of each timing, wall-clock and CPU; arguments choose the
-// measurements (show-result, draw-charts, readout, reference, carpet, first-draw, draw-surface,
-// cycles), all run without any. A first Draw is measured in fresh processes (--once NAME runs one).
+// painted; a what-if slider step until painted. Prints the median of each timing, wall-clock and
+// CPU; arguments choose the measurements (show-result, draw-charts, readout, reference, carpet,
+// whatif, first-draw, draw-surface, cycles), all run without any. A first Draw is measured in fresh
+// processes (--once NAME runs one).
 
 #include "WindowProbes.h"
 #include "app/OrvanApplication.h"
 #include "app/TForm1.h"
 #include "engine/StudyAxes.h"
+#include "inputs/WhatIfPanel.h"
 #include "present/CarpetChart.h"
 #include "present/LineChart.h"
 #include "present/NumberAxis.h"
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -292,6 +295,54 @@ void benchReadoutWithReference(TForm1& window) {
     window.RemoveReference->trigger();
 }
 
+// A what-if slider step, from the slider's move until both charts have painted the study
+// recalculated at the new value, the study before the drag drawn beneath: how many pictures a
+// second a drag shows.
+void measureWhatIf(TForm1& window, const QString& what, double targetMs) {
+    window.Button4->click();
+    settle();
+    window.WhatIf->trigger();
+    WhatIfPanel& panel = *window.whatIfPanel();
+    panel.pickInput(QStringLiteral("epn"));
+    QSlider& slider = *panel.slider();
+    slider.setSliderDown(true);
+    std::vector<Timing> runs;
+    for (int run = 0; run < 31; ++run) {
+        EventWatch paint1(window.Chart1->viewport(), QEvent::Paint);
+        EventWatch paint2(window.Chart2->viewport(), QEvent::Paint);
+        const int calculations = window.whatIfCalculations;
+        const Timing timing = timeUntil(
+            [&] { slider.setValue(slider.value() + (run % 2 ? 9 : -9)); },
+            [&] { return window.whatIfCalculations > calculations && paint1.seen && paint2.seen; });
+        if (window.Chart1->referenceCurveCount() != window.Chart1->curveCount()) {
+            std::printf("the study before the drag is not drawn beneath\n");
+            std::exit(1);
+        }
+        if (run > 0)
+            runs.push_back(timing);
+    }
+    slider.setSliderDown(false);
+    settle();
+    panel.hide();
+    report(qPrintable(what), runs, targetMs);
+    window.Button3->click();
+    settle();
+}
+
+void benchWhatIf(TForm1& window) {
+    calculateStudy(window, "Mo");
+    measureWhatIf(window, QStringLiteral("What if, 2 x (100 + 100) x 100, slider step to painted"),
+                  50);
+    window.epn->setText(QStringLiteral("0.99"));
+    for (const auto& [name, text] : defaultInputs().texts)
+        if (auto* edit = qobject_cast<QLineEdit*>(
+                window.controlsByName().value(QString::fromStdString(name))))
+            edit->setText(QString::fromStdString(text));
+    window.Button1->click();
+    measureWhatIf(window, QStringLiteral("What if, default study, slider step to painted"),
+                  1000.0 / 60);
+}
+
 // The carpet glyph clicked over a drawn 100 x 100 study (with a reference, whose carpet is drawn
 // too) until the carpet has painted; clicked again, the surface comes back.
 void benchCarpet(TForm1& window) {
@@ -447,6 +498,7 @@ int main(int argc, char** argv) {
         {"reference", benchDrawChartsWithReference},
         {"reference", benchReadoutWithReference},
         {"carpet", benchCarpet},
+        {"whatif", benchWhatIf},
         {"first-draw", [argv](TForm1&) { benchFirstDraws(argv[0]); }},
         {"draw-surface", benchDrawSurface},
         {"cycles", benchDrawClearCycles},
