@@ -5,17 +5,20 @@
 
 #include "app/OrvanApplication.h"
 #include "app/TForm1.h"
+#include "inputs/WhatIfPanel.h"
 #include "present/SurfacePlot.h"
 
 #include <QToolButton>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -29,9 +32,17 @@ void settle() {
         QTest::qWait(25);
 }
 
-bool take(TForm1& window, const QDir& folder, const char* name) {
+// The window, and the tool windows over it where `withTools`, as they stand on the screen.
+bool take(TForm1& window, const QDir& folder, const char* name, bool withTools = false) {
     settle();
-    const QPixmap shot = window.screen()->grabWindow(window.winId());
+    QRect area = window.frameGeometry();
+    if (withTools)
+        for (QWidget* tool : QApplication::topLevelWidgets())
+            if (tool != &window && tool->isVisible())
+                area |= tool->frameGeometry();
+    const QPixmap shot =
+        withTools ? window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                  : window.screen()->grabWindow(window.winId());
     const QString path = folder.filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
     const bool saved = shot.save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
@@ -66,6 +77,19 @@ int main(int argc, char** argv) {
 
     window.Button2->click();
     ok &= take(window, folder, "results");
+
+    // What if: the nozzle pressure ratio dragged down, the study before the drag beneath.
+    window.showPage(MainPage::MainInputs);
+    window.WhatIf->trigger();
+    WhatIfPanel& panel = *window.whatIfPanel();
+    panel.pickInput(QStringLiteral("epn"));
+    panel.slider()->setSliderDown(true);
+    panel.slider()->setValue(200);
+    ok &= take(window, folder, "what-if", true);
+    QTest::keyClick(&panel, Qt::Key_Escape); // back to the value before the drag
+    QTest::keyClick(&panel, Qt::Key_Escape); // and the panel closed
+    panel.slider()->setSliderDown(false);
+    window.Button3->click();
 
     // The study kept as reference, then the same engine flying lower with a lossier nozzle
     // drawn over it.
