@@ -1,14 +1,18 @@
 #include "inputs/EngineDataDialog.h"
 
 #include "engine/NumberText.h"
+#include "inputs/StationClipboard.h"
 #include "widgets/LocaleText.h"
 
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -25,10 +29,6 @@ QString fromView(std::string_view text) {
 // Shown as a stored number is, so that a value left alone is taken back as the very same double.
 QString valueText(double value) {
     return QString::fromStdString(formatRoundTrip(value, decimalSeparator()));
-}
-
-std::string_view stationUnit(const Station& station) {
-    return station.quantity == StationQuantity::Pressure ? "psia" : "°F";
 }
 
 QTableWidgetItem* fixedCell(std::string_view text) {
@@ -104,6 +104,13 @@ EngineDataDialog::EngineDataDialog(QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &EngineDataDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &EngineDataDialog::reject);
 
+    // An edit field that has the focus copies and pastes its own text; elsewhere in the dialog
+    // the keys take the whole station table.
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+            &EngineDataDialog::copyStations);
+    connect(new QShortcut(QKeySequence::Paste, this), &QShortcut::activated, this,
+            &EngineDataDialog::pasteStations);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(nameRow);
     layout->addWidget(stations);
@@ -178,6 +185,26 @@ void EngineDataDialog::showStationValues(const StationValues& values) {
 void EngineDataDialog::restoreMeasuredEngine() {
     nameEdit->setText(fromView(kMeasuredEngineName));
     showStationValues(EngineData().values);
+    showMessage({});
+}
+
+void EngineDataDialog::copyStations() const {
+    std::array<std::string, kStations.size()> texts;
+    for (std::size_t i = 0; i < kStations.size(); ++i)
+        texts[i] = cellText(stations, i);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(stationCopyText(texts)));
+}
+
+void EngineDataDialog::pasteStations() {
+    const StationPaste paste =
+        readStationPaste(QGuiApplication::clipboard()->text().toStdString(), decimalSeparator());
+    if (!paste.taken()) {
+        showMessage(QString::fromStdString(paste.problem));
+        return;
+    }
+    for (std::size_t i = 0; i < kStations.size(); ++i)
+        if (paste.values[i])
+            stations->item(int(i), kValueColumn)->setText(valueText(*paste.values[i]));
     showMessage({});
 }
 

@@ -17,7 +17,8 @@ class QTableWidget;
 // Edits an engine: its name and its station values, in the units the station captions give them
 // (psia and °F in either unit system). OK takes only data the model can calculate: a refusal is
 // shown in the message line and keeps the dialog open; odd but calculable data are taken at the
-// second OK, once their warnings have been shown.
+// second OK, once their warnings have been shown. Ctrl+V takes station values copied from a
+// spreadsheet, Ctrl+C copies the station table.
 class EngineDataDialog : public QDialog {
     Q_OBJECT
 
@@ -31,7 +32,7 @@ public:
 
     // The engine given, or the one OK took.
     EngineData engine() const { return taken; }
-    // The message line: a refusal or warnings; empty when none.
+    // The message line: a refusal, warnings, or what was wrong with a paste; empty when none.
     QString message() const;
 
     // Edits `current` in a modal dialog; the engine OK took, or none when the user cancelled.
@@ -43,6 +44,8 @@ public:
 private:
     void showStationValues(const StationValues& values);
     void restoreMeasuredEngine();
+    void copyStations() const;
+    void pasteStations();
     void showMessage(const QString& text);
     std::map<std::string, std::string, std::less<>> stationTexts() const;
 

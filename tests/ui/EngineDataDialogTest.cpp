@@ -1,7 +1,8 @@
 // The engine data dialog as a user drives it, without the main window: values typed into the
 // station table and taken back to the bit, the refusals that keep the dialog open, warnings that
-// take a second OK, the measured engine restored, and the modal edit() ended each way. The whole
-// test runs again in a process whose locale writes a decimal comma.
+// take a second OK, the measured engine restored, spreadsheet text pasted and copied, and the
+// modal edit() ended each way. The whole test runs again in a process whose locale writes a
+// decimal comma.
 
 #include "inputs/EngineDataDialog.h"
 #include "engine/NumberText.h"
@@ -11,6 +12,7 @@
 #include "widgets/LocaleText.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,6 +141,13 @@ void typeName(QDialog& dialog, const QString& name) {
 
 void clickOk(QDialog& dialog) {
     QTest::mouseClick(dialogButton(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+void pressInTable(QDialog& dialog, QKeySequence::StandardKey command) {
+    QTableWidget* table = stationTable(dialog);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(0, 0)).center());
+    QTest::keySequence(table, QKeySequence(command));
 }
 
 // What a user does in a dialog that is open, in this order: "OK", "Cancel", "Escape", or a
@@ -363,6 +372,97 @@ private slots:
         clickOk(dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         compareEngines(dialog.engine(), measured);
+    }
+
+    void pasteFillsStations_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<StationChanges>("pasted");
+
+        QTest::newRow("stations in any order") << "Tt4\t1700\nlpt25\t61.5\n"
+                                               << StationChanges{{"ltt4", 1700}, {"lpt25", 61.5}};
+        QTest::newRow("header, units and CRLF")
+            << "Station\tValue\tUnit\r\nPt3\t240\tpsia\r\ntt6A\t900.25\t°F\r\n"
+            << StationChanges{{"lpt3", 240}, {"ltt6a", 900.25}};
+        QTest::newRow("user's separator")
+            << "Pt13\t" + local(QStringLiteral("28.125")) << StationChanges{{"lpt13", 28.125}};
+        StationChanges column;
+        QString columnText;
+        for (const Station& station : kStations) {
+            column[std::string(station.key)] = station.measured + 0.5;
+            columnText += QString::number(station.measured + 0.5, 'g', 17) + QLatin1Char('\n');
+        }
+        QTest::newRow("one column in the dialog's order") << columnText << column;
+    }
+
+    void pasteFillsStations() {
+        QFETCH(QString, clipboard);
+        QFETCH(StationChanges, pasted);
+        const EngineData rig = engineWith("Rig engine", {});
+        EngineDataDialog dialog;
+        dialog.setEngine(rig);
+        QVERIFY(showActive(dialog));
+        QApplication::clipboard()->setText(clipboard);
+
+        pressInTable(dialog, QKeySequence::Paste);
+
+        const EngineData expected = engineWith("Rig engine", pasted);
+        QCOMPARE(dialog.message(), QString());
+        QCOMPARE(shownValues(dialog), shownTexts(expected.values));
+        clickOk(dialog);
+        QVERIFY2(dialog.result() == QDialog::Accepted, qPrintable(dialog.message()));
+        compareEngines(dialog.engine(), expected);
+    }
+
+    void badPasteChangesNothing_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("unknown station")
+            << "Pt3\t240\nPt9\t12\n"
+            << "'Pt9' names no station; a row starts with a station such as Pt2.5.";
+        QTest::newRow("short column") << "14.7\n60\n233\n"
+                                      << "A column of values needs one for each of the 14 "
+                                         "stations, in the dialog's order; the pasted column has "
+                                         "3.";
+        QTest::newRow("no number") << "Pt3\t240\nTt3\tabc"
+                                   << "Tt3: 'abc' is not a number.";
+        QTest::newRow("station twice") << "Pt3\t240\npt3\t250"
+                                       << "Pt3 is pasted twice.";
+        QTest::newRow("header only") << "Station\tValue\n"
+                                     << "The clipboard holds no station values.";
+    }
+
+    void badPasteChangesNothing() {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, message);
+        EngineDataDialog dialog;
+        QVERIFY(showActive(dialog));
+        const QStringList before = shownValues(dialog);
+        QApplication::clipboard()->setText(clipboard);
+
+        pressInTable(dialog, QKeySequence::Paste);
+
+        QCOMPARE(dialog.message(), message);
+        QCOMPARE(shownValues(dialog), before);
+    }
+
+    void copiedTablePastesBack() {
+        const EngineData rig =
+            engineWith("Rig engine", {{"lpt2", 14.7 + 1e-14}, {"ltt3", 1.0 / 3.0 + 800}});
+        EngineDataDialog dialog;
+        dialog.setEngine(rig);
+        QVERIFY(showActive(dialog));
+
+        pressInTable(dialog, QKeySequence::Copy);
+        const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+        pressInTable(dialog, QKeySequence::Paste);
+
+        QCOMPARE(lines.first(), QStringLiteral("Station\tValue\tUnit"));
+        QCOMPARE(lines.at(1), QStringLiteral("Pt2\t") + shownTexts(rig.values).first() +
+                                  QStringLiteral("\tpsia"));
+        QCOMPARE(dialog.message(), QString());
+        QCOMPARE(shownValues(dialog), shownTexts(rig.values));
     }
 
     void keyboardAndAssistiveTools() {
