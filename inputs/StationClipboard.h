@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/EngineStations.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Station values as a spreadsheet copies and pastes them: one row a line, fields separated by
+// tabs.
+
+// The unit a station's caption gives its value in, whatever the unit system.
+std::string_view stationUnit(const Station& station);
+
+// The station table as "Station\tValue\tUnit" rows under that header line, each value text as
+// the user reads it, so that a paste takes them back.
+std::string stationCopyText(const std::array<std::string, kStations.size()>& valueTexts);
+
+// What a paste gives: a value for some of the stations (by their place in kStations), or, when
+// the text cannot be taken as a whole, what was wrong with it.
+struct StationPaste {
+    std::array<std::optional<double>, kStations.size()> values;
+    std::string problem; // empty: the values are to be taken
+
+    bool taken() const { return problem.empty(); }
+};
+
+// Reads pasted text in either of two forms. Rows of a station, named by its caption or key in any
+// case, and its value, in any order and for any of the stations; further fields are ignored, and
+// a first line that names no station and holds no number is a header. Or one column of a value
+// for every station, in the order of kStations. Numbers are written with '.' or with
+// `decimalSeparator`.
+StationPaste readStationPaste(std::string_view text, std::string_view decimalSeparator);
