@@ -125,6 +125,7 @@ void TForm1::buildWindow() {
     buildExportCommands();
     buildCarpetCommands();
     buildWhatIfCommands();
+    buildEngineDataCommands();
     buildStudyCommands();
     buildReferenceCommands();
 
@@ -164,9 +165,10 @@ void TForm1::buildConstantsPage() {
 
     // The duct's first row repeats the station 2 figures for the eye; nothing reads them.
     GroupBox2 = makeGroup(TabSheet1, "GroupBox2", QStringLiteral(" DUCT : "), {8, 224, 361, 89});
-    stationRow(GroupBox2, QStringLiteral("Pt2     ="), nullptr, "14.7", psia, 46, 86, 117, 29);
-    stationRow(GroupBox2, QStringLiteral("Tt2     ="), nullptr, "59", fahrenheit, 222, 262, 293,
-               29);
+    ductPt2 =
+        stationRow(GroupBox2, QStringLiteral("Pt2     ="), nullptr, "14.7", psia, 46, 86, 117, 29);
+    ductTt2 = stationRow(GroupBox2, QStringLiteral("Tt2     ="), nullptr, "59", fahrenheit, 222,
+                         262, 293, 29);
     lpt13 = stationRow(GroupBox2, QStringLiteral("Pt13   ="), "lpt13", "28", psia, 46, 86, 117, 56);
     ltt13 = stationRow(GroupBox2, QStringLiteral("Tt13   ="), "ltt13", "190", fahrenheit, 222, 262,
                        293, 56);

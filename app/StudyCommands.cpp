@@ -90,6 +90,7 @@ void TForm1::openStudyFile(const QString& path) {
     }
     showUnitCaptions(unitControls(), study.metric);
     showStudyTexts(*this, texts);
+    showEngineName(QString::fromStdString(study.engine));
     showStudyMode(studyModeControls(), cmbCond->currentText());
     ResetOnInputChange();
     studyPath = path;
@@ -108,8 +109,9 @@ bool TForm1::saveStudy(QString path) {
         path = choice.fileName;
     }
     const StudyTexts texts = shownStudyTexts(*this);
-    const std::string text = writeStudy(
-        studyFromTexts(texts, units->isChecked(), decimalSeparator(), path.toStdString()));
+    Study study = studyFromTexts(texts, units->isChecked(), decimalSeparator(), path.toStdString());
+    study.engine = engineName.toStdString();
+    const std::string text = writeStudy(study);
     saveFileAtomically(path, [&text](QIODevice& device) {
         return device.write(text.data(), qint64(text.size())) == qint64(text.size());
     });

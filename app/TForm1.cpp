@@ -54,6 +54,7 @@ void TForm1::bindEvents() {
     bind(CopySurface, &QToolButton::clicked, &TForm1::CopySurfaceClick);
     bind(CarpetToggle, &QToolButton::toggled, &TForm1::CarpetToggleClick);
     bind(WhatIf, &QAction::triggered, &TForm1::WhatIfClick);
+    bind(EngineDataCommand, &QAction::triggered, &TForm1::EngineDataClick);
     bind(SaveResultsCsv, &QAction::triggered, &TForm1::SaveResultsCsvClick);
     bind(CopyDesignPoint, &QAction::triggered, &TForm1::CopyDesignPointClick);
     bind(CompareDesignPoint, &QAction::triggered, &TForm1::CompareDesignPointClick);

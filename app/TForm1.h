@@ -2,6 +2,7 @@
 
 #include "app/WindowPages.h"
 #include "engine/AnalysisState.h"
+#include "engine/EngineStations.h"
 #include "engine/StudyAxes.h"
 #include "extras/EngineIllustration.h"
 #include "inputs/ExitChecks.h"
@@ -120,6 +121,11 @@ public:
     const ReferenceStudy* referenceStudy() const { return reference.get(); }
     void CarpetToggleClick();
 
+    // --- The engine's station data, edited ---
+    void EngineDataClick();
+    // The engine whose station values the captions show.
+    EngineData shownEngine() const;
+
     // --- What if: an input dragged, the study recalculated and redrawn as it moves ---
     void WhatIfClick();
     void whatIfPreview(const QString& key, double value);
@@ -184,6 +190,11 @@ public:
               *ehpr = nullptr, *eettam = nullptr, *eettab = nullptr, *epd = nullptr, *epn = nullptr,
               *epfn = nullptr;
     QLabel *Label61 = nullptr, *Label60 = nullptr, *Label63 = nullptr;
+    // The duct's repeat of the station 2 captions.
+    QLabel *ductPt2 = nullptr, *ductTt2 = nullptr;
+    // "Engine data...": a glyph above the station data, and the engine's name beside it.
+    QAction* EngineDataCommand = nullptr;
+    QLabel* EngineName = nullptr;
 
     // Page "Main Inputs".
     QLineEdit *emo = nullptr, *eto = nullptr, *ealpha = nullptr;
@@ -274,6 +285,9 @@ private:
     void buildReferenceCommands();
     void buildCarpetCommands();
     void buildWhatIfCommands();
+    void buildEngineDataCommands();
+    void showEngineName(const QString& name);
+    QLabel* stationCaption(std::string_view key) const;
     QList<WhatIfPanel::Input> whatIfInputs() const;
     QString controlText(const QString& key) const;
     static QString inputText(double value);
@@ -333,6 +347,7 @@ private:
     };
     std::optional<WhatIfDrag> whatIfDrag;
     WhatIfPanel* whatIf = nullptr;
+    QString engineName;
     // The study file shown and the inputs as it was last opened or saved.
     QString studyPath;
     StudyTexts savedStudyTexts;
