@@ -10,7 +10,8 @@
 
 // The study files of examples/, which the tests open as a user would.
 inline constexpr const char* kExampleStudies[] = {"defaults.orvan", "metric.orvan",
-                                                  "both-100x100.orvan"};
+                                                  "both-100x100.orvan", "civil-high-bypass.orvan",
+                                                  "military-low-bypass.orvan"};
 
 inline std::string examplePath(const std::string& name) {
     return std::string(ORVAN_EXAMPLES_DIR) + "/" + name;
