@@ -6,14 +6,16 @@
 // 100 rows until the table has painted, and 1,000 cycles of Draw and Clear Charts (live curves,
 // resident memory); with a reference study kept: Draw and the read-out, and the carpet plot until
 // painted; a what-if slider step until painted. Prints the median of each timing, wall-clock and
-// CPU; arguments choose the measurements (show-result, draw-charts, readout, reference, carpet,
-// whatif, first-draw, draw-surface, cycles), all run without any. A first Draw is measured in fresh
+// CPU; and the engine-data dialog's OK until the captions painted. Arguments choose the
+// measurements (show-result, draw-charts, readout, reference, carpet, whatif, engine-data,
+// first-draw, draw-surface, cycles), all run without any. A first Draw is measured in fresh
 // processes (--once NAME runs one).
 
 #include "WindowProbes.h"
 #include "app/OrvanApplication.h"
 #include "app/TForm1.h"
 #include "engine/StudyAxes.h"
+#include "inputs/EngineDataDialog.h"
 #include "inputs/WhatIfPanel.h"
 #include "present/CarpetChart.h"
 #include "present/LineChart.h"
@@ -23,8 +25,12 @@
 
 #include <Q3DSurface>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
@@ -37,6 +43,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -343,6 +350,38 @@ void benchWhatIf(TForm1& window) {
                   1000.0 / 60);
 }
 
+// "Engine data...": from the dialog's OK, with a new burner-exit pressure typed, until the
+// "Constants" page has painted the captions of the new engine.
+void benchEngineData(TForm1& window) {
+    window.showPage(MainPage::Constants);
+    settle();
+    std::vector<Timing> runs;
+    for (int run = 0; run < 21; ++run) {
+        EventWatch paint(window.lpt4, QEvent::Paint);
+        const QString pressure = QString::number(230 + run);
+        Timing timing;
+        QElapsedTimer wall;
+        std::clock_t cpuStart = 0;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<EngineDataDialog*>(QApplication::activeModalWidget());
+            auto* stations = dialog->findChild<QTableWidget*>(QStringLiteral("engineStations"));
+            stations->item(3, 2)->setText(pressure); // Pt4
+            wall.start();
+            cpuStart = std::clock();
+            dialog->accept();
+        });
+        window.EngineDataCommand->trigger();
+        while (!(paint.seen && window.lpt4->text() == pressure))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        timing.wallMs = wall.nsecsElapsed() / 1e6;
+        timing.cpuMs = double(std::clock() - cpuStart) * 1000 / CLOCKS_PER_SEC;
+        if (run > 0)
+            runs.push_back(timing);
+        settle();
+    }
+    report("Engine data, OK until the captions have painted", runs, 20);
+}
+
 // The carpet glyph clicked over a drawn 100 x 100 study (with a reference, whose carpet is drawn
 // too) until the carpet has painted; clicked again, the surface comes back.
 void benchCarpet(TForm1& window) {
@@ -499,6 +538,7 @@ int main(int argc, char** argv) {
         {"reference", benchReadoutWithReference},
         {"carpet", benchCarpet},
         {"whatif", benchWhatIf},
+        {"engine-data", benchEngineData},
         {"first-draw", [argv](TForm1&) { benchFirstDraws(argv[0]); }},
         {"draw-surface", benchDrawSurface},
         {"cycles", benchDrawClearCycles},
