@@ -27,6 +27,8 @@ void TForm1::buildEngineDataCommands() {
     EngineName = new QLabel(TabSheet1);
     EngineName->setObjectName(QStringLiteral("EngineName"));
     EngineName->setGeometry(12, 1, 330, 15);
+    EngineName->setToolTip(tr("The engine whose station data the captions show; the glyph at the "
+                              "right edits them"));
     showEngineName(QString::fromUtf8(kMeasuredEngineName.data(), kMeasuredEngineName.size()));
 }
 

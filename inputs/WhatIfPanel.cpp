@@ -27,6 +27,8 @@ QLineEdit* rangeEnd(QWidget* parent, const char* name, const QString& accessible
     auto* end = new QLineEdit(parent);
     end->setObjectName(QLatin1String(name));
     end->setAccessibleName(accessibleName);
+    end->setToolTip(accessibleName +
+                    QObject::tr(" the slider sweeps; type another and press Enter"));
     end->setMaximumWidth(90);
     return end;
 }
@@ -43,6 +45,8 @@ WhatIfPanel::WhatIfPanel(QWidget* parent, const QList<Input>& choices, ValueRead
     setWindowTitle(tr("What if"));
     inputs->setObjectName(QStringLiteral("whatIfInput"));
     inputs->setAccessibleName(tr("Input"));
+    inputs->setToolTip(tr("The input the slider changes: a constant, the flight condition or a "
+                          "station value"));
     for (const Input& choice : choices)
         inputs->addItem(choice.caption, choice.key);
     positions->setObjectName(QStringLiteral("whatIfSlider"));
