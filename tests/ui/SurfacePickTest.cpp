@@ -31,26 +31,27 @@ private slots:
         Q3DCamera* camera = graph->scene()->activeCamera();
         camera->setCameraPreset(Q3DCamera::CameraPresetDirectlyAbove);
         // The view answers a click at its next frame, and only frames after the camera has
-        // moved pick from above: the click is repeated until one does.
+        // moved pick from above: the click is repeated until one does. A software renderer on a
+        // loaded machine can take seconds for those frames.
         const QPoint middle(graph->width() / 2, graph->height() / 2);
         const auto clickMiddle = [&] {
             QTest::mouseClick(graph, Qt::LeftButton, {}, middle);
             return plot.pickedCell();
         };
-        QTRY_COMPARE(clickMiddle(), std::optional<QPoint>(QPoint(11, 15)));
+        QTRY_COMPARE_WITH_TIMEOUT(clickMiddle(), std::optional<QPoint>(QPoint(11, 15)), 30000);
         const double value = window.state().gridfmo[14][10];
         QCOMPARE(plot.pickedText(), QStringLiteral("Mo = 0.5   alpha = 1.4   F/mo = %1 lbf.s/lbm")
                                         .arg(QString::fromStdString(formatFixed(value, 2, "."))));
 
         // A drag from elsewhere turns the view and leaves the pick as it was.
         const float turned = camera->xRotation();
-        QTRY_COMPARE(camera->yRotation(), 90.0f);
+        QTRY_COMPARE_WITH_TIMEOUT(camera->yRotation(), 90.0f, 30000);
         const QPoint start = middle + QPoint(80, 0);
         QTest::mousePress(graph, Qt::LeftButton, {}, start);
         QTest::mouseMove(graph, start + QPoint(40, 5));
         QTest::mouseMove(graph, start + QPoint(90, 10));
         QTest::mouseRelease(graph, Qt::LeftButton, {}, start + QPoint(90, 10));
-        QTRY_VERIFY(camera->xRotation() != turned);
+        QTRY_VERIFY_WITH_TIMEOUT(camera->xRotation() != turned, 30000);
         QTest::qWait(300); // a pick would come with the next frames
         QCOMPARE(plot.pickedCell(), std::optional<QPoint>(QPoint(11, 15)));
 
