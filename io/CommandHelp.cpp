@@ -25,6 +25,11 @@ constexpr std::string_view kCopyChart =
     "Puts the chart on the clipboard as a picture and as its curve data, tab-separated with "
     "headers, so that a spreadsheet pastes the numbers. Offered while curves are drawn.";
 
+constexpr std::string_view kLineChartUse =
+    "Draw fills it in the modes Mo and Alpha. Rest the pointer near a point to read its values. "
+    "Drag a rectangle down and to the right to zoom in; drag up and to the left, or right-click, "
+    "to see the whole chart again. The glyphs in its corner print, save and copy it.";
+
 constexpr std::array<FixedHelp, 21> kFixedHelp{{
     {"Button1", "Calculate",
      "Calculate: work out the study from every input\nThen Draw and Show Result",
@@ -91,15 +96,11 @@ constexpr std::array<FixedHelp, 21> kFixedHelp{{
     {"Chart1", "Chart 1",
      "Chart 1: the quantity of the Chart 1 box over Mo (over Alpha in the mode Alpha)\nOne curve "
      "for each value of the upper range row",
-     "Draw fills it in the modes Mo and Alpha. Rest the pointer near a point to read its values. "
-     "Drag a rectangle down and to the right to zoom in; drag up and to the left, or right-click, "
-     "to see the whole chart again. The glyphs in its corner print, save and copy it."},
+     kLineChartUse},
     {"Chart2", "Chart 2",
      "Chart 2: the quantity of the Chart 2 box over Mo (over Alpha in the mode Alpha)\nOne curve "
      "for each value of the upper range row",
-     "Draw fills it in the modes Mo and Alpha. Rest the pointer near a point to read its values. "
-     "Drag a rectangle down and to the right to zoom in; drag up and to the left, or right-click, "
-     "to see the whole chart again. The glyphs in its corner print, save and copy it."},
+     kLineChartUse},
     {"Plot3D1", "3D surface",
      "The quantity of the Chart 3D box over Mo and Alpha\nDrag to rotate, click to pick a point",
      "Draw fills it in the mode Both: one grid point for each pair of a Mach number (lower row) "
