@@ -1,8 +1,19 @@
 #include "app/TForm1.h"
 #include "extras/AboutShowing.h"
 #include "extras/TZantor.h"
+#include "present/ChartWarmUp.h"
+#include "present/LineChart.h"
+#include "present/SurfacePlot.h"
 
 #include <QCheckBox>
+#include <QTimer>
+
+namespace {
+
+// The fade ends 2.45 s into the seven seconds of the splash.
+constexpr int kPrepareAfterFadeMs = 1000;
+
+} // namespace
 
 void TForm1::FanMouseMove() {
     uncoverOnly(engineSections(), Fan);
@@ -41,6 +52,20 @@ void TForm1::CheckBox1Click() {
 
 void TForm1::FormShow() {
     showSplashAfterFirstPaint(this, Zantor);
+    // Once the splash stands opaque, nothing on screen moves and the main window takes no input
+    // until it closes itself: the work that would otherwise keep the window from answering when
+    // the user first needs it is done then, a moment after the fade so that its last step shows.
+    if (Zantor)
+        connect(
+            Zantor, &TZantor::fadeEnded, this,
+            [this] { QTimer::singleShot(kPrepareAfterFadeMs, this, &TForm1::prepareAhead); },
+            Qt::SingleShotConnection);
+}
+
+void TForm1::prepareAhead() {
+    Plot3D1->prepare();
+    // The largest drawing a study makes: both charts full.
+    warmUpLineCharts(2 * kAxisCapacity, kAxisCapacity, Chart1->size());
 }
 
 void TForm1::Button5Click() {

@@ -75,6 +75,7 @@ void TForm1::unitsClick() {
     const bool metric = units->isChecked();
     showUnitCaptions(unitControls(), metric);
     writeUnitDefaults(unitControls(), metric);
+    showControlHelp();
     ResetOnInputChange();
 }
 

@@ -26,12 +26,18 @@ namespace {
 const QStringList kQuantities = {"F/mo", "Ff/mf", "Fc/mc", "S", "f", "Etta_p", "Etta_t", "Etta_o"};
 
 // A station row: name, value label (the fixed figure) and unit, all 14 pixels high.
+// `station` names the caption whose help the row shares; the duct's repeat of station 2 has no
+// name of its own.
 QLabel* stationRow(QWidget* group, const QString& name, const char* valueName, const char* value,
-                   const QString& unit, int xName, int xValue, int xUnit, int y) {
-    makeLabel(group, name, xName, y)->setFixedHeight(14);
+                   const QString& unit, int xName, int xValue, int xUnit, int y,
+                   const char* station) {
+    QLabel* nameLabel = makeLabel(group, name, xName, y);
     QLabel* valueLabel = makeLabel(group, localNumber(value), xValue, y, valueName);
-    valueLabel->setFixedHeight(14);
-    makeLabel(group, unit, xUnit, y)->setFixedHeight(14);
+    QLabel* unitLabel = makeLabel(group, unit, xUnit, y);
+    for (QLabel* label : {nameLabel, valueLabel, unitLabel}) {
+        label->setFixedHeight(14);
+        shareHelp(label, station);
+    }
     return valueLabel;
 }
 
@@ -44,6 +50,7 @@ QLineEdit* constantEdit(QWidget* group, const char* name, const QString& caption
     nameLabel->move(x - 6 - nameLabel->width(), y + 4);
     nameLabel->setBuddy(edit);
     QLabel* unitText = makeLabel(group, unit, x + width + 6, y + 4, unitName);
+    shareHelp(unitText, name);
     if (unitLabel)
         *unitLabel = unitText;
     return edit;
@@ -57,6 +64,9 @@ QTableWidget* resultGrid(QWidget* page, const char* name, const QList<int>& widt
     grid->verticalHeader()->setDefaultSectionSize(24);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setHorizontalHeaderLabels(QStringList(widths.size(), QString()));
+    // Headers start at the left like the cells: a header wider than its column keeps its symbol
+    // in sight, and its tool tip gives it whole.
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int c = 0; c < widths.size(); ++c)
         grid->setColumnWidth(c, widths[c]);
     return grid;
@@ -128,6 +138,7 @@ void TForm1::buildWindow() {
     buildEngineDataCommands();
     buildStudyCommands();
     buildReferenceCommands();
+    buildHelpCommands();
 
     showPage(MainPage::Constants);
     showNotebookPage(NotebookPage::Other);
@@ -154,9 +165,9 @@ void TForm1::buildConstantsPage() {
     for (int row = 0; row < 6; ++row) {
         const Station& s = core[row];
         pressures[row] = stationRow(GroupBox1, QString::fromLatin1(s.pName), s.pLabel, s.pValue,
-                                    psia, 48, 88, 119, pressureRows[row]);
+                                    psia, 48, 88, 119, pressureRows[row], s.pLabel);
         temperatures[row] = stationRow(GroupBox1, QString::fromLatin1(s.tName), s.tLabel, s.tValue,
-                                       fahrenheit, 224, 264, 295, temperatureRows[row]);
+                                       fahrenheit, 224, 264, 295, temperatureRows[row], s.tLabel);
     }
     lpt2 = pressures[0], lpt25 = pressures[1], lpt3 = pressures[2], lpt4 = pressures[3];
     lpt6a = pressures[4], lpt7 = pressures[5];
@@ -165,13 +176,14 @@ void TForm1::buildConstantsPage() {
 
     // The duct's first row repeats the station 2 figures for the eye; nothing reads them.
     GroupBox2 = makeGroup(TabSheet1, "GroupBox2", QStringLiteral(" DUCT : "), {8, 224, 361, 89});
-    ductPt2 =
-        stationRow(GroupBox2, QStringLiteral("Pt2     ="), nullptr, "14.7", psia, 46, 86, 117, 29);
+    ductPt2 = stationRow(GroupBox2, QStringLiteral("Pt2     ="), nullptr, "14.7", psia, 46, 86, 117,
+                         29, "lpt2");
     ductTt2 = stationRow(GroupBox2, QStringLiteral("Tt2     ="), nullptr, "59", fahrenheit, 222,
-                         262, 293, 29);
-    lpt13 = stationRow(GroupBox2, QStringLiteral("Pt13   ="), "lpt13", "28", psia, 46, 86, 117, 56);
+                         262, 293, 29, "ltt2");
+    lpt13 = stationRow(GroupBox2, QStringLiteral("Pt13   ="), "lpt13", "28", psia, 46, 86, 117, 56,
+                       "lpt13");
     ltt13 = stationRow(GroupBox2, QStringLiteral("Tt13   ="), "ltt13", "190", fahrenheit, 222, 262,
-                       293, 56);
+                       293, 56, "ltt13");
 
     GroupBox3 =
         makeGroup(TabSheet1, "GroupBox3", QStringLiteral(" CONSTANTS : "), {8, 328, 361, 297});
@@ -199,6 +211,7 @@ void TForm1::buildMainInputsPage() {
         QLineEdit* edit = makeEdit(GroupBox4, name, localNumber(text), QRect(193, y, 65, 22));
         makeLabel(GroupBox4, QString::fromLatin1(caption), 55, captionY)->setBuddy(edit);
         QLabel* unitLabel = makeLabel(GroupBox4, QString::fromLatin1(unit), unitX, unitY, unitName);
+        shareHelp(unitLabel, name);
         return std::pair{edit, unitLabel};
     };
     std::tie(emo, Label92) =

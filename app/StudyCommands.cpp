@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 #include "app/WidgetFactory.h"
 #include "inputs/StudyControls.h"
+#include "io/RecentStudies.h"
 #include "io/StudyFile.h"
 #include "present/ChartDialogs.h"
 #include "present/SaveFile.h"
@@ -10,18 +11,44 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QToolButton>
 
 namespace {
 
 const QString kStudyFilter = QStringLiteral("Orvan study (*.orvan)");
+const QString kRecentStudiesKey = QStringLiteral("recentStudies");
+
+// Desktops without key bindings of their own (plain X11, XFCE) give Save As no key.
+QList<QKeySequence> saveAsKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (keys.isEmpty())
+        keys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    return keys;
+}
+
+std::vector<std::string> toPaths(const QStringList& list) {
+    std::vector<std::string> paths;
+    for (const QString& path : list)
+        paths.push_back(path.toStdString());
+    return paths;
+}
+
+void storeRecentStudies(const std::vector<std::string>& paths) {
+    QStringList list;
+    for (const std::string& path : paths)
+        list << QString::fromStdString(path);
+    QSettings().setValue(kRecentStudiesKey, list);
+}
 
 // The one local file a drag carries, when it is a study file.
 QString draggedStudy(const QMimeData* data) {
@@ -43,9 +70,24 @@ void TForm1::buildStudyCommands() {
                      QKeySequence::Save, ":/assets/floppy.svg");
     SaveStudyAs = windowAction(this, "SaveStudyAs", tr("Save the study as..."),
                                QKeySequence::SaveAs, ":/assets/floppy.svg");
+    SaveStudyAs->setShortcuts(saveAsKeys());
     // Above the units of the first inputs, clear of every control of the group.
     OpenStudyButton = makeActionButton(GroupBox4, "OpenStudyButton", OpenStudy, {306, 10});
     SaveStudyButton = makeActionButton(GroupBox4, "SaveStudyButton", SaveStudy, {330, 10});
+    // The recent studies: a press held on the open glyph, or its context menu (also from the
+    // keyboard's menu key).
+    RecentStudies = new QMenu(tr("Recent studies"), this);
+    RecentStudies->setObjectName(QStringLiteral("RecentStudies"));
+    RecentStudies->setToolTipsVisible(true);
+    connect(RecentStudies, &QMenu::aboutToShow, this, &TForm1::showRecentStudies);
+    OpenStudyButton->setMenu(RecentStudies);
+    OpenStudyButton->setPopupMode(QToolButton::DelayedPopup);
+    OpenStudyButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(OpenStudyButton, &QWidget::customContextMenuRequested, this,
+            [this](QPoint place) { RecentStudies->popup(OpenStudyButton->mapToGlobal(place)); });
+    OpenStudy->setToolTip(
+        tr("Open a study file... (Ctrl+O); hold the button or right-click it for the recent "
+           "studies"));
     setAcceptDrops(true);
     rememberSavedStudy();
 }
@@ -95,6 +137,7 @@ void TForm1::openStudyFile(const QString& path) {
     ResetOnInputChange();
     studyPath = path;
     rememberSavedStudy();
+    rememberRecentStudy(path);
 }
 
 // Saves the inputs shown under `path`, asking for a name when there is none; false when the
@@ -117,7 +160,46 @@ bool TForm1::saveStudy(QString path) {
     });
     studyPath = path;
     rememberSavedStudy();
+    rememberRecentStudy(path);
     return true;
+}
+
+QStringList TForm1::recentStudies() const {
+    return QSettings().value(kRecentStudiesKey).toStringList();
+}
+
+void TForm1::rememberRecentStudy(const QString& path) {
+    storeRecentStudies(withRecentStudy(toPaths(recentStudies()),
+                                       QFileInfo(path).absoluteFilePath().toStdString()));
+}
+
+void TForm1::showRecentStudies() {
+    RecentStudies->clear();
+    const QStringList paths = recentStudies();
+    if (paths.isEmpty())
+        RecentStudies->addAction(tr("No recent studies"))->setEnabled(false);
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString path = paths[i];
+        QAction* entry = RecentStudies->addAction(
+            QStringLiteral("&%1  %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        entry->setToolTip(path);
+        connect(entry, &QAction::triggered, this,
+                [this, path] { runHandler([this, &path] { openRecentStudy(path); }); });
+    }
+}
+
+// A study moved or deleted since is taken off the list, and the user told why it does not open.
+void TForm1::openRecentStudy(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        storeRecentStudies(withoutStudy(toPaths(recentStudies()), path.toStdString()));
+        QMessageBox::information(
+            this, kApplicationTitle,
+            tr("The study \"%1\" is no longer there: it has been moved or deleted, and it is "
+               "taken off the list of recent studies.")
+                .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openStudyFile(path);
 }
 
 void TForm1::OpenStudyClick() {

@@ -64,6 +64,7 @@ void TForm1::bindEvents() {
     bind(KeepReference, &QAction::triggered, &TForm1::KeepReferenceClick);
     bind(OpenReference, &QAction::triggered, &TForm1::OpenReferenceClick);
     bind(RemoveReference, &QAction::triggered, &TForm1::RemoveReferenceClick);
+    bind(ShowGuide, &QAction::triggered, &TForm1::ShowGuideClick);
 
     // A combo box changes when the user picks an item or types; not when the program sets it.
     for (QComboBox* quantity : {chart1y, chart2y, chart3z}) {
@@ -158,6 +159,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::FormCloseQuery() {
+    // Changes not saved: the question whether to save them takes the place of the confirmation.
+    if (studyModified())
+        return mayReplaceStudy();
     QMessageBox box(QMessageBox::Question, kApplicationTitle,
                     QStringLiteral("Are you sure you want to close Orvan analysis?"),
                     QMessageBox::Ok | QMessageBox::Cancel, this);

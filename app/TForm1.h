@@ -41,8 +41,10 @@ class QAction;
 class CarpetChart;
 class ComparisonTable;
 class LineChart;
+class QMenu;
 class SurfacePlot;
 class SvgPicture;
+class UserGuide;
 
 // The main window: every input, command and result of the analysis. It owns the one analysis
 // record and the curve references of the two line charts. Controls keep the names the rest of
@@ -113,6 +115,9 @@ public:
     // may be replaced; calculates nothing. Throws StudyFileError naming the file and the key.
     void openStudyFile(const QString& path);
     bool studyModified() const;
+    // The studies last opened or saved, the latest first, as the open glyph's menu offers them.
+    QStringList recentStudies() const;
+    void openRecentStudy(const QString& path);
 
     // --- Comparing designs: a reference study drawn beneath the study on screen ---
     void KeepReferenceClick();
@@ -134,6 +139,12 @@ public:
     WhatIfPanel* whatIfPanel() const { return whatIf; }
     // The calculations the panel asked for: positions dropped while one ran are not among them.
     int whatIfCalculations = 0;
+
+    // --- Help: the user guide (F1, the "?" glyph), What's This (Shift+F1) ---
+    void ShowGuideClick();
+    UserGuide* userGuide() const { return guide; }
+    // The guide's section about what has the keyboard's focus, or the page on show.
+    QString guideTopic() const;
 
     // --- Input handling ---
     void cmbCondChange();
@@ -254,6 +265,12 @@ public:
     // Study files: Ctrl+O, Ctrl+S, Ctrl+Shift+S, and two glyphs on the "Main Inputs" page.
     QAction *OpenStudy = nullptr, *SaveStudy = nullptr, *SaveStudyAs = nullptr;
     QToolButton *OpenStudyButton = nullptr, *SaveStudyButton = nullptr;
+    // The recent studies, on the open glyph's menu (press and hold, or its context menu).
+    QMenu* RecentStudies = nullptr;
+
+    // The user guide: F1 and a "?" glyph at the right of the page tabs.
+    QAction* ShowGuide = nullptr;
+    QToolButton* GuideButton = nullptr;
 
     // Notebook page "Other": the engine, its covers and balloons.
     SvgPicture *Engine = nullptr, *Fan = nullptr, *Turbine = nullptr, *Rear = nullptr,
@@ -286,7 +303,14 @@ private:
     void buildCarpetCommands();
     void buildWhatIfCommands();
     void buildEngineDataCommands();
+    void buildHelpCommands();
+    // Tool tips, What's This texts and accessible names in the unit system shown.
+    void showControlHelp();
+    void rememberRecentStudy(const QString& path);
+    void showRecentStudies();
     void showEngineName(const QString& name);
+    // Makes the 3D view and the line charts ready ahead of their first Draw.
+    void prepareAhead();
     QLabel* stationCaption(std::string_view key) const;
     QList<WhatIfPanel::Input> whatIfInputs() const;
     QString controlText(const QString& key) const;
@@ -347,6 +371,7 @@ private:
     };
     std::optional<WhatIfDrag> whatIfDrag;
     WhatIfPanel* whatIf = nullptr;
+    UserGuide* guide = nullptr;
     QString engineName;
     // The study file shown and the inputs as it was last opened or saved.
     QString studyPath;

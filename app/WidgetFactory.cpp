@@ -64,6 +64,10 @@ void chainTabOrder(std::initializer_list<QWidget*> controls) {
     }
 }
 
+void shareHelp(QLabel* label, const char* control) {
+    label->setProperty(kHelpTarget, QString::fromLatin1(control));
+}
+
 namespace {
 
 QToolButton* flatGlyphButton(QWidget* parent, const char* name, const QPoint& place) {

@@ -43,5 +43,10 @@ QAction* windowAction(QWidget* window, const char* name, const QString& text,
 QToolButton* makeActionButton(QWidget* parent, const char* name, QAction* action,
                               const QPoint& place);
 
+// The property of a label that names the control whose help it shares (a unit or caption beside
+// an edit); a label's buddy does the same for its name label.
+inline constexpr char kHelpTarget[] = "helpTarget";
+void shareHelp(QLabel* label, const char* control);
+
 // Puts the controls in this order in the keyboard's tab chain.
 void chainTabOrder(std::initializer_list<QWidget*> controls);

@@ -76,6 +76,8 @@ void TZantor::FormShow() {
 void TZantor::Timer2Timer() {
     const int value = alphaBlendValue();
     setAlphaBlendValue(value >= 240 ? kOpaque : value + 5);
+    if (value < kOpaque && alphaBlendValue() == kOpaque)
+        emit fadeEnded();
 }
 
 void TZantor::Timer1Timer() {

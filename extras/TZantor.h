@@ -28,6 +28,11 @@ public:
     QTimer* Timer1 = nullptr; // ends the splash
     QTimer* Timer2 = nullptr; // steps the fade
 
+signals:
+    // The splash's fade has reached opaque: from here until it closes itself the splash stands
+    // still and the main window takes no input.
+    void fadeEnded();
+
 public slots:
     // Every way of closing the window ends here: its close box, Escape, Timer1.
     void done(int result) override;

@@ -1,6 +1,7 @@
 #include "present/ResultTables.h"
 
 #include "engine/NumberText.h"
+#include "io/ControlHelp.h"
 #include "io/DesignPointFigures.h"
 #include "io/ResultColumns.h"
 
@@ -38,8 +39,9 @@ public:
             if (c == 0 && mode == StudyMode::BypassRatio)
                 column = kBypassRatioColumn;
             const std::string_view header = column.caption.in(metric);
-            table->horizontalHeaderItem(c)->setText(
-                QString::fromUtf8(header.data(), qsizetype(header.size())));
+            QTableWidgetItem* headerItem = table->horizontalHeaderItem(c);
+            headerItem->setText(QString::fromUtf8(header.data(), qsizetype(header.size())));
+            headerItem->setToolTip(headerToolTip(header));
             const AxisArray& values = s.*column.values;
             for (int r = 0; r < rows; ++r)
                 setCell(table, r, c, sweep ? number(values[r], column.decimals) : QString());
@@ -49,6 +51,15 @@ public:
     }
 
 private:
+    // The whole header, which a narrow column cuts, and what its quantity is.
+    QString headerToolTip(std::string_view header) const {
+        const std::string_view symbol = header.substr(0, header.find(' '));
+        QString tip = QString::fromUtf8(header.data(), qsizetype(header.size()));
+        if (const std::optional<ControlHelp> help = quantityHelp(symbol, metric))
+            tip += QLatin1Char('\n') + QString::fromStdString(help->toolTip);
+        return tip;
+    }
+
     // A line over the empty body of a table, saying where the results of a study without a
     // sweep are; made the first time it is needed.
     static void showNoSweepNote(QTableWidget* table, bool show) {

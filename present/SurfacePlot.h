@@ -53,6 +53,8 @@ public:
     // (the OpenGL driver, the graph, its shaders), so that the first Draw does not wait for it
     // and no step keeps the user waiting for long.
     void prepare();
+    // Whether the view is made and has rendered once (or OpenGL is known to be missing).
+    bool isPrepared() const { return preparation == Preparation::Done || (viewTried && !view); }
     // The plot rendered off-screen, for looking at it (grab() of an OpenGL view is blank); a
     // null image without OpenGL.
     QImage renderToImage(QSize size);

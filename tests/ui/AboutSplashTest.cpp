@@ -4,6 +4,7 @@
 
 #include "app/TForm1.h"
 #include "extras/TZantor.h"
+#include "present/SurfacePlot.h"
 #include "support/ShowActive.h"
 #include "support/UiTestMain.h"
 #include "widgets/SvgPicture.h"
@@ -282,6 +283,8 @@ private slots:
         // After each tick of Timer2 while the splash is up: the fade's value, and at the first
         // tick the settings of both timers as the showing left them.
         QList<int> fade;
+        QList<qint64> tickTimes;
+        bool preparedDuringFade = false;
         bool modalAtEveryTick = true;
         struct TimerSettings {
             int interval1, interval2;
@@ -296,6 +299,9 @@ private slots:
                             about->Timer1->timerType(), about->Timer1->isActive(),
                             about->Timer2->isActive(),  about->Timer2->isSingleShot()};
             fade << about->alphaBlendValue();
+            tickTimes << clock.elapsed();
+            if (fade.last() < 255)
+                preparedDuringFade = preparedDuringFade || window->Plot3D1->isPrepared();
             modalAtEveryTick = modalAtEveryTick && QApplication::activeModalWidget() == about;
             if (fade.last() == 255 && !events.contains("splash opaque"))
                 events << "splash opaque";
@@ -319,6 +325,15 @@ private slots:
         QVERIFY(fade.size() >= 49);
         for (int tick = 0; tick < fade.size(); ++tick)
             QCOMPARE(fade[tick], tick < 48 ? 5 * (tick + 1) : 255);
+        // The 3D view is made ready while the splash stands opaque, not during the fade, whose
+        // steps keep their pace: making the view would hold one for the better part of a second.
+        QVERIFY(!preparedDuringFade);
+        for (int tick = 1; tick < 49; ++tick)
+            QVERIFY2(tickTimes[tick] - tickTimes[tick - 1] < 250,
+                     qPrintable(QStringLiteral("tick %1 after %2 ms")
+                                    .arg(tick)
+                                    .arg(tickTimes[tick] - tickTimes[tick - 1])));
+        QTRY_VERIFY_WITH_TIMEOUT(window->Plot3D1->isPrepared(), 20000);
         // A precise timer never fires early: the splash stayed its seven seconds at least.
         QVERIFY2(splashHidden - splashShown >= 7000 - 1,
                  qPrintable(QString::number(splashHidden - splashShown)));

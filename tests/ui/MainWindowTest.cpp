@@ -290,7 +290,7 @@ private slots:
     }
 
     void closeAsksAndCancelKeepsEverything() {
-        window->emo->setText(QStringLiteral("0.5"));
+        window->Button1->click();
         {
             ModalAnswerer answerer(QMessageBox::Cancel);
             QVERIFY(!window->close());
@@ -299,7 +299,7 @@ private slots:
             QCOMPARE(answerer.icons.value(0), QMessageBox::Question);
         }
         QVERIFY(window->isVisible());
-        QCOMPARE(window->emo->text(), QStringLiteral("0.5"));
+        QVERIFY(window->Button2->isEnabled()); // the results stand
         {
             ModalAnswerer answerer(QMessageBox::Ok);
             QVERIFY(window->close());

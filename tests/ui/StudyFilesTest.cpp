@@ -15,10 +15,13 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QUrl>
 
 #include <bit>
@@ -281,6 +284,92 @@ private slots:
     }
 
     // The round trip again in a process whose locale writes a decimal comma.
+    // Closing a study changed since it was opened or saved asks to save it: Save writes it and
+    // closes, Discard closes without writing, Cancel keeps window and texts. An unchanged study
+    // gets the plain confirmation.
+    void closeWithUnsavedChanges_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Save") << int(QMessageBox::Save) << true << true;
+        QTest::newRow("Discard") << int(QMessageBox::Discard) << true << false;
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false << false;
+    }
+
+    void closeWithUnsavedChanges() {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(bool, written);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("closing.orvan"));
+        TForm1 window;
+        QVERIFY(showActive(window));
+        window.emo->setText(localNumber("0.45"));
+        {
+            ModalAnswerer answerer{QMessageBox::StandardButton(answer)};
+            DialogAnswers answers;
+            answers.saveAs(file);
+            QCOMPARE(window.close(), closed);
+            QCOMPARE(answerer.texts,
+                     QStringList("The study has changes that are not saved. Save them first?"));
+        }
+        QCOMPARE(window.isVisible(), !closed);
+        QCOMPARE(window.emo->text(), localNumber("0.45"));
+        QCOMPARE(QFile::exists(file), written);
+        if (written)
+            QVERIFY(readFile(file).contains("\"emo\": 0.45"));
+        if (closed)
+            return;
+        // Once saved, the plain confirmation is back.
+        saveStudyAs(window, file);
+        ModalAnswerer answerer(QMessageBox::Ok);
+        QVERIFY(window.close());
+        QCOMPARE(answerer.texts, QStringList("Are you sure you want to close Orvan analysis?"));
+    }
+
+    // The recent studies: the latest opened or saved first, each once; one that has gone away
+    // is dropped with a message and opens nothing. Save As answers Ctrl+Shift+S on any desktop.
+    void recentStudies() {
+        QTemporaryDir folder;
+        TForm1 window;
+        QVERIFY(showActive(window));
+        const QString first = folder.filePath(QStringLiteral("first.orvan"));
+        const QString second = folder.filePath(QStringLiteral("second.orvan"));
+        saveStudyAs(window, first);
+        {
+            DialogAnswers answers;
+            answers.saveAs(second);
+            QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        QVERIFY(QFile::exists(second));
+        openStudy(window, example("metric.orvan"));
+        QCOMPARE(
+            window.recentStudies().mid(0, 3),
+            QStringList({QFileInfo(example("metric.orvan")).absoluteFilePath(), second, first}));
+        saveStudyAs(window, first);
+        QCOMPARE(window.recentStudies().first(), first);
+        QCOMPARE(window.recentStudies().count(first), 1);
+
+        // The open glyph's menu lists them, numbered, the latest first.
+        window.RecentStudies->popup(window.OpenStudyButton->mapToGlobal(QPoint()));
+        QTRY_VERIFY(window.RecentStudies->isVisible());
+        QCOMPARE(window.RecentStudies->actions().value(0)->text(),
+                 QStringLiteral("&1  first.orvan"));
+        window.RecentStudies->hide();
+
+        QVERIFY(QFile::remove(second));
+        window.emo->setText(localNumber("0.3"));
+        {
+            ModalAnswerer answerer(QMessageBox::Ok);
+            window.openRecentStudy(second);
+            QCOMPARE(answerer.texts.size(), 1);
+            QVERIFY(answerer.texts.first().contains(QStringLiteral("no longer there")));
+        }
+        QVERIFY(!window.recentStudies().contains(second));
+        QCOMPARE(window.recentStudies().first(), first);
+        QCOMPARE(window.emo->text(), localNumber("0.3"));
+    }
+
     void decimalCommaLocale() {
         if (qEnvironmentVariableIsSet(kDecimalCommaRun))
             QSKIP("this is the decimal-comma run");
