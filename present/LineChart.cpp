@@ -60,32 +60,6 @@ struct Bounds {
     }
 };
 
-// Up and Down follow the chart's order of curves, which is the legend's and that of the family's
-// variable: Up takes the next curve, the next larger bypass ratio or Mach number, as Up raises the
-// value of a spin box, whichever way the quantity runs on screen. Choosing the curve drawn above
-// the point would jump about where curves cross, and find no order where they meet (every
-// efficiency starts from 0 at Mo = 0).
-std::optional<ReadoutStep> readoutStepOf(const QKeyEvent& key) {
-    if (key.modifiers() & ~Qt::KeypadModifier)
-        return std::nullopt;
-    switch (key.key()) {
-    case Qt::Key_Left:
-        return ReadoutStep::Previous;
-    case Qt::Key_Right:
-        return ReadoutStep::Next;
-    case Qt::Key_Home:
-        return ReadoutStep::First;
-    case Qt::Key_End:
-        return ReadoutStep::Last;
-    case Qt::Key_Up:
-        return ReadoutStep::NextCurve;
-    case Qt::Key_Down:
-        return ReadoutStep::PreviousCurve;
-    default:
-        return std::nullopt;
-    }
-}
-
 std::runtime_error fileError(const QString& what, const QString& fileName, const QString& reason) {
     return std::runtime_error(
         QStringLiteral("%1 \"%2\": %3").arg(what, fileName, reason).toStdString());

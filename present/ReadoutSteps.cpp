@@ -1,5 +1,8 @@
 #include "present/ReadoutSteps.h"
 
+#include <QKeyEvent>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,6 +36,32 @@ std::optional<CurvePointIndex> firstShown(const QList<QList<QPointF>>& curves,
 
 } // namespace
 
+// Up and Down follow the order of the curves, which is the legend's and that of the family's
+// variable: Up takes the next curve, the next larger bypass ratio or Mach number, as Up raises the
+// value of a spin box, whichever way the quantity runs on screen. Choosing the curve drawn above
+// the point would jump about where curves cross, and find no order where they meet (every
+// efficiency starts from 0 at Mo = 0).
+std::optional<ReadoutStep> readoutStepOf(const QKeyEvent& key) {
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return std::nullopt;
+    switch (key.key()) {
+    case Qt::Key_Left:
+        return ReadoutStep::Previous;
+    case Qt::Key_Right:
+        return ReadoutStep::Next;
+    case Qt::Key_Home:
+        return ReadoutStep::First;
+    case Qt::Key_End:
+        return ReadoutStep::Last;
+    case Qt::Key_Up:
+        return ReadoutStep::NextCurve;
+    case Qt::Key_Down:
+        return ReadoutStep::PreviousCurve;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<CurvePointIndex> stepReadout(const QList<QList<QPointF>>& curves,
                                            const PlotFrame& frame,
                                            std::optional<CurvePointIndex> from, ReadoutStep step) {
@@ -64,4 +93,31 @@ std::optional<CurvePointIndex> stepReadout(const QList<QList<QPointF>>& curves,
     }
     }
     return point >= 0 ? CurvePointIndex{from->curve, point} : *from;
+}
+
+QPoint stepCell(std::optional<QPoint> from, int columns, int rows, ReadoutStep step) {
+    if (!from)
+        return {step == ReadoutStep::Last ? columns : 1, 1};
+    QPoint to = *from;
+    switch (step) {
+    case ReadoutStep::Previous:
+        to.rx() -= 1;
+        break;
+    case ReadoutStep::Next:
+        to.rx() += 1;
+        break;
+    case ReadoutStep::First:
+        to.setX(1);
+        break;
+    case ReadoutStep::Last:
+        to.setX(columns);
+        break;
+    case ReadoutStep::NextCurve:
+        to.ry() += 1;
+        break;
+    case ReadoutStep::PreviousCurve:
+        to.ry() -= 1;
+        break;
+    }
+    return {std::clamp(to.x(), 1, columns), std::clamp(to.y(), 1, rows)};
 }

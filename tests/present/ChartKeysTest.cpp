@@ -76,6 +76,7 @@ private slots:
             << true << QList{right} << Point(P{0, 0});
         QTest::newRow("Right along the curve")
             << true << QList{right, right, right} << Point(P{0, 2});
+        QTest::newRow("End") << true << QList{right, end} << Point(P{0, 2});
         QTest::newRow("End first, then Right at the last point stays")
             << true << QList{end, right} << Point(P{0, 2});
         QTest::newRow("Left at the first point stays")
