@@ -18,10 +18,8 @@ enum class ReadoutStep { Previous, Next, First, Last, NextCurve, PreviousCurve }
 // to the previous one; none for other keys and for any key with a modifier held.
 std::optional<ReadoutStep> readoutStepOf(const QKeyEvent& key);
 
-// Among the curves of a line chart only points the frame shows count, as only they can be
-// pointed at.
-
-// The point `step` leads to from `from` among `curves`. Without a point to start from, a step
+// The point `step` leads to from `from` among the curves of a line chart; only points the frame
+// shows count, as only they can be pointed at. Without a point to start from, a step
 // starts at the first point shown of the first curve that has one, Last at that curve's last. A
 // step that finds nothing (Previous at the first point, NextCurve on the last curve) stays at
 // `from`. A curve change keeps the abscissa as near as the new curve allows, so that the
