@@ -5,9 +5,11 @@
 
 #include <QChart>
 #include <QFile>
+#include <QFocusFrame>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QImageWriter>
+#include <QKeyEvent>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -106,6 +108,18 @@ LineChart::LineChart(ValueFormat leftAxisFormat, QWidget* parent)
     // to repaint nothing when an item changes or goes. Its change notices, in scene coordinates,
     // say what to take afresh instead.
     connect(scene(), &QGraphicsScene::changed, this, &LineChart::sceneAreasChanged);
+    // The keys read the curves (QGraphicsView takes the focus this way too; said here because
+    // the read-out relies on it).
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(readoutHint());
+}
+
+LineChart::~LineChart() {
+    delete focusFrame;
+}
+
+QString LineChart::readoutHint() {
+    return tr("Use the arrow keys to read the values of the curves");
 }
 
 void LineChart::setTitle(const QString& title) {
@@ -310,6 +324,35 @@ void LineChart::mouseReleaseEvent(QMouseEvent* event) {
     QChartView::mouseReleaseEvent(event);
 }
 
+void LineChart::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && readoutIndex) {
+        hideReadout();
+        event->accept();
+        return;
+    }
+    const std::optional<ReadoutStep> step = readoutStepOf(*event);
+    const std::optional<CurvePointIndex> target = step ? readoutAfter(*step) : std::nullopt;
+    if (!target) {
+        QChartView::keyPressEvent(event);
+        return;
+    }
+    showReadoutOf(*target);
+    event->accept();
+}
+
+void LineChart::focusInEvent(QFocusEvent* event) {
+    if (!focusFrame)
+        focusFrame = new QFocusFrame;
+    focusFrame->setWidget(this);
+    QChartView::focusInEvent(event);
+}
+
+void LineChart::focusOutEvent(QFocusEvent* event) {
+    if (focusFrame)
+        focusFrame->setWidget(nullptr);
+    QChartView::focusOutEvent(event);
+}
+
 void LineChart::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() != Qt::NoButton) {
         QChartView::mouseMoveEvent(event); // a zoom rectangle being dragged
@@ -361,33 +404,42 @@ PlotFrame LineChart::plotFrame() const {
     return {area, axisX->min(), axisX->max(), axisY->min(), axisY->max()};
 }
 
-void LineChart::showReadoutAt(QPointF position) {
-    // The reference's curves first, beneath: of points at the same distance, the study's wins.
+QList<QList<QPointF>> LineChart::readoutCurves() const {
+    // The reference's beneath: of points at the same distance, the study's wins.
     QList<QList<QPointF>> curves = reference.points();
     const int study = curveCount();
     curves.reserve(curves.size() + study);
     for (int i = 0; i < study; ++i)
         curves << curve(i)->points();
-    const PlotFrame frame = plotFrame();
+    return curves;
+}
+
+void LineChart::showReadoutAt(QPointF position) {
     const std::optional<CurvePointIndex> hit =
-        zoomAnimating() ? std::nullopt : nearestPoint(curves, frame, position, kReadoutRadius);
-    if (!hit) {
+        zoomAnimating() ? std::nullopt
+                        : nearestPoint(readoutCurves(), plotFrame(), position, kReadoutRadius);
+    if (hit)
+        showReadoutOf(*hit);
+    else
         hideReadout();
-        return;
-    }
+}
+
+void LineChart::showReadoutOf(const CurvePointIndex& hit) {
     if (hit == readoutIndex)
         return;
     readoutIndex = hit;
-    const bool onReference = hit->curve < reference.count();
-    const CurvePointIndex inGroup{onReference ? hit->curve : hit->curve - reference.count(),
-                                  hit->point};
-    const QList<QPointF>& points = curves[hit->curve];
+    const bool onReference = hit.curve < reference.count();
+    const CurvePointIndex inGroup{onReference ? hit.curve : hit.curve - reference.count(),
+                                  hit.point};
+    const PlotFrame frame = plotFrame();
+    const QList<QPointF> points =
+        onReference ? reference.points()[hit.curve] : curve(inGroup.curve)->points();
     QPolygonF line;
     line.reserve(points.size());
     for (const QPointF& point : points)
         if (std::isfinite(point.x()) && std::isfinite(point.y()))
             line << frame.toPixels(point);
-    const QPointF point = points[hit->point];
+    const QPointF point = points[hit.point];
     const QString title =
         onReference ? reference.title(inGroup.curve) : curve(inGroup.curve)->name();
     QString text = pointText ? pointText(inGroup, onReference)
@@ -400,11 +452,40 @@ void LineChart::showReadoutAt(QPointF position) {
         onReference ? reference.colour(inGroup.curve) : curve(inGroup.curve)->color();
     repaintOverlay(readout.show({text, colour, line, frame.toPixels(point), frame.area, frame.area},
                                 font(), palette()));
+    describeReadout();
+}
+
+// The keys move within the curves the read-out is on: the study on screen's, or the reference's
+// where the pointer left it on one of those.
+std::optional<CurvePointIndex> LineChart::readoutAfter(ReadoutStep step) const {
+    if (curveCount() == 0)
+        return std::nullopt;
+    const bool onReference = readoutIndex && readoutIndex->curve < reference.count();
+    const int first = onReference ? 0 : reference.count();
+    std::optional<CurvePointIndex> from = readoutIndex;
+    if (from)
+        from->curve -= first;
+    std::optional<CurvePointIndex> to =
+        stepReadout(readoutCurves().mid(first, onReference ? reference.count() : curveCount()),
+                    plotFrame(), from, step);
+    if (to)
+        to->curve += first;
+    return to;
 }
 
 void LineChart::hideReadout() {
     readoutIndex.reset();
     repaintOverlay(readout.hide());
+    describeReadout();
+}
+
+void LineChart::describeReadout() {
+    const QString description = readout.isShown() ? readout.text() : readoutHint();
+    if (description == accessibleDescription())
+        return;
+    // Qt tells assistive technologies that the description changed (DescriptionChanged), which
+    // a screen reader announces.
+    setAccessibleDescription(description);
 }
 
 void LineChart::repaintOverlay(const QRegion& area) {

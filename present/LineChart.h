@@ -3,6 +3,7 @@
 #include "present/ChartCurve.h"
 #include "present/ChartReadout.h"
 #include "present/NearestPoint.h"
+#include "present/ReadoutSteps.h"
 #include "present/ReadoutText.h"
 #include "present/ReferenceCurves.h"
 #include "present/ScenePicture.h"
@@ -11,12 +12,14 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 class NumberAxis;
+class QFocusFrame;
 class QLineSeries;
 class QPrinter;
 
@@ -24,7 +27,9 @@ class QPrinter;
 // next colour of a fixed palette of distinct colours, the default legend, value axes, rectangle
 // zoom. Handlers use it as the algorithms read: set the title, add the curves with their points,
 // free a curve, print, save. A pointer resting near a point of a curve shows a read-out of that
-// point (see ChartReadout); dragging and right clicks keep zooming as before.
+// point (see ChartReadout); dragging and right clicks keep zooming as before. With the keyboard
+// focus the arrow keys, Home and End move the same read-out from point to point and from curve to
+// curve (see ReadoutSteps), Escape takes it away; its text is the chart's accessible description.
 class LineChart : public QChartView {
     Q_OBJECT
 
@@ -34,6 +39,7 @@ public:
     enum class ValueFormat { GroupedSevenDecimals, GroupedThreeDecimals };
 
     explicit LineChart(ValueFormat leftAxisFormat, QWidget* parent = nullptr);
+    ~LineChart() override;
 
     void setTitle(const QString& title);
     QString title() const;
@@ -78,6 +84,8 @@ public:
     // reference's curves count first, then the curves of the study on screen.
     std::optional<CurvePointIndex> readoutPoint() const { return readoutIndex; }
     QString readoutText() const { return readout.text(); }
+    // The accessible description while no read-out is shown.
+    static QString readoutHint();
 
     NumberAxis* bottomAxis() const { return axisX; }
     NumberAxis* leftAxis() const { return axisY; }
@@ -93,6 +101,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -112,8 +123,15 @@ private:
     bool zoomAnimating() const;
 
     PlotFrame plotFrame() const;
+    // Every curve the read-out can show: the reference's first, then the study on screen's.
+    QList<QList<QPointF>> readoutCurves() const;
     void showReadoutAt(QPointF position);
+    void showReadoutOf(const CurvePointIndex& point);
+    // Where a key's step takes the read-out; none when the chart has nothing to read.
+    std::optional<CurvePointIndex> readoutAfter(ReadoutStep step) const;
     void hideReadout();
+    // The read-out's text, or the hint while none is shown, for assistive technologies.
+    void describeReadout();
     void repaintOverlay(const QRegion& area);
     // The scene changed by the program's doing: the picture is taken afresh and painted.
     void sceneChanged();
@@ -137,4 +155,8 @@ private:
     ScenePicture picture;
     // What the read-out asked to repaint since the last paint.
     QRegion readoutChanges;
+    // Around the chart while it has the focus. A widget of its own beside the chart, so that no
+    // picture of the chart (saved, printed, copied) shows it; the parent that holds it may go
+    // first.
+    QPointer<QFocusFrame> focusFrame;
 };

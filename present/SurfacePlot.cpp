@@ -1,8 +1,10 @@
 #include "present/SurfacePlot.h"
 
+#include "present/ReadoutSteps.h"
 #include "present/SurfaceView.h"
 
 #include <Q3DSurface>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,6 +19,7 @@ constexpr int kDriverPollMs = 10;
 SurfacePlot::SurfacePlot(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    setAccessibleDescription(pickHint());
 }
 
 SurfacePlot::~SurfacePlot() {
@@ -27,6 +30,10 @@ SurfacePlot::~SurfacePlot() {
 
 QString SurfacePlot::missingOpenGLText() {
     return QStringLiteral("The 3D view needs OpenGL, which is not available on this display.");
+}
+
+QString SurfacePlot::pickHint() {
+    return tr("Use the arrow keys to read the values of the surface");
 }
 
 QString SurfacePlot::needsTwoPointsText() {
@@ -60,6 +67,9 @@ void SurfacePlot::ensureView() {
         return;
     }
     connect(view.get(), &SurfaceView::picked, this, &SurfacePlot::pick);
+    // The keys reach the graph's own window, which has the focus inside its container, not a
+    // widget; the graph has no use for them.
+    view->graph()->installEventFilter(this);
     viewWidget = view->widget(this);
     layout()->addWidget(viewWidget);
     needsTwoPoints = addSentence(needsTwoPointsText(), "needsTwoPoints");
@@ -158,6 +168,29 @@ void SurfacePlot::pick(std::optional<QPoint> cell, bool onReference) {
     pickOnReference = onReference && referenceData;
     if (view && picked)
         view->setPickLabel(pickedText());
+    setAccessibleDescription(picked ? pickedText() : pickHint());
+}
+
+bool SurfacePlot::eventFilter(QObject* watched, QEvent* event) {
+    if (view && watched == view->graph() && event->type() == QEvent::KeyPress &&
+        readKey(static_cast<const QKeyEvent&>(*event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+// The keys move the pick over the mesh it is on: the surface's, or the reference's where a click
+// picked a point of that.
+bool SurfacePlot::readKey(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier && picked) {
+        view->clearPick();
+        return true;
+    }
+    const std::optional<ReadoutStep> step = readoutStepOf(key);
+    if (!step || !surfaceData.spansASurface())
+        return false;
+    view->select(stepCell(picked, surfaceData.columns(), surfaceData.rows(), *step),
+                 pickedOnReference());
+    return true;
 }
 
 // A point of the surface adds the reference's value there; a point of the reference's mesh says

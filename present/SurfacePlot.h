@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QKeyEvent;
 class QLabel;
 class SurfaceView;
 
@@ -21,7 +22,9 @@ class SurfaceView;
 // values. Without an OpenGL
 // context it shows a sentence instead, and the data side works all the same; a study with a
 // single Mach number or bypass ratio, which makes no surface, gets a note instead of an empty
-// box.
+// box. While the view has the keyboard focus, the arrow keys, Home and End move the pick from
+// cell to cell (see ReadoutSteps) and Escape clears it; the picked text is the plot's accessible
+// description.
 class SurfacePlot : public QWidget {
     Q_OBJECT
 
@@ -72,12 +75,15 @@ public:
     QString pickedText() const;
     // Picks a grid point as a click on it does.
     void pick(std::optional<QPoint> cell, bool onReference = false);
+    // The accessible description while nothing is picked.
+    static QString pickHint();
 
     QColor colorLow = QColor(255, 0, 255);  // fuchsia
     QColor colorHigh = QColor(255, 255, 0); // yellow
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ensureView();
@@ -86,6 +92,8 @@ private:
     // for a study without one, or the sentence for a display without OpenGL.
     void showTheRightPart();
     QLabel* addSentence(const QString& text, const char* name);
+    // Whether the key moved or cleared the pick.
+    bool readKey(const QKeyEvent& key);
 
     SurfaceData surfaceData;
     std::optional<SurfaceData> referenceData;

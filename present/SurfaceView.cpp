@@ -292,6 +292,11 @@ void SurfaceView::clearPick() {
         picks->setSelectedPoint(QSurface3DSeries::invalidSelectionPosition());
 }
 
+void SurfaceView::select(QPoint cell, bool onReference) {
+    // The series counts rows (bypass ratios) and columns (Mach numbers) from 0.
+    (onReference ? referenceSeries : series)->setSelectedPoint(QPoint(cell.y() - 1, cell.x() - 1));
+}
+
 void SurfaceView::setPickLabel(const QString& text) {
     // The label format is taken as it is: the text carries no '@' placeholder.
     for (QSurface3DSeries* picks : {series, referenceSeries})

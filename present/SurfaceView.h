@@ -47,6 +47,9 @@ public:
     QImage renderToImage(QSize size);
 
     void clearPick();
+    // Picks a grid point (column and row from 1) of the surface or of the reference's mesh as a
+    // click on it does, and reports it the same way.
+    void select(QPoint cell, bool onReference);
     // What the label at the picked point reads.
     void setPickLabel(const QString& text);
 

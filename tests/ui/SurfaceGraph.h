@@ -1,19 +1,9 @@
 #pragma once
 
-// The Qt graph that draws the surface: the window the plot's view shows. There is one per test
-// window, made when the surface page is first shown.
+// The surface's graph in a test window, and the default study drawn on it.
 
 #include "ResultsWindowDriver.h"
-
-#include <Q3DSurface>
-#include <QGuiApplication>
-
-inline Q3DSurface* surfaceGraph() {
-    for (QWindow* window : QGuiApplication::allWindows())
-        if (auto* graph = qobject_cast<Q3DSurface*>(window))
-            return graph;
-    return nullptr;
-}
+#include "support/SurfaceGraphWindow.h"
 
 // Draws the window's default study over both variables as a user does (mode "Both", Calculate,
 // Draw) and returns the graph that shows it.
