@@ -3,7 +3,10 @@
 #include "engine/OperatingPoint.h"
 #include "engine/PointSteps.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -187,4 +190,35 @@ void evaluateStudy(AnalysisState& s, StudyMode mode, int k, int l) {
         storeSweep(s, row, l);
     }
     reevaluateLastPoint(s, mode, k, l);
+}
+
+void evaluateGridPoints(AnalysisState& s, std::span<const double> m0,
+                        std::span<const double> alpha) {
+    MachFigures mach{};
+    // Compared bit for bit: -0 and 0 are different inputs, and a not-a-number is evaluated anew.
+    const auto sameMach = [&mach](double value) {
+        return std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(mach.m0);
+    };
+    bool machKnown = false;
+    PointRow row;
+    for (std::size_t first = 0; first < m0.size(); first += kAxisCapacity) {
+        const int r = static_cast<int>(first / kAxisCapacity);
+        const int count = static_cast<int>(std::min<std::size_t>(kAxisCapacity, m0.size() - first));
+        clearFloatFaults();
+        // The row's Mach figures are checked with its cells: a fault of either redoes the row.
+        machKnown = false;
+        for (int c = 0; c < count; ++c) {
+            if (!machKnown || !sameMach(m0[first + c])) {
+                mach = machFigures(s, m0[first + c]);
+                machKnown = true;
+            }
+            evaluateCell<true>(s, mach, alpha[first + c], row, c);
+        }
+        if (floatFaultRaised()) {
+            for (int c = 0; c < count; ++c)
+                evaluateGridPoint(s, m0[first + c], alpha[first + c], r, c);
+            continue;
+        }
+        storeGridRow(s, row, r, count);
+    }
 }
