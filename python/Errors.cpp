@@ -52,27 +52,32 @@ void translate(std::exception_ptr failure) {
 } // namespace
 
 void addErrors(py::module_& module) {
-    const auto with = [](PyObject* first, PyObject* second) {
-        return py::make_tuple(py::handle(first), py::handle(second));
-    };
     baseError = addClass(module, "Error",
                          "Base of the module's errors; str() gives the message the window shows.",
                          py::make_tuple(py::handle(PyExc_Exception)));
-    studyError = addClass(module, "StudyError",
-                          "A study file that cannot be read, or a study that a check of the "
-                          "window refuses: the message names the file (or \"study\") and the key.",
-                          with(baseError, PyExc_ValueError));
-    invalidNumberError = addClass(module, "InvalidNumberError",
-                                  "A text that is no number, such as 'x' is not a valid floating "
-                                  "point value, or a number that is none (nan).",
-                                  with(baseError, PyExc_ValueError));
-    floatingPointFault = addClass(module, "FloatingPointFault",
-                                  "A division by zero, an overflow or an invalid operation while "
-                                  "calculating, with the window's message.",
-                                  with(baseError, PyExc_ArithmeticError));
-    rangeRefusedError = addClass(module, "RangeRefusedError",
-                                 "A range with a step of 0 or more than the 100 points an axis "
-                                 "holds.",
-                                 with(baseError, PyExc_ValueError));
+    // Each is also the built-in error of its kind, so that `except ValueError` catches it.
+    const struct {
+        PyObject** type;
+        const char* name;
+        const char* doc;
+        PyObject* builtin;
+    } kinds[] = {
+        {&studyError, "StudyError",
+         "A study file that cannot be read, or a study that a check of the window refuses: the "
+         "message names the file (or \"study\") and the key.",
+         PyExc_ValueError},
+        {&invalidNumberError, "InvalidNumberError",
+         "A text that is no number, such as 'x' is not a valid floating point value.",
+         PyExc_ValueError},
+        {&floatingPointFault, "FloatingPointFault",
+         "A division by zero, an overflow or an invalid operation while calculating, with the "
+         "window's message.",
+         PyExc_ArithmeticError},
+        {&rangeRefusedError, "RangeRefusedError",
+         "A range with a step of 0 or more than the 100 points an axis holds.", PyExc_ValueError},
+    };
+    for (const auto& kind : kinds)
+        *kind.type = addClass(module, kind.name, kind.doc,
+                              py::make_tuple(py::handle(baseError), py::handle(kind.builtin)));
     py::register_exception_translator(translate);
 }
