@@ -45,8 +45,6 @@ def main():
 
     rows = [
         ("import orvan (fresh interpreter, less an empty one)", import_seconds("import orvan")),
-        ("  the same with numpy imported first",
-         import_seconds("import numpy, orvan") - import_seconds("import numpy")),
         ("study.calculate(), 100 x 100 in Both, arrays included",
          median_seconds(study.calculate, 201)),
         ("  (copying its grid and sweep arrays alone)",

@@ -19,9 +19,9 @@ void evaluateStudy(AnalysisState& s, StudyMode mode, int k, int l);
 
 // Evaluates operating points given one by one, (m0[i], alpha[i]) for i < m0.size() <= 100 x 100,
 // into the grid matrices: point i in cell [i / 100][i % 100], each the very double Calculate
-// stores for a grid point at the same Mach number and bypass ratio, efficiencies included. Points
-// in a row at one Mach number share its Mach figures, as a grid row does, so a caller that lets
-// the Mach number vary slowest is served fastest. A floating-point fault is reported as
+// stores for a grid point at the same Mach number and bypass ratio, efficiencies included. The
+// figures that depend on the Mach number alone are computed about once per Mach number, as
+// Calculate computes them, whatever the order of the points. A floating-point fault is reported as
 // evaluateGridPoint reports it at the first point concerned. Needs the figures of prepareStudy.
 void evaluateGridPoints(AnalysisState& s, std::span<const double> m0,
                         std::span<const double> alpha);

@@ -82,8 +82,8 @@ broadcast shape otherwise; each the very double Calculate stores for a grid
 point at the same Mach number and bypass ratio. Only the study's inputs are
 read, not its ranges, and nothing is checked but what Calculate checks: a fault
 raises orvan.FloatingPointFault (orvan.InvalidNumberError for an input that is
-no number). Points in a row at one Mach number share its figures, so arrays in
-which the Mach number varies slowest evaluate fastest.
+no number). The figures that depend on the Mach number alone are computed once
+per Mach number, as Calculate computes them.
 
     from scipy.optimize import minimize_scalar
     best = minimize_scalar(lambda a: orvan.evaluate(study, alpha=a)["S"],

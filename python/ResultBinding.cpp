@@ -3,6 +3,7 @@
 #include "engine/Calculate.h"
 #include "io/DesignPointFigures.h"
 #include "io/FileReplace.h"
+#include "io/ResultColumns.h"
 #include "io/ResultExport.h"
 #include "io/ResultOutput.h"
 #include "python/StudyBinding.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -39,6 +41,30 @@ Table arraysOf(const NumberTable& table, const std::vector<py::ssize_t>& shape) 
     for (std::size_t c = 0; c < table.header.size(); ++c)
         named.addCaptioned(table.header[c], std::move(arrays[c]));
     return named;
+}
+
+// The grid's arrays, K x L, named by the CSV's captions: the coordinates of each point, then the
+// matrices Calculate filled, copied a row at a time rather than a figure at a time.
+Table gridOf(const AnalysisState& s, StudyMode mode, int k, int l) {
+    const std::vector<std::string> captions = gridTable(s, mode).header;
+    const bool machAlongRows = mode == StudyMode::BypassRatio;
+    py::array_t<double> alpha({k, l}), mach({k, l});
+    for (int r = 0; r < k; ++r)
+        for (int c = 0; c < l; ++c) {
+            alpha.mutable_at(r, c) = s.alphaaxis[machAlongRows ? c : r];
+            mach.mutable_at(r, c) = s.moaxis[machAlongRows ? r : c];
+        }
+    Table grid;
+    grid.addCaptioned(captions[0], std::move(alpha));
+    grid.addCaptioned(captions[1], std::move(mach));
+    for (std::size_t q = 0; q < kGridColumns.size(); ++q) {
+        py::array_t<double> values({k, l});
+        for (int r = 0; r < k; ++r)
+            std::memcpy(values.mutable_data(r, 0), (s.*kGridColumns[q].values)[r],
+                        sizeof(double) * l);
+        grid.addCaptioned(captions[2 + q], std::move(values));
+    }
+    return grid;
 }
 
 Table designOf(const AnalysisState& s) {
@@ -77,7 +103,7 @@ PythonResult calculateStudy(const PythonStudy& study) {
     const NumberTable sweep = sweepTable(*state, result.mode);
     result.design = py::cast(designOf(*state));
     result.sweep = py::cast(arraysOf(sweep, {static_cast<py::ssize_t>(sweep.rowCount)}));
-    result.grid = py::cast(arraysOf(gridTable(*state, result.mode), {k, l}));
+    result.grid = py::cast(gridOf(*state, result.mode, k, l));
     const bool machAlongRows = result.mode == StudyMode::BypassRatio;
     result.mach = axisOf(state->moaxis, machAlongRows ? k : l);
     result.alpha = axisOf(state->alphaaxis, machAlongRows ? l : k);
