@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/ResultOutput.h"
+#include "io/ResultOutput.h"
 
 #include <iosfwd>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/ExitCodes.h"
-#include "cli/ResultOutput.h"
+#include "io/ResultOutput.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cli/ExitCodes.h"
-#include "cli/ResultOutput.h"
 #include "engine/InputSource.h"
 #include "io/InputSweep.h"
+#include "io/ResultOutput.h"
 
 #include <iosfwd>
 

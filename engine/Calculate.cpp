@@ -105,3 +105,9 @@ StudyPlan prepareStudy(AnalysisState& s, const InputSource& source) {
 
     return {mode, pointCount(s.loop1count), pointCount(s.loop2count)};
 }
+
+void prepareOperatingPoints(AnalysisState& s, const InputSource& source) {
+    runInputStage(s, source);
+    runComponentStage(s);
+    runGasStage(s);
+}

@@ -24,3 +24,8 @@ struct StudyPlan {
 // Calculate up to the evaluation of the points: inputs, ranges, counts, component and gas
 // figures, axes. Throws as Calculate does.
 StudyPlan prepareStudy(AnalysisState& s, const InputSource& source);
+
+// Calculate's inputs, component and gas figures without the ranges: what the evaluation of single
+// operating points needs (evaluateGridPoint, evaluateGridPoints). Throws as Calculate does on a
+// text that is no number and on a floating-point fault.
+void prepareOperatingPoints(AnalysisState& s, const InputSource& source);

@@ -3,8 +3,12 @@
 #include "engine/OperatingPoint.h"
 #include "engine/PointSteps.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -187,4 +191,53 @@ void evaluateStudy(AnalysisState& s, StudyMode mode, int k, int l) {
         storeSweep(s, row, l);
     }
     reevaluateLastPoint(s, mode, k, l);
+}
+
+namespace {
+
+// The Mach figures met so far in one call of evaluateGridPoints, by the bits of the Mach number
+// (-0 and 0 are different inputs): points given in any order compute each Mach number's figures
+// about once, as Calculate does.
+class MachFiguresCache {
+public:
+    const MachFigures& figures(const AnalysisState& s, double m0) {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(m0);
+        const std::size_t slot = (bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits);
+        if (!used[slot] || std::bit_cast<std::uint64_t>(slots[slot].m0) != bits) {
+            slots[slot] = machFigures(s, m0);
+            used[slot] = true;
+        }
+        return slots[slot];
+    }
+
+    void clear() { used.fill(false); }
+
+private:
+    static constexpr int kSlotBits = 10;
+    std::array<MachFigures, std::size_t{1} << kSlotBits> slots;
+    std::array<bool, std::size_t{1} << kSlotBits> used{};
+};
+
+} // namespace
+
+void evaluateGridPoints(AnalysisState& s, std::span<const double> m0,
+                        std::span<const double> alpha) {
+    // Default-initialised: only the flags of the slots are cleared, not the slots.
+    const std::unique_ptr<MachFiguresCache> cache(new MachFiguresCache);
+    PointRow row;
+    for (std::size_t first = 0; first < m0.size(); first += kAxisCapacity) {
+        const int r = static_cast<int>(first / kAxisCapacity);
+        const int count = static_cast<int>(std::min<std::size_t>(kAxisCapacity, m0.size() - first));
+        clearFloatFaults();
+        for (int c = 0; c < count; ++c)
+            evaluateCell<true>(s, cache->figures(s, m0[first + c]), alpha[first + c], row, c);
+        if (floatFaultRaised()) {
+            // Figures computed in this row may have raised the flag: none is used again.
+            cache->clear();
+            for (int c = 0; c < count; ++c)
+                evaluateGridPoint(s, m0[first + c], alpha[first + c], r, c);
+            continue;
+        }
+        storeGridRow(s, row, r, count);
+    }
 }

@@ -3,6 +3,8 @@
 #include "engine/AnalysisState.h"
 #include "engine/StudyAxes.h"
 
+#include <span>
+
 // Evaluates the grid (k < K, l < L) and the sweep (m < L) of a study from the filled axes.
 //
 // evaluateStudyPointByPoint calls evaluateGridPoint and evaluateSweepPoint for every point in
@@ -14,3 +16,12 @@
 // included.
 void evaluateStudyPointByPoint(AnalysisState& s, StudyMode mode, int k, int l);
 void evaluateStudy(AnalysisState& s, StudyMode mode, int k, int l);
+
+// Evaluates operating points given one by one, (m0[i], alpha[i]) for i < m0.size() <= 100 x 100,
+// into the grid matrices: point i in cell [i / 100][i % 100], each the very double Calculate
+// stores for a grid point at the same Mach number and bypass ratio, efficiencies included. The
+// figures that depend on the Mach number alone are computed about once per Mach number, as
+// Calculate computes them, whatever the order of the points. A floating-point fault is reported as
+// evaluateGridPoint reports it at the first point concerned. Needs the figures of prepareStudy.
+void evaluateGridPoints(AnalysisState& s, std::span<const double> m0,
+                        std::span<const double> alpha);

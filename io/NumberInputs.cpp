@@ -74,3 +74,14 @@ std::vector<NumberInput> numberInputs() {
         inputs.push_back(describedInput(key));
     return inputs;
 }
+
+Study defaultStudy(bool metric) {
+    Study study;
+    study.metric = metric;
+    for (const NumberInput& input : numberInputs())
+        study.numbers.emplace(input.key, metric ? input.metricDefault : input.britishDefault);
+    study.choices.emplace(kModeKey, kStudyModes.front());
+    for (std::string_view box : kQuantityBoxes)
+        study.choices.emplace(box, kQuantityTexts.front());
+    return study;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/Study.h"
 #include "io/UnitText.h"
 
 #include <string>
@@ -18,3 +19,7 @@ struct NumberInput {
 
 // Every number input, in the order of kStudyNumberNames.
 std::vector<NumberInput> numberInputs();
+
+// The study a freshly opened window holds in either unit system: the measured engine, a study
+// over the Mach number, every number at its default and every quantity box at "F/mo".
+Study defaultStudy(bool metric);

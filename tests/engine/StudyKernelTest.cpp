@@ -2,15 +2,19 @@
 #include "engine/AnalysisState.h"
 #include "engine/Calculate.h"
 #include "engine/EngineError.h"
+#include "engine/OperatingPoint.h"
 #include "support/CaseNames.h"
 #include "support/DefaultInputs.h"
 #include "support/RecordCopies.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +65,44 @@ TEST_P(StudyKernel, StoresTheSameDoublesAsPointByPoint) {
     });
     EXPECT_EQ(fastOutcome, referenceOutcome);
     EXPECT_TRUE(sameBytes(*fast, *reference));
+}
+
+constexpr std::array<GridMatrix AnalysisState::*, 10> kGridMatrices{
+    &AnalysisState::gridm9,   &AnalysisState::gridm19,   &AnalysisState::gridf,
+    &AnalysisState::gridfcmc, &AnalysisState::gridffmf,  &AnalysisState::gridfmo,
+    &AnalysisState::grids,    &AnalysisState::gridettap, &AnalysisState::gridettat,
+    &AnalysisState::gridettao};
+
+// Points given one by one, a grid row at a time, must give each row's cells as the grid's own
+// checked evaluation stores them, and fail where it fails with its message.
+TEST_P(StudyKernel, PointsGivenOneByOneGiveTheGridsDoubles) {
+    TableInputSource source = defaultInputs();
+    GetParam().change(source);
+    auto reference = std::make_unique<AnalysisState>();
+    const StudyPlan plan = prepareStudy(*reference, source);
+    auto points = cloneOf(*reference);
+
+    const bool machAlongRows = plan.mode == StudyMode::BypassRatio;
+    for (int k = 0; k < plan.loop1Points; ++k) {
+        std::vector<double> m0, alpha;
+        for (int l = 0; l < plan.loop2Points; ++l) {
+            m0.push_back(machAlongRows ? reference->moaxis[k] : reference->moaxis[l]);
+            alpha.push_back(machAlongRows ? reference->alphaaxis[l] : reference->alphaaxis[k]);
+        }
+        const std::string referenceOutcome = outcome([&] {
+            for (int l = 0; l < plan.loop2Points; ++l)
+                evaluateGridPoint(*reference, m0[l], alpha[l], k, l);
+        });
+        const std::string pointsOutcome = outcome([&] { evaluateGridPoints(*points, m0, alpha); });
+        ASSERT_EQ(pointsOutcome, referenceOutcome) << "row " << k;
+        if (!referenceOutcome.empty())
+            return;
+        for (GridMatrix AnalysisState::*matrix : kGridMatrices)
+            ASSERT_EQ(std::memcmp((*points.*matrix)[0], (*reference.*matrix)[k],
+                                  sizeof(double) * plan.loop2Points),
+                      0)
+                << "row " << k;
+    }
 }
 
 void setStudy(TableInputSource& s, const char* mode, const char* min1, const char* max1,

@@ -3,22 +3,24 @@
 #   engine            standard C++ only
 #   io                engine
 #   cli               engine, io
+#   python            engine, io (the Python module: nothing of the window)
 #   widgets           engine, io
 #   inputs, present, extras    engine, io, widgets
 #   app               every folder
-# The folders below widgets are standard C++ and never include Qt.
+# The folders below widgets, and python, never include Qt.
 # Run as: cmake -DSOURCE_DIR=<root> -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.25)
 set(below_engine "")
 set(below_io engine)
 set(below_cli engine io)
+set(below_python engine io)
 set(below_widgets engine io)
 set(below_inputs engine io widgets)
 set(below_present engine io widgets)
 set(below_extras engine io widgets)
 set(below_app engine io widgets inputs present extras)
-set(project_folders engine io cli widgets inputs present extras app)
-set(qt_free_folders engine io cli)
+set(project_folders engine io cli python widgets inputs present extras app)
+set(qt_free_folders engine io cli python)
 
 set(violations "")
 set(checked 0)

@@ -1,4 +1,4 @@
-#include "cli/ResultOutput.h"
+#include "io/ResultOutput.h"
 
 #include "io/CarpetLines.h"
 #include "io/CombinedTables.h"

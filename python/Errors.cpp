@@ -1,0 +1,83 @@
+#include "python/Errors.h"
+
+#include "engine/EngineError.h"
+#include "io/StudyFileError.h"
+
+#include <system_error>
+
+namespace py = pybind11;
+
+namespace {
+
+// The classes live as long as the interpreter: the module holds them, and so do these.
+PyObject* baseError = nullptr;
+PyObject* studyError = nullptr;
+PyObject* invalidNumberError = nullptr;
+PyObject* floatingPointFault = nullptr;
+PyObject* rangeRefusedError = nullptr;
+
+PyObject* addClass(py::module_& module, const char* name, const char* doc, py::tuple bases) {
+    const std::string qualified = std::string("orvan.") + name;
+    PyObject* type = PyErr_NewExceptionWithDoc(qualified.c_str(), doc, bases.ptr(), nullptr);
+    if (!type)
+        throw py::error_already_set();
+    module.add_object(name, py::reinterpret_borrow<py::object>(type));
+    return type;
+}
+
+PyObject* engineErrorClass(EngineFailure kind) {
+    switch (kind) {
+    case EngineFailure::InvalidNumber:
+        return invalidNumberError;
+    case EngineFailure::FloatingPointFault:
+        return floatingPointFault;
+    case EngineFailure::RangeRefused:
+        return rangeRefusedError;
+    }
+    return baseError;
+}
+
+void translate(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const EngineError& e) {
+        PyErr_SetString(engineErrorClass(e.kind()), e.what());
+    } catch (const StudyFileError& e) {
+        PyErr_SetString(studyError, e.what());
+    } catch (const std::system_error& e) {
+        PyErr_SetObject(PyExc_OSError, py::make_tuple(e.code().value(), e.what()).ptr());
+    }
+}
+
+} // namespace
+
+void addErrors(py::module_& module) {
+    baseError = addClass(module, "Error",
+                         "Base of the module's errors; str() gives the message the window shows.",
+                         py::make_tuple(py::handle(PyExc_Exception)));
+    // Each is also the built-in error of its kind, so that `except ValueError` catches it.
+    const struct {
+        PyObject** type;
+        const char* name;
+        const char* doc;
+        PyObject* builtin;
+    } kinds[] = {
+        {&studyError, "StudyError",
+         "A study file that cannot be read, or a study that a check of the window refuses: the "
+         "message names the file (or \"study\") and the key.",
+         PyExc_ValueError},
+        {&invalidNumberError, "InvalidNumberError",
+         "A text that is no number, such as 'x' is not a valid floating point value.",
+         PyExc_ValueError},
+        {&floatingPointFault, "FloatingPointFault",
+         "A division by zero, an overflow or an invalid operation while calculating, with the "
+         "window's message.",
+         PyExc_ArithmeticError},
+        {&rangeRefusedError, "RangeRefusedError",
+         "A range with a step of 0 or more than the 100 points an axis holds.", PyExc_ValueError},
+    };
+    for (const auto& kind : kinds)
+        *kind.type = addClass(module, kind.name, kind.doc,
+                              py::make_tuple(py::handle(baseError), py::handle(kind.builtin)));
+    py::register_exception_translator(translate);
+}
