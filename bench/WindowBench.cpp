@@ -8,13 +8,17 @@
 // painted; a what-if slider step until painted. Prints the median of each timing, wall-clock and
 // CPU; and the engine-data dialog's OK until the captions painted. Arguments choose the
 // measurements (show-result, draw-charts, readout, reference, carpet, whatif, engine-data,
-// first-draw, draw-surface, cycles), all run without any. A first Draw is measured in fresh
-// processes (--once NAME runs one).
+// first-draw, session, guide, draw-surface, cycles), all run without any. A first Draw, a session
+// from start-up with its splash (the event loop's longest stalls, Draws right after choosing
+// "Both" and after Calculate) and F1 to the guide are measured in fresh processes (--once NAME
+// runs one).
 
 #include "WindowProbes.h"
 #include "app/OrvanApplication.h"
 #include "app/TForm1.h"
 #include "engine/StudyAxes.h"
+#include "extras/TZantor.h"
+#include "extras/UserGuide.h"
 #include "inputs/EngineDataDialog.h"
 #include "inputs/WhatIfPanel.h"
 #include "present/CarpetChart.h"
@@ -37,6 +41,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -482,6 +487,142 @@ void sessionFirstSurfaceDraw(TForm1& window) {
     std::printf("%.3f %.3f %.3f\n", timing.wallMs, timing.cpuMs, stall);
 }
 
+// Every turn of the event loop, nested ones included (the splash's modal showing runs its own),
+// as a timer of 1 ms sees it: the longest gap between two of its ticks in a span of time is the
+// longest the window could not answer in it.
+class StallRecorder : public QObject {
+public:
+    StallRecorder() {
+        clock.start();
+        tick.setTimerType(Qt::PreciseTimer);
+        connect(&tick, &QTimer::timeout, this, [this] { ticks.push_back(clock.nsecsElapsed()); });
+        tick.start(1);
+    }
+    double nowMs() const { return clock.nsecsElapsed() / 1e6; }
+    double longestStallMs(double fromMs, double toMs) const {
+        qint64 longest = 0;
+        for (std::size_t i = 1; i < ticks.size(); ++i)
+            if (ticks[i] / 1e6 > fromMs && ticks[i - 1] / 1e6 < toMs)
+                longest = std::max(longest, ticks[i] - ticks[i - 1]);
+        return longest / 1e6;
+    }
+    // Runs the event loop for `ms`; the loops it starts (a modal showing) run within it.
+    void runFor(int ms) const {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+private:
+    QElapsedTimer clock;
+    QTimer tick;
+    std::vector<qint64> ticks;
+};
+
+// A session as a user meets it: the window and its splash as the program starts them (the first
+// three seconds are start-up; the splash then stands opaque until it closes itself after seven),
+// then "Both" picked, Calculate of 100 x 100 and at once Draw; then "Mo", Calculate of 2 x 100 x
+// 100 and at once Draw; then Calculate again and the second after it.
+void sessionFromStartUp() {
+    StallRecorder recorder;
+    auto* window = new TForm1;
+    Zantor = new TZantor(window);
+    window->show();
+    recorder.runFor(3000);
+    const double startUp = recorder.longestStallMs(0, 3000);
+    while (Zantor->isVisible() || recorder.nowMs() < 7000)
+        recorder.runFor(100);
+    const double splash = recorder.longestStallMs(3000, recorder.nowMs());
+    recorder.runFor(300);
+
+    double from = recorder.nowMs();
+    chooseMode(*window, "Both");
+    recorder.runFor(1000);
+    const double afterBoth = recorder.longestStallMs(from, recorder.nowMs());
+    calculateStudy(*window, "Both");
+    const Timing surface = drawSurfaceUntilRendered(*window);
+    window->Button3->click();
+    recorder.runFor(300);
+
+    chooseMode(*window, "Mo");
+    calculateStudy(*window, "Mo");
+    const Timing charts = drawChartsUntilPainted(*window);
+    window->Button3->click();
+    recorder.runFor(300);
+    from = recorder.nowMs();
+    calculateStudy(*window, "Mo");
+    recorder.runFor(1000);
+    const double afterCalculate = recorder.longestStallMs(from, recorder.nowMs());
+    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f\n", startUp, splash, afterBoth, afterCalculate,
+                surface.wallMs, charts.wallMs);
+    delete window;
+}
+
+// F1 with the focus on the constants: the guide's window until its text has painted, the first
+// showing of a session, which loads the guide.
+void sessionFirstGuide(TForm1& window) {
+    window.egamac->setFocus();
+    const Timing timing =
+        timeUntil([&] { window.ShowGuide->trigger(); },
+                  [&, paint = std::make_shared<EventWatch>(
+                          window.userGuide()->findChild<QTextBrowser*>()->viewport(),
+                          QEvent::Paint)] { return paint->seen; });
+    std::printf("%.3f %.3f\n", timing.wallMs, timing.cpuMs);
+}
+
+// Runs `session` in fresh processes and reads back the figures each prints on one line.
+std::vector<std::vector<double>> runSessions(const char* program, const char* session, int figures,
+                                             int runs) {
+    std::vector<std::vector<double>> results;
+    for (int run = 0; run < runs; ++run) {
+        const std::string command = std::string(program) + " --once " + session;
+        FILE* child = popen(command.c_str(), "r");
+        if (!child)
+            continue;
+        std::vector<double> values(figures);
+        int read = 0;
+        while (read < figures && std::fscanf(child, "%lf", &values[read]) == 1)
+            ++read;
+        pclose(child);
+        if (read == figures)
+            results.push_back(values);
+    }
+    return results;
+}
+
+void benchSession(const char* program) {
+    const auto runs = runSessions(program, "session", 6, 5);
+    if (runs.empty())
+        return;
+    const std::pair<const char*, double> rows[] = {
+        {"Longest stall, 3 s after start-up (splash fading in)", 50},
+        {"Longest stall, the splash standing opaque (3 s to its close)", 0},
+        {"Longest stall, 1 s after choosing \"Both\"", 50},
+        {"Longest stall, 1 s after Calculate of 2 x 100 x 100", 50},
+        {"Surface Draw right after choosing \"Both\" and Calculate", 250},
+        {"Line-chart Draw, 2 x 100 x 100, right after Calculate", 60},
+    };
+    for (std::size_t row = 0; row < std::size(rows); ++row) {
+        std::vector<double> values;
+        for (const auto& run : runs)
+            values.push_back(run[row]);
+        std::printf("%-62s median %7.2f ms (min %7.2f, max %7.2f, %zu sessions)", rows[row].first,
+                    median(values), *std::min_element(values.begin(), values.end()),
+                    *std::max_element(values.begin(), values.end()), values.size());
+        if (rows[row].second > 0)
+            std::printf("; target <= %.0f ms", rows[row].second);
+        std::printf("\n");
+    }
+}
+
+void benchFirstGuide(const char* program) {
+    std::vector<Timing> timings;
+    for (const auto& run : runSessions(program, "first-guide", 2, 7))
+        timings.push_back({run[0], run[1]});
+    if (!timings.empty())
+        report("F1 to the user guide painted, first of a session", timings, 200);
+}
+
 void benchFirstDraws(const char* program) {
     const std::pair<const char*, const char*> sessions[] = {
         {"first-chart-draw", "First line-chart Draw of a session, 2 x 100 x 100"},
@@ -515,18 +656,24 @@ void benchFirstDraws(const char* program) {
 
 int main(int argc, char** argv) {
     OrvanApplication application(argc, argv);
+    const QStringList arguments = application.arguments().mid(1);
+    if (arguments == QStringList({QStringLiteral("--once"), QStringLiteral("session")})) {
+        sessionFromStartUp();
+        return 0;
+    }
     TForm1 window;
     window.show();
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         return 1;
     settle();
-    const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() == 2 && arguments[0] == QLatin1String("--once")) {
         if (arguments[1] == QLatin1String("first-chart-draw"))
             sessionFirstChartDraw(window);
         else if (arguments[1] == QLatin1String("first-surface-draw"))
             sessionFirstSurfaceDraw(window);
+        else if (arguments[1] == QLatin1String("first-guide"))
+            sessionFirstGuide(window);
         return 0;
     }
     const std::pair<const char*, std::function<void(TForm1&)>> measurements[] = {
@@ -540,6 +687,8 @@ int main(int argc, char** argv) {
         {"whatif", benchWhatIf},
         {"engine-data", benchEngineData},
         {"first-draw", [argv](TForm1&) { benchFirstDraws(argv[0]); }},
+        {"session", [argv](TForm1&) { benchSession(argv[0]); }},
+        {"guide", [argv](TForm1&) { benchFirstGuide(argv[0]); }},
         {"draw-surface", benchDrawSurface},
         {"cycles", benchDrawClearCycles},
     };
