@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -75,7 +76,12 @@ void TForm1::buildHelpCommands() {
     guide = new UserGuide(this);
     ShowGuide = windowAction(this, "ShowGuide", tr("User guide (F1)"), QKeySequence::HelpContents,
                              ":/assets/help.svg");
-    GuideButton = new QToolButton(PageControl1);
+    // In the free end of the page tabs' row, clear of every page and of the drawings' edge.
+    auto* corner = new QWidget(PageControl1);
+    auto* place = new QHBoxLayout(corner);
+    place->setContentsMargins(0, 0, 4, 0);
+    GuideButton = new QToolButton(corner);
+    place->addWidget(GuideButton);
     GuideButton->setObjectName(QStringLiteral("GuideButton"));
     GuideButton->setDefaultAction(ShowGuide);
     GuideButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -83,8 +89,7 @@ void TForm1::buildHelpCommands() {
     GuideButton->setIconSize(QSize(16, 16));
     GuideButton->setAccessibleName(tr("User guide"));
     GuideButton->setToolTip(tr("User guide (F1); Shift+F1, then a click on a control: what it is"));
-    // In the free end of the page tabs' row, clear of every page.
-    PageControl1->setCornerWidget(GuideButton, Qt::TopRightCorner);
+    PageControl1->setCornerWidget(corner, Qt::TopRightCorner);
 
     QAction* whatsThis = QWhatsThis::createAction(this);
     whatsThis->setObjectName(QStringLiteral("WhatsThis"));
