@@ -52,6 +52,8 @@ void TForm1::showSurfaceTools() {
                                    : tr("Save the surface as a PNG picture or as its grid data"));
     CopySurface->setToolTip(carpet ? tr("Copy the carpet plot and its line data")
                                    : tr("Copy the surface and its grid data"));
+    for (QToolButton* tool : {PrintSurface, SaveSurface, CopySurface})
+        tool->setAccessibleDescription(tool->toolTip());
 }
 
 // The carpet's lines as data: with a reference drawn, its lines follow, each row led by the

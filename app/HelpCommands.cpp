@@ -73,7 +73,6 @@ QStringList mainPageToolTips() {
 } // namespace
 
 void TForm1::buildHelpCommands() {
-    guide = new UserGuide(this);
     ShowGuide = windowAction(this, "ShowGuide", tr("User guide (F1)"), QKeySequence::HelpContents,
                              ":/assets/help.svg");
     // In the free end of the page tabs' row, clear of every page and of the drawings' edge.
@@ -122,6 +121,10 @@ void TForm1::showControlHelp() {
     showPageHelp(PageControl2, resultTableHelp());
     // The surface's glyphs say whether they act on the surface or on the carpet plot.
     showSurfaceTools();
+    // Whatever else has a tool tip (the glyphs of the commands) describes itself by it.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->accessibleDescription().isEmpty() && !control->toolTip().isEmpty())
+            control->setAccessibleDescription(control->toolTip());
 }
 
 QString TForm1::guideTopic() const {
@@ -140,6 +143,13 @@ QString TForm1::guideTopic() const {
     return pages.value(PageControl1->currentIndex());
 }
 
+// Made on first use: start-up does not pay for a window most sessions never open.
+UserGuide* TForm1::userGuide() {
+    if (!guide)
+        guide = new UserGuide(this);
+    return guide;
+}
+
 void TForm1::ShowGuideClick() {
-    guide->showTopic(guideTopic());
+    userGuide()->showTopic(guideTopic());
 }

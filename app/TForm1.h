@@ -142,7 +142,7 @@ public:
 
     // --- Help: the user guide (F1, the "?" glyph), What's This (Shift+F1) ---
     void ShowGuideClick();
-    UserGuide* userGuide() const { return guide; }
+    UserGuide* userGuide();
     // The guide's section about what has the keyboard's focus, or the page on show.
     QString guideTopic() const;
 

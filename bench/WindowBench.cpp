@@ -18,7 +18,6 @@
 #include "app/TForm1.h"
 #include "engine/StudyAxes.h"
 #include "extras/TZantor.h"
-#include "extras/UserGuide.h"
 #include "inputs/EngineDataDialog.h"
 #include "inputs/WhatIfPanel.h"
 #include "present/CarpetChart.h"
@@ -41,7 +40,6 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -558,15 +556,28 @@ void sessionFromStartUp() {
     delete window;
 }
 
-// F1 with the focus on the constants: the guide's window until its text has painted, the first
-// showing of a session, which loads the guide.
+// A paint of the guide's text, wherever the window that shows it comes from.
+class GuidePaintWatch : public QObject {
+public:
+    GuidePaintWatch() { qApp->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->parent() &&
+            watched->parent()->objectName() == QLatin1String("UserGuideText"))
+            seen = true;
+        return false;
+    }
+};
+
+// F1 with the focus on the constants: the guide's window made, shown and its text painted, the
+// first showing of a session, which loads the guide.
 void sessionFirstGuide(TForm1& window) {
     window.egamac->setFocus();
+    GuidePaintWatch paint;
     const Timing timing =
-        timeUntil([&] { window.ShowGuide->trigger(); },
-                  [&, paint = std::make_shared<EventWatch>(
-                          window.userGuide()->findChild<QTextBrowser*>()->viewport(),
-                          QEvent::Paint)] { return paint->seen; });
+        timeUntil([&] { window.ShowGuide->trigger(); }, [&] { return paint.seen; });
     std::printf("%.3f %.3f\n", timing.wallMs, timing.cpuMs);
 }
 

@@ -222,8 +222,11 @@ private:
 
 void evaluateGridPoints(AnalysisState& s, std::span<const double> m0,
                         std::span<const double> alpha) {
-    // Default-initialised: only the flags of the slots are cleared, not the slots.
-    const std::unique_ptr<MachFiguresCache> cache(new MachFiguresCache);
+    // One per thread, kept between calls: a fresh one each call would be mapped and faulted in
+    // anew (its slots take 150 kB), which costs a caller of 10^4 points more than evaluating
+    // them. Default-initialised, and only the flags of the slots are cleared, not the slots.
+    thread_local const std::unique_ptr<MachFiguresCache> cache(new MachFiguresCache);
+    cache->clear();
     PointRow row;
     for (std::size_t first = 0; first < m0.size(); first += kAxisCapacity) {
         const int r = static_cast<int>(first / kAxisCapacity);

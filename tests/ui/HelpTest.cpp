@@ -1,7 +1,7 @@
-// Help in the window: every control the keyboard reaches has a name a screen reader says and a
-// tool tip; the help follows the unit system; F1 and the "?" glyph open the user guide at the
-// section about what has the focus; the result tables' headers start at the left and say
-// themselves whole in their tool tips.
+// Help in the window: every control the keyboard reaches has a name and a description that a
+// screen reader says, and a tool tip; the help follows the unit system; F1 and the "?" glyph open
+// the user guide at the section about what has the focus; the result tables' headers start at the
+// left and say themselves whole in their tool tips.
 
 #include "ResultsWindowDriver.h"
 #include "extras/UserGuide.h"
@@ -25,6 +25,26 @@ namespace {
 QString spokenName(QWidget* widget) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// A row of tabs is described tab by tab: each tab's description, or none where one lacks it.
+QString spokenDescription(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    if (!accessible)
+        return {};
+    if (!qobject_cast<QTabBar*>(widget))
+        return accessible->text(QAccessible::Description);
+    QStringList tabs;
+    for (int child = 0; child < accessible->childCount(); ++child) {
+        QAccessibleInterface* tab = accessible->child(child);
+        if (tab->role() != QAccessible::PageTab) // the row's scroll buttons
+            continue;
+        const QString description = tab->text(QAccessible::Description);
+        if (description.isEmpty())
+            return {};
+        tabs << description;
+    }
+    return tabs.join(QLatin1Char('\n'));
 }
 
 QString guideSection(TForm1& window) {
@@ -52,7 +72,8 @@ private slots:
                         control->isVisibleTo(&window) && control->window() == &window &&
                         (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy();
                     if (reachable &&
-                        (spokenName(control).isEmpty() || control->toolTip().isEmpty()))
+                        (spokenName(control).isEmpty() || spokenDescription(control).isEmpty() ||
+                         control->toolTip().isEmpty()))
                         unexplained << control->objectName() + " (" +
                                            control->metaObject()->className() + ")";
                 }
