@@ -4,6 +4,7 @@
 #include "present/ChartWarmUp.h"
 #include "present/LineChart.h"
 #include "present/SurfacePlot.h"
+#include "widgets/AfterFirstPaint.h"
 
 #include <QCheckBox>
 #include <QTimer>
@@ -51,6 +52,9 @@ void TForm1::CheckBox1Click() {
 }
 
 void TForm1::FormShow() {
+    // The help texts are not needed before the window is on the screen; start-up does not wait
+    // for them.
+    afterFirstPaint(this, [this] { showControlHelp(); });
     showSplashAfterFirstPaint(this, Zantor);
     // Once the splash stands opaque, nothing on screen moves and the main window takes no input
     // until it closes itself: the work that would otherwise keep the window from answering when
@@ -66,6 +70,10 @@ void TForm1::prepareAhead() {
     Plot3D1->prepare();
     // The largest drawing a study makes: both charts full.
     warmUpLineCharts(2 * kAxisCapacity, kAxisCapacity, Chart1->size());
+    // The charts themselves painted once, off screen: their first showing lays them out and
+    // makes the picture they paint from.
+    for (LineChart* chart : {Chart1, Chart2})
+        chart->grab();
 }
 
 void TForm1::Button5Click() {

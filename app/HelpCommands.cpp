@@ -93,7 +93,6 @@ void TForm1::buildHelpCommands() {
     QAction* whatsThis = QWhatsThis::createAction(this);
     whatsThis->setObjectName(QStringLiteral("WhatsThis"));
     addAction(whatsThis);
-    showControlHelp();
 }
 
 void TForm1::showControlHelp() {

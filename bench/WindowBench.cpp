@@ -497,10 +497,11 @@ public:
         tick.start(1);
     }
     double nowMs() const { return clock.nsecsElapsed() / 1e6; }
+    // The longest gap that began between the two times.
     double longestStallMs(double fromMs, double toMs) const {
         qint64 longest = 0;
         for (std::size_t i = 1; i < ticks.size(); ++i)
-            if (ticks[i] / 1e6 > fromMs && ticks[i - 1] / 1e6 < toMs)
+            if (ticks[i - 1] / 1e6 >= fromMs && ticks[i - 1] / 1e6 < toMs)
                 longest = std::max(longest, ticks[i] - ticks[i - 1]);
         return longest / 1e6;
     }
@@ -517,20 +518,43 @@ private:
     std::vector<qint64> ticks;
 };
 
-// A session as a user meets it: the window and its splash as the program starts them (the first
-// three seconds are start-up; the splash then stands opaque until it closes itself after seven),
+// The time of a widget's first paint: start-up ends there.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* window, const StallRecorder& recorder) : recorder(recorder) {
+        window->installEventFilter(this);
+    }
+    double atMs = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && atMs < 0)
+            atMs = recorder.nowMs();
+        return false;
+    }
+
+private:
+    const StallRecorder& recorder;
+};
+
+// A session as a user meets it: the window and its splash as the program starts them (the three
+// seconds after the window's first paint, while the splash fades in; the splash then stands
+// opaque until it closes itself seven seconds after it came up),
 // then "Both" picked, Calculate of 100 x 100 and at once Draw; then "Mo", Calculate of 2 x 100 x
 // 100 and at once Draw; then Calculate again and the second after it.
 void sessionFromStartUp() {
     StallRecorder recorder;
     auto* window = new TForm1;
     Zantor = new TZantor(window);
+    const FirstPaint shown(window, recorder);
     window->show();
     recorder.runFor(3000);
-    const double startUp = recorder.longestStallMs(0, 3000);
+    while (shown.atMs < 0)
+        recorder.runFor(10);
+    const double startUp = recorder.longestStallMs(shown.atMs, shown.atMs + 3000);
     while (Zantor->isVisible() || recorder.nowMs() < 7000)
         recorder.runFor(100);
-    const double splash = recorder.longestStallMs(3000, recorder.nowMs());
+    const double splash = recorder.longestStallMs(shown.atMs + 3000, recorder.nowMs());
     recorder.runFor(300);
 
     double from = recorder.nowMs();
@@ -606,8 +630,8 @@ void benchSession(const char* program) {
     if (runs.empty())
         return;
     const std::pair<const char*, double> rows[] = {
-        {"Longest stall, 3 s after start-up (splash fading in)", 50},
-        {"Longest stall, the splash standing opaque (3 s to its close)", 0},
+        {"Longest stall, 3 s after the first paint (the splash fading in)", 50},
+        {"Longest stall, the splash standing opaque (from 3 s to its close)", 0},
         {"Longest stall, 1 s after choosing \"Both\"", 50},
         {"Longest stall, 1 s after Calculate of 2 x 100 x 100", 50},
         {"Surface Draw right after choosing \"Both\" and Calculate", 250},

@@ -47,6 +47,12 @@ QString spokenDescription(QWidget* widget) {
     return tabs.join(QLatin1Char('\n'));
 }
 
+// The window on the screen with its help, which it gives its controls once it has painted.
+bool showWithHelp(TForm1& window) {
+    return showActive(window) &&
+           QTest::qWaitFor([&] { return !window.ecpc->toolTip().isEmpty(); }, 5000);
+}
+
 QString guideSection(TForm1& window) {
     return window.userGuide()->findChild<QTextBrowser*>()->source().fragment();
 }
@@ -61,7 +67,7 @@ private slots:
     // beside them) says what it is.
     void everyReachableControlIsNamedAndExplained() {
         TForm1 window;
-        QVERIFY(showActive(window));
+        QVERIFY(showWithHelp(window));
         QStringList unexplained;
         for (int page = 0; page < window.PageControl1->count(); ++page) {
             window.PageControl1->setCurrentIndex(page);
@@ -89,7 +95,7 @@ private slots:
     // the quantity boxes' items.
     void helpFollowsTheUnitSystem() {
         TForm1 window;
-        QVERIFY(showActive(window));
+        QVERIFY(showWithHelp(window));
         QVERIFY(window.ecpc->toolTip().contains(QStringLiteral("Btu/(lbm R)")));
         QCOMPARE(window.Label61->toolTip(), window.ecpc->toolTip());
         QVERIFY(!window.ecpc->whatsThis().isEmpty());
@@ -110,7 +116,7 @@ private slots:
     // opens it as F1 does.
     void f1OpensTheGuideWhereTheFocusIs() {
         TForm1 window;
-        QVERIFY(showActive(window));
+        QVERIFY(showWithHelp(window));
         window.showPage(MainPage::Constants);
         window.egamac->setFocus();
         QTest::keyClick(window.egamac, Qt::Key_F1);
@@ -134,7 +140,7 @@ private slots:
 
     void tableHeadersStartAtTheLeftAndSayThemselvesWhole() {
         TForm1 window;
-        QVERIFY(showActive(window));
+        QVERIFY(showWithHelp(window));
         clickCommand(window, window.Button1);
         clickCommand(window, window.Button2);
         QHeaderView* header = window.StringGrid1->horizontalHeader();
