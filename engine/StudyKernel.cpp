@@ -197,25 +197,38 @@ namespace {
 
 // The Mach figures met so far in one call of evaluateGridPoints, by the bits of the Mach number
 // (-0 and 0 are different inputs): points given in any order compute each Mach number's figures
-// about once, as Calculate does.
+// once, as Calculate does. Open addressing: two Mach numbers of one slot both stay, where a
+// slot holding one would make them evict each other at every point (a hundred Mach numbers of a
+// grid share slots by the dozen). Once three quarters full it starts afresh.
 class MachFiguresCache {
 public:
     const MachFigures& figures(const AnalysisState& s, double m0) {
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(m0);
-        const std::size_t slot = (bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits);
-        if (!used[slot] || std::bit_cast<std::uint64_t>(slots[slot].m0) != bits) {
-            slots[slot] = machFigures(s, m0);
-            used[slot] = true;
+        std::size_t slot = (bits * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits);
+        for (; used[slot]; slot = (slot + 1) % kSlots)
+            if (std::bit_cast<std::uint64_t>(slots[slot].m0) == bits)
+                return slots[slot];
+        if (filled == kSlots * 3 / 4) {
+            clear();
+            return figures(s, m0);
         }
+        slots[slot] = machFigures(s, m0);
+        used[slot] = true;
+        ++filled;
         return slots[slot];
     }
 
-    void clear() { used.fill(false); }
+    void clear() {
+        used.fill(false);
+        filled = 0;
+    }
 
 private:
     static constexpr int kSlotBits = 10;
-    std::array<MachFigures, std::size_t{1} << kSlotBits> slots;
-    std::array<bool, std::size_t{1} << kSlotBits> used{};
+    static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+    std::array<MachFigures, kSlots> slots;
+    std::array<bool, kSlots> used{};
+    std::size_t filled = 0;
 };
 
 } // namespace
