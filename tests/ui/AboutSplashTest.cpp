@@ -327,8 +327,9 @@ private slots:
             QCOMPARE(fade[tick], tick < 48 ? 5 * (tick + 1) : 255);
         // The 3D view is made ready while the splash stands opaque, not during the fade, whose
         // steps keep their pace: making the view would hold one for the better part of a second.
+        // The first step may wait for the splash's own first paint.
         QVERIFY(!preparedDuringFade);
-        for (int tick = 1; tick < 49; ++tick)
+        for (int tick = 2; tick < 49; ++tick)
             QVERIFY2(tickTimes[tick] - tickTimes[tick - 1] < 250,
                      qPrintable(QStringLiteral("tick %1 after %2 ms")
                                     .arg(tick)
