@@ -62,7 +62,7 @@ void showPageHelp(QTabWidget* pages, const PageHelp& help) {
 QStringList mainPageToolTips() {
     return {
         QObject::tr("The engine's station data, the gas constants, efficiencies and pressure "
-                    "ratios (F1: the guide's page on them)"),
+                    "ratios"),
         QObject::tr("Flight condition, bypass ratio, the study's ranges, the charts' quantities "
                     "and the commands"),
         QObject::tr("The sweep tables and the design point's component figures"),
@@ -87,7 +87,8 @@ void TForm1::buildHelpCommands() {
     GuideButton->setAutoRaise(true);
     GuideButton->setIconSize(QSize(16, 16));
     GuideButton->setAccessibleName(tr("User guide"));
-    GuideButton->setToolTip(tr("User guide (F1); Shift+F1, then a click on a control: what it is"));
+    // The action's tool tip is what its button shows, whenever the action changes.
+    ShowGuide->setToolTip(tr("User guide (F1); Shift+F1, then a click on a control: what it is"));
     PageControl1->setCornerWidget(corner, Qt::TopRightCorner);
 
     QAction* whatsThis = QWhatsThis::createAction(this);
