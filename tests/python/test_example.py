@@ -1,6 +1,7 @@
 """The Python example draws the figures the study gives over bypass ratios."""
 
-import importlib.util
+import runpy
+import types
 
 import orvan
 
@@ -9,10 +10,9 @@ from test_results import same_bits
 
 
 def load_example():
-    spec = importlib.util.spec_from_file_location("nozzle_ratios", EXAMPLES / "nozzle_ratios.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    """The example's names, read as an import reads them (its command-line part does not run)."""
+    names = runpy.run_path(str(EXAMPLES / "nozzle_ratios.py"), run_name="nozzle_ratios")
+    return types.SimpleNamespace(**names)
 
 
 def test_each_line_is_the_sweep_over_bypass_ratios_at_that_nozzle_ratio():
