@@ -104,22 +104,11 @@ void chooseMode(TForm1& window, const char* mode) {
 // A frame of the surface view has been rendered: the view renders on its expose and on every
 // update request while it is exposed. The view may not exist before the Draw that shows it, so
 // every window of the application is watched.
-class SurfaceFrameWatch : public QObject {
-public:
-    SurfaceFrameWatch() { qApp->installEventFilter(this); }
-    bool seen = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool frame =
-            event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
-        if (frame) {
-            if (auto* view = qobject_cast<Q3DSurface*>(watched); view && view->isExposed())
-                seen = true;
-        }
-        return false;
-    }
-};
+bool surfaceFrame(QObject* watched, QEvent* event) {
+    const bool frame = event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest;
+    auto* view = qobject_cast<Q3DSurface*>(watched);
+    return frame && view && view->isExposed();
+}
 
 // The longest time the event loop was kept from running while `waitMs` passed.
 double longestStallMs(int waitMs) {
@@ -217,7 +206,7 @@ void benchDrawChartsOverBypassRatio(TForm1& window) {
 }
 
 Timing drawSurfaceUntilRendered(TForm1& window) {
-    SurfaceFrameWatch frame;
+    ApplicationEventWatch frame(surfaceFrame);
     const Timing timing = timeUntil([&] { window.Button4->click(); }, [&] { return frame.seen; });
     requireFullSize(window.Plot3D1->data().columns(), window.Plot3D1->data().rows(), "surface");
     return timing;
@@ -581,25 +570,16 @@ void sessionFromStartUp() {
 }
 
 // A paint of the guide's text, wherever the window that shows it comes from.
-class GuidePaintWatch : public QObject {
-public:
-    GuidePaintWatch() { qApp->installEventFilter(this); }
-    bool seen = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->parent() &&
-            watched->parent()->objectName() == QLatin1String("UserGuideText"))
-            seen = true;
-        return false;
-    }
-};
+bool guidePaint(QObject* watched, QEvent* event) {
+    return event->type() == QEvent::Paint && watched->parent() &&
+           watched->parent()->objectName() == QLatin1String("UserGuideText");
+}
 
 // F1 with the focus on the constants: the guide's window made, shown and its text painted, the
 // first showing of a session, which loads the guide.
 void sessionFirstGuide(TForm1& window) {
     window.egamac->setFocus();
-    GuidePaintWatch paint;
+    ApplicationEventWatch paint(guidePaint);
     const Timing timing =
         timeUntil([&] { window.ShowGuide->trigger(); }, [&] { return paint.seen; });
     std::printf("%.3f %.3f\n", timing.wallMs, timing.cpuMs);

@@ -47,6 +47,27 @@ private:
     QEvent::Type type;
 };
 
+// Whether any object of the application has received an event that `matches` since it was made:
+// for what exists only once the action has made it.
+class ApplicationEventWatch : public QObject {
+public:
+    explicit ApplicationEventWatch(std::function<bool(QObject*, QEvent*)> matches)
+        : matches(std::move(matches)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen && matches(watched, event))
+            seen = true;
+        return false;
+    }
+
+private:
+    std::function<bool(QObject*, QEvent*)> matches;
+};
+
 // From the action until `done` holds, the event loop running meanwhile. The call of
 // processEvents that delivers the awaited event returns after its handler, so the painting or
 // rendering it starts is included.
