@@ -3,9 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// 1.4 - 0.28 is 1.1199999999999999 in binary; an end shown to the user reads 1.12.
+double toTwelveDigits(double x) {
+    if (x == 0 || !std::isfinite(x))
+        return x;
+    const int decimals = 11 - int(std::floor(std::log10(std::abs(x))));
+    if (decimals >= 0) {
+        const double scale = std::pow(10.0, decimals);
+        return std::isfinite(x * scale) ? std::round(x * scale) / scale : x;
+    }
+    const double scale = std::pow(10.0, -decimals);
+    return std::round(x / scale) * scale;
+}
+
+} // namespace
+
 WhatIfRange rangeAround(double value, double fraction) {
     const double half = value == 0 ? 1 : std::abs(value) * fraction;
-    return {value - half, value + half};
+    return {toTwelveDigits(value - half), toTwelveDigits(value + half)};
 }
 
 double valueAtPosition(const WhatIfRange& range, int position) {

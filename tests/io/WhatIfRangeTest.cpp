@@ -1,6 +1,6 @@
-// The what-if slider's range and the values of its positions: ends kept exactly, the value the
-// range was made around at its middle, every position's value short to write and read back to its
-// own position, in ascending order.
+// The what-if slider's range and the values of its positions: ends short to read and kept
+// exactly, the value the range was made around at its middle, every position's value short to
+// write and read back to its own position, in ascending order.
 
 #include "io/WhatIfRange.h"
 #include "engine/NumberText.h"
@@ -24,8 +24,8 @@ class WhatIfRangeCases : public testing::TestWithParam<RangeCase> {};
 TEST_P(WhatIfRangeCases, PositionsReadShortAndInOrder) {
     const RangeCase& c = GetParam();
     const WhatIfRange range = rangeAround(c.value);
-    EXPECT_DOUBLE_EQ(range.low, c.low);
-    EXPECT_DOUBLE_EQ(range.high, c.high);
+    EXPECT_EQ(range.low, c.low);
+    EXPECT_EQ(range.high, c.high);
     EXPECT_EQ(valueAtPosition(range, 0), range.low);
     EXPECT_EQ(valueAtPosition(range, kWhatIfPositions), range.high);
     EXPECT_DOUBLE_EQ(valueAtPosition(range, kWhatIfPositions / 2), c.value);
@@ -42,6 +42,7 @@ TEST_P(WhatIfRangeCases, PositionsReadShortAndInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, WhatIfRangeCases,
                          testing::Values(RangeCase{"NozzlePressureRatio", 0.99, 0.792, 1.188, 6},
+                                         RangeCase{"RatioOfSpecificHeats", 1.4, 1.12, 1.68, 6},
                                          RangeCase{"AltitudeKft", 30, 24, 36, 5},
                                          RangeCase{"StationTemperature", 1720, 1376, 2064, 6},
                                          RangeCase{"Zero", 0, -1, 1, 6},
