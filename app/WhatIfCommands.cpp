@@ -4,11 +4,14 @@
 #include "engine/NumberText.h"
 #include "inputs/WhatIfPanel.h"
 #include "io/NumberInputs.h"
+#include "present/Drawing.h"
 #include "present/LineChart.h"
 #include "present/SurfacePlot.h"
 #include "widgets/LocaleText.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +23,29 @@
 // What if: an input dragged across a range recalculates and redraws the study as the slider
 // moves, the study as it was before the drag drawn as the reference; releasing keeps the value
 // as Calculate and Draw would with it typed in.
+
+namespace {
+
+// Calculate, then the line charts on show take the new points in place: during a drag the
+// curves stay the same family (the ranges are no what-if inputs) and the reference stays the
+// study before the drag, so this shows what Clear Charts and Draw would, without making every
+// curve again. False when the charts are not so (another page, the surface, other curves).
+bool calculateAndRedrawInPlace(TForm1& window) {
+    window.Button1Click();
+    const QString mode = window.cmbCond->currentText();
+    const bool metric = window.units->isChecked();
+    const bool redrawn = mode != QLatin1String("Both") && window.Button3->isEnabled() &&
+                         window.Notebook1->currentIndex() == int(NotebookPage::Default) &&
+                         redrawChart(*window.Chart1, window.chart1y->currentText(),
+                                     ChartPosition::Upper, mode, metric, window.state()) &&
+                         redrawChart(*window.Chart2, window.chart2y->currentText(),
+                                     ChartPosition::Lower, mode, metric, window.state());
+    if (redrawn)
+        window.setCommands({.calculate = false, .clearCharts = true, .draw = false});
+    return redrawn;
+}
+
+} // namespace
 
 void TForm1::buildWhatIfCommands() {
     WhatIf = windowAction(this, "WhatIf",
@@ -93,7 +119,8 @@ void TForm1::calculateAndDraw() {
 }
 
 void TForm1::whatIfPreview(const QString& key, double value) {
-    if (!whatIfDrag) {
+    const bool laterStep = whatIfDrag.has_value();
+    if (!laterStep) {
         whatIfDrag = WhatIfDrag{reference,
                                 Button2->isEnabled(),
                                 Button3->isEnabled(),
@@ -109,7 +136,8 @@ void TForm1::whatIfPreview(const QString& key, double value) {
     ++whatIfCalculations;
     writeInput(key, inputText(value), true);
     try {
-        calculateAndDraw();
+        if (!laterStep || !calculateAndRedrawInPlace(*this))
+            calculateAndDraw();
         whatIf->showFault({});
         whatIfDrag->lastGood = controlText(key);
     } catch (const std::exception& fault) {

@@ -93,6 +93,13 @@ void drawChart(LineChart& chart, CurveSlots& curves, const QString& quantity,
     std::copy(added.begin(), added.end(), curves.begin());
 }
 
+bool redrawChart(LineChart& chart, const QString& quantity, ChartPosition position,
+                 const QString& mode, bool metric, const AnalysisState& state) {
+    return chart.title() == chartTitle(quantity, metric, position) &&
+           chart.replaceCurves(
+               buildCurves(state, mode, quantityMatrix(state, quantity), decimalSeparator()));
+}
+
 void clearChart(LineChart& chart, CurveSlots& curves) {
     for (QLineSeries*& curve : curves) {
         chart.freeCurve(curve);

@@ -26,6 +26,13 @@ void drawChart(LineChart& chart, CurveSlots& curves, const QString& quantity,
                ChartPosition position, const QString& mode, bool metric, const AnalysisState& state,
                const std::shared_ptr<const ReferenceStudy>& reference = nullptr);
 
+// The chart's curves take the points of `state` when they are the curves that drawChart would
+// draw of it (the same title, family and parameter values) and the reference beneath is still
+// the one to draw: what clearChart and drawChart would show, without making the curves again.
+// False, with nothing changed, when they are other curves.
+bool redrawChart(LineChart& chart, const QString& quantity, ChartPosition position,
+                 const QString& mode, bool metric, const AnalysisState& state);
+
 // Whether a chart of a study in `mode` and that unit system draws the reference: one chart never
 // mixes unit systems or study modes. When it does not, `why` says so for the user.
 bool referenceDrawn(const ReferenceStudy& reference, const QString& mode, bool metric,

@@ -170,6 +170,21 @@ QList<QLineSeries*> LineChart::addCurves(const QList<ChartCurve>& curves,
     return added;
 }
 
+bool LineChart::replaceCurves(const QList<ChartCurve>& curves) {
+    if (curveCount() != curves.size())
+        return false;
+    for (int i = 0; i < curveCount(); ++i)
+        if (curve(i)->name() != curves[i].title)
+            return false;
+    hideReadout();
+    sceneChanged();
+    chart()->setAnimationOptions(QChart::NoAnimation);
+    fitAxes(curves, CurvesShown::Replaced);
+    for (int i = 0; i < curveCount(); ++i)
+        curve(i)->replace(curves[i].points);
+    return true;
+}
+
 void LineChart::addReferenceCurves(const QList<ChartCurve>& curves, const QList<QColor>& colours,
                                    const QString& legendTitle) {
     clearReference();
@@ -245,8 +260,9 @@ QLineSeries* LineChart::curve(int index) const {
     return static_cast<QLineSeries*>(chart()->series().at(index + (referenceLegend ? 1 : 0)));
 }
 
-// The axes span all curves exactly, those shown and those about to be added.
-void LineChart::fitAxes(const QList<ChartCurve>& newCurves) {
+// The axes span all curves exactly: the reference's, the new ones and those shown unless the new
+// ones replace them.
+void LineChart::fitAxes(const QList<ChartCurve>& newCurves, CurvesShown shown) {
     Bounds x, y;
     auto include = [&x, &y](const QList<QPointF>& points) {
         for (const QPointF& point : points) {
@@ -254,8 +270,9 @@ void LineChart::fitAxes(const QList<ChartCurve>& newCurves) {
             y.include(point.y());
         }
     };
-    for (QAbstractSeries* series : chart()->series())
-        include(static_cast<QLineSeries*>(series)->points());
+    if (shown == CurvesShown::Kept)
+        for (QAbstractSeries* series : chart()->series())
+            include(static_cast<QLineSeries*>(series)->points());
     for (const QList<QPointF>& points : reference.points())
         include(points);
     for (const ChartCurve& curve : newCurves)

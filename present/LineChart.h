@@ -50,6 +50,11 @@ public:
     // curve is laid out twice.
     QList<QLineSeries*> addCurves(const QList<ChartCurve>& curves,
                                   const QList<QColor>& colours = {});
+    // New points for the curves on show when `curves` are the same curves (the same titles, in
+    // the same order): the chart keeps its curves, their colours, the legend and the reference,
+    // and fits its axes to the new points; what it shows is what freeing the curves and adding
+    // `curves` would show. False, and nothing changed, when they are other curves.
+    bool replaceCurves(const QList<ChartCurve>& curves);
     // The curves of a reference study, drawn beneath the chart's curves: dashed and fainter, each
     // in the given colour, with one legend entry for them all, `legendTitle`, ahead of the
     // others. They are the chart's until clearReference() or another set; the axes span them too.
@@ -114,7 +119,8 @@ private:
     QImage renderImage();
     QLineSeries* attachCurve(const ChartCurve& curve, const QColor& colour, Qt::PenStyle style);
     void prepareFor(const QList<ChartCurve>& curves);
-    void fitAxes(const QList<ChartCurve>& newCurves);
+    enum class CurvesShown { Kept, Replaced };
+    void fitAxes(const QList<ChartCurve>& newCurves, CurvesShown shown = CurvesShown::Kept);
     void limitLegendToWhatFits();
     double legendEntryHeight() const;
     void restoreFullView();

@@ -16,7 +16,10 @@
 #include <QLabel>
 #include <QSlider>
 #include <QStyleOptionSlider>
+#include <QValueAxis>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -37,6 +40,30 @@ void expectChartIsStudyWith(const LineChart& chart, const char* key, double valu
     for (int curve = 0; curve < 8; ++curve)
         for (int point = 0; point < 21; ++point)
             QCOMPARE(studyCurve(chart, curve)[point].y(), study->gridfmo[curve][point]);
+}
+
+// The axes span the study's curves and the reference's exactly, as Clear Charts and Draw fit them,
+// whatever the curves were before.
+void expectAxesSpanTheCurves(const LineChart& chart) {
+    double xLow = INFINITY, xHigh = -INFINITY, yLow = INFINITY, yHigh = -INFINITY;
+    auto include = [&](const QList<QPointF>& points) {
+        for (const QPointF& point : points) {
+            xLow = std::min(xLow, point.x());
+            xHigh = std::max(xHigh, point.x());
+            yLow = std::min(yLow, point.y());
+            yHigh = std::max(yHigh, point.y());
+        }
+    };
+    for (int curve = 0; curve < chart.curveCount(); ++curve)
+        include(studyCurve(chart, curve));
+    for (const QList<QPointF>& points : chart.referenceCurves().points())
+        include(points);
+    const auto* x = qobject_cast<const QValueAxis*>(chart.chart()->axes(Qt::Horizontal).first());
+    const auto* y = qobject_cast<const QValueAxis*>(chart.chart()->axes(Qt::Vertical).first());
+    QCOMPARE(x->min(), xLow);
+    QCOMPARE(x->max(), xHigh);
+    QCOMPARE(y->min(), yLow);
+    QCOMPARE(y->max(), yHigh);
 }
 
 QPoint handleCentre(QSlider& slider) {
@@ -86,13 +113,15 @@ private slots:
         QCOMPARE(window.Chart1->referenceCurves().points()[3], before);
         QCOMPARE(window.epn->text(), QString::fromStdString(formatRoundTrip(dragged, ".")));
 
-        // Positions the window keeps up with are each drawn.
+        // Positions the window keeps up with are each drawn, up and down, the axes following.
         for (int step = 1; step <= 3; ++step) {
-            slider.setValue(slider.value() + 7);
+            slider.setValue(slider.value() + (step == 2 ? -150 : 75));
             QTRY_COMPARE(window.whatIfCalculations, 1 + step);
+            expectAxesSpanTheCurves(*window.Chart1);
         }
         const double kept = panel.value();
         expectChartIsStudyWith(*window.Chart1, "epn", kept);
+        QCOMPARE(window.Chart1->referenceCurves().points()[3], before);
 
         // Released: the value as if typed, then Calculate and Draw; no reference left.
         slider.setSliderDown(false);
