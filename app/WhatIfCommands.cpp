@@ -31,12 +31,14 @@ namespace {
 // study before the drag, so this shows what Clear Charts and Draw would, without making every
 // curve again. False when the charts are not so (another page, the surface, other curves).
 bool calculateAndRedrawInPlace(TForm1& window) {
-    window.Button1Click();
     const QString mode = window.cmbCond->currentText();
+    // Checked before calculating, so that a step that is drawn afresh calculates once.
+    if (mode == QLatin1String("Both") || !window.Button3->isEnabled() ||
+        window.Notebook1->currentIndex() != int(NotebookPage::Default))
+        return false;
+    window.Button1Click();
     const bool metric = window.units->isChecked();
-    const bool redrawn = mode != QLatin1String("Both") && window.Button3->isEnabled() &&
-                         window.Notebook1->currentIndex() == int(NotebookPage::Default) &&
-                         redrawChart(*window.Chart1, window.chart1y->currentText(),
+    const bool redrawn = redrawChart(*window.Chart1, window.chart1y->currentText(),
                                      ChartPosition::Upper, mode, metric, window.state()) &&
                          redrawChart(*window.Chart2, window.chart2y->currentText(),
                                      ChartPosition::Lower, mode, metric, window.state());
