@@ -45,7 +45,13 @@ void translate(std::exception_ptr failure) {
     } catch (const StudyFileError& e) {
         PyErr_SetString(studyError, e.what());
     } catch (const std::system_error& e) {
-        PyErr_SetObject(PyExc_OSError, py::make_tuple(e.code().value(), e.what()).ptr());
+        // With an errno Python picks OSError's subclass (IsADirectoryError, ...); a refusal of
+        // the program's own, such as a target that is no regular file, has none.
+        const std::error_category& category = e.code().category();
+        if (category == std::generic_category() || category == std::system_category())
+            PyErr_SetObject(PyExc_OSError, py::make_tuple(e.code().value(), e.what()).ptr());
+        else
+            PyErr_SetString(PyExc_OSError, e.what());
     }
 }
 

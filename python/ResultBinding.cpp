@@ -139,7 +139,9 @@ Each of design, sweep and grid has .units, the unit of each name.)")
 
 output: "all" (design point, sweep and grid, as orvan-study writes by default),
 "design", "sweep", "grid" or "carpet" (mode Both only), as orvan-study's
---output. Written through a temporary file renamed over `path`.)")
+--output. Written as Study.save writes: through a temporary file renamed over
+`path` (or over the file a link at `path` names), keeping that file's mode;
+raises OSError for what is not a regular file.)")
         .def(
             "__repr__",
             [](const PythonResult& self) {
