@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <span>
+#include <string>
 
 namespace py = pybind11;
 
@@ -30,14 +31,49 @@ AnalysisState& scratchRecord() {
     return *record;
 }
 
+std::string typeName(py::handle value) {
+    return py::str(py::type::handle_of(value).attr("__name__"));
+}
+
+// `values` as a numpy array of real numbers. Numbers of numpy's own kinds pass as they are;
+// Python objects (an array of dtype object) only when each is a real number, for numpy would
+// turn None into NaN. Anything else raises TypeError naming the argument `name`.
+py::array realNumbers(const py::object& values, const char* name) {
+    const py::module_ numpy = py::module_::import("numpy");
+    const py::array array = numpy.attr("asarray")(values);
+    const auto refuse = [name](const std::string& what) {
+        return py::type_error(std::string(name) + " must hold real numbers only, not " + what);
+    };
+    switch (array.dtype().kind()) {
+    case 'b':
+    case 'i':
+    case 'u':
+    case 'f':
+        return array;
+    case 'O': {
+        const py::object real = py::module_::import("numbers").attr("Real");
+        for (const py::handle item : array.attr("flat"))
+            if (!py::isinstance(item, real))
+                throw refuse(typeName(item));
+        return array.attr("astype")(numpy.attr("float64"));
+    }
+    default:
+        throw refuse(array.ndim() == 0 ? typeName(values)
+                                       : py::str(array.dtype().attr("name")).cast<std::string>());
+    }
+}
+
 py::object evaluate(const PythonStudy& study, py::object mach, py::object alpha) {
     if (mach.is_none())
         mach = py::float_(study.study.numbers.at("emo"));
     if (alpha.is_none())
         alpha = py::float_(study.study.numbers.at("ealpha"));
-    const py::tuple broadcast = py::module_::import("numpy").attr("broadcast_arrays")(mach, alpha);
+    const py::tuple broadcast = py::module_::import("numpy").attr("broadcast_arrays")(
+        realNumbers(mach, "mach"), realNumbers(alpha, "alpha"));
     const Points m0 = Points::ensure(broadcast[0]);
     const Points bypass = Points::ensure(broadcast[1]);
+    if (!m0 || !bypass)
+        throw py::error_already_set();
     const std::vector<py::ssize_t> shape(m0.shape(), m0.shape() + m0.ndim());
     const auto count = static_cast<std::size_t>(m0.size());
 
@@ -74,9 +110,10 @@ void addEvaluate(py::module_& module) {
         py::arg("alpha") = py::none(),
         R"(The grid's figures of `study` at flight Mach numbers `mach` and bypass ratios `alpha`.
 
-Each may be a number or an array; they broadcast as numpy does (mach[:, None]
-with alpha[None, :] gives a table of points). Either left out is the study's
-own (emo, ealpha). Returns an orvan.Table of F/mo, Fc/mc, Ff/mf, M9, M19, f, S,
+Each may be a real number or an array of them; they broadcast as numpy does
+(mach[:, None] with alpha[None, :] gives a table of points), and anything else
+(a text, None, a complex number, a date) raises TypeError naming the argument.
+Either left out is the study's own (emo, ealpha). Returns an orvan.Table of F/mo, Fc/mc, Ff/mf, M9, M19, f, S,
 Etta_p, Etta_t, Etta_o with their units: floats for scalars, arrays of the
 broadcast shape otherwise; each the very double Calculate stores for a grid
 point at the same Mach number and bypass ratio. Only the study's inputs are

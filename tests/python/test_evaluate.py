@@ -1,5 +1,9 @@
 """evaluate gives, at any point, the doubles Calculate stores at that point of the grid."""
 
+import subprocess
+import sys
+from fractions import Fraction
+
 import numpy as np
 import pytest
 
@@ -48,3 +52,49 @@ def test_a_fault_at_a_point_raises_as_calculate_does_there():
     with pytest.raises(orvan.FloatingPointFault) as evaluating:
         orvan.evaluate(study, mach=[0.5, 0.6], alpha=[0.5, -1])
     assert str(evaluating.value) == str(calculating.value)
+
+
+# Each argument in a process of its own: a crash must fail its case, not end the test run.
+EVALUATE_AND_REPORT = """
+import datetime, sys
+import numpy as np
+import orvan
+try:
+    orvan.evaluate(orvan.Study.defaults(), {arguments})
+except TypeError as error:
+    print(error)
+else:
+    print("no error")
+"""
+
+
+@pytest.mark.parametrize("arguments, message", [
+    ("mach='abc'", "mach must hold real numbers only, not str"),
+    ("mach=object()", "mach must hold real numbers only, not object"),
+    ("mach={}", "mach must hold real numbers only, not dict"),
+    ("alpha='x'", "alpha must hold real numbers only, not str"),
+    ("mach=[0.5, None]", "mach must hold real numbers only, not NoneType"),
+    ("alpha=[[1.0], [None]]", "alpha must hold real numbers only, not NoneType"),
+    ("mach=datetime.datetime(2024, 5, 1)", "mach must hold real numbers only, not datetime"),
+    ("mach=np.datetime64('2024-05-01')", "mach must hold real numbers only, not datetime64"),
+    ("alpha=1 + 2j", "alpha must hold real numbers only, not complex"),
+    ("alpha=np.array([1.0, 2j])", "alpha must hold real numbers only, not complex128"),
+    ("mach=['0.5', '0.6']", "mach must hold real numbers only, not str96"),
+])
+def test_an_argument_that_is_no_real_number_raises_type_error(arguments, message):
+    run = subprocess.run([sys.executable, "-c", EVALUATE_AND_REPORT.format(arguments=arguments)],
+                         capture_output=True, text=True, check=False)
+    assert (run.returncode, run.stdout) == (0, message + "\n"), run.stderr
+
+
+def test_real_numbers_of_any_kind_give_the_figures_of_floats():
+    study = orvan.Study.defaults()
+    floats = orvan.evaluate(study, mach=[0.5, 0.75], alpha=[1.0, 2.0])
+    others = [
+        orvan.evaluate(study, mach=[Fraction(1, 2), np.float32(0.75)], alpha=[1, 2]),
+        orvan.evaluate(study, mach=np.array([0.5, 0.75], dtype=object),
+                       alpha=np.array([1, 2], dtype=np.uint8)),
+    ]
+    for figures in others:
+        for name in QUANTITIES:
+            assert same_bits(figures[name], floats[name]), name
