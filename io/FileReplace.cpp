@@ -54,8 +54,8 @@ std::string linkTarget(const std::string& path) {
 }
 
 // 0666 less the umask: what open() gives a file it creates. Only /proc shows the umask without
-// changing it; setting it and back is the fallback, as a file another thread creates in between
-// would get no mask at all.
+// changing it. Setting it and back is left for a system without /proc, since a file another
+// thread creates in between would get no mask at all.
 mode_t newFileMode() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
