@@ -32,13 +32,15 @@ void TForm1::buildEngineDataCommands() {
     showEngineName(QString::fromUtf8(kMeasuredEngineName.data(), kMeasuredEngineName.size()));
 }
 
-// The engine's name above its stations, and the duct's repeat of station 2 for the eye.
+// The engine's name above its stations, and the duct's repeat of station 2 for the eye. Name and
+// stations are part of the study: the title marks their change.
 void TForm1::showEngineName(const QString& name) {
     ductPt2->setText(lpt2->text());
     ductTt2->setText(ltt2->text());
     engineName = name;
     EngineName->setText(tr("Engine: %1").arg(name));
     EngineName->setAccessibleName(EngineName->text());
+    showStudyTitle();
 }
 
 QLabel* TForm1::stationCaption(std::string_view key) const {

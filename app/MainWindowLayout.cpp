@@ -3,6 +3,7 @@
 
 #include "app/TForm1.h"
 #include "app/WidgetFactory.h"
+#include "app/WindowTitle.h"
 #include "present/LineChart.h"
 #include "present/SurfacePlot.h"
 #include "widgets/LocaleText.h"
@@ -83,7 +84,7 @@ SvgPicture* picture(QWidget* parent, const char* name, const char* resource, con
 
 void TForm1::buildWindow() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("         Orvan Analysis"));
+    setWindowTitle(kWindowCaption);
     setWindowIcon(QIcon(QStringLiteral(":/assets/icon.svg")));
     // Fonts go through a style sheet: an application-wide sheet (the skin) stops fonts set
     // with setFont() from reaching child widgets.

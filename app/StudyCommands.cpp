@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 #include "app/WidgetFactory.h"
+#include "app/WindowTitle.h"
 #include "inputs/StudyControls.h"
 #include "io/RecentStudies.h"
 #include "io/StudyFile.h"
@@ -16,6 +17,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -95,10 +97,37 @@ void TForm1::buildStudyCommands() {
 void TForm1::rememberSavedStudy() {
     savedStudyTexts = shownStudyTexts(*this);
     savedStudyMetric = units->isChecked();
+    savedEngineName = engineName;
+    showStudyTitle();
 }
 
 bool TForm1::studyModified() const {
-    return shownStudyTexts(*this) != savedStudyTexts || units->isChecked() != savedStudyMetric;
+    return shownStudyTexts(*this) != savedStudyTexts || units->isChecked() != savedStudyMetric ||
+           engineName != savedEngineName;
+}
+
+// Typed, picked or written by a command alike. The engine's name and its station captions change
+// only through the engine data and study commands, which show the title themselves.
+void TForm1::watchStudyChanges() {
+    const auto changed = [this] {
+        runHandler([this] {
+            showStudyTitle();
+            showReferenceCaption();
+        });
+    };
+    for (const StudyKey& key : kStudyKeys) {
+        auto* control = findChild<QWidget*>(QString::fromUtf8(key.name.data(), key.name.size()));
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            connect(edit, &QLineEdit::textChanged, this, changed);
+        else if (auto* box = qobject_cast<QComboBox*>(control))
+            connect(box, &QComboBox::currentTextChanged, this, changed);
+    }
+    connect(units, &QCheckBox::toggled, this, changed);
+}
+
+void TForm1::showStudyTitle() {
+    setWindowTitle(studyPath.isEmpty() ? kWindowCaption
+                                       : studyWindowTitle(studyPath, studyModified()));
 }
 
 // Asks before a modified study is replaced: Save (and go on only when saved), Discard, Cancel.

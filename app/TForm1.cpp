@@ -36,7 +36,7 @@ void TForm1::bindEvents() {
         connect(sender, signal, this, [this, handler] { runHandler([&] { (this->*handler)(); }); });
     };
     bind(PageControl1, &QTabWidget::currentChanged, &TForm1::PageControl1Change);
-    bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    bind(Button1, &QPushButton::clicked, &TForm1::CalculateClick);
     bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
     bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
     bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
@@ -77,6 +77,10 @@ void TForm1::bindEvents() {
     for (QLineEdit* mainInput :
          {emo, eto, ealpha, eloop1min, eloop1max, eloop1step, eloop2min, eloop2max, eloop2step})
         bind(mainInput, &QLineEdit::textChanged, &TForm1::eloop1minChange);
+    // The constants Calculate reads withdraw the results as the main inputs do; the mechanical
+    // efficiency (eettam) is shown only and enters no figure.
+    for (QLineEdit* constant : {egamac, egamat, ecpc, ecpt, ehpr, eettab, epd, epn, epfn})
+        bind(constant, &QLineEdit::textChanged, &TForm1::eloop1minChange);
 
     exitHandlers = {
         {emo, &TForm1::emoExit},
@@ -118,6 +122,7 @@ void TForm1::bindEvents() {
              ehpr,      eettab,     epd,       epn,       epfn,       emo,    ealpha, eloop1min,
              eloop1max, eloop1step, eloop2min, eloop2max, eloop2step, cmbCond})
         inputControls.insert(control->objectName(), control);
+    watchStudyChanges();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -86,6 +86,8 @@ public:
     void FormClose();
     void PageControl1Change();
     void Button1Click(); // Calculate
+    // Calculate from its button: a text that is no number is brought before the user to mend.
+    void CalculateClick();
 
     // --- Results ---
     void Button2Click(); // Show Result
@@ -325,6 +327,9 @@ private:
     void showReferenceCaption();
     void updateReferenceCommands();
     void rememberSavedStudy();
+    // The title and the reference caption follow every change of the study's inputs.
+    void watchStudyChanges();
+    void showStudyTitle();
     bool mayReplaceStudy();
     bool saveStudy(QString path);
     // The study mode of the results shown: any change of the mode withdraws them.
@@ -377,6 +382,7 @@ private:
     QString studyPath;
     StudyTexts savedStudyTexts;
     bool savedStudyMetric = false;
+    QString savedEngineName;
     bool shownBefore = false;
 };
 

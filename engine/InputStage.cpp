@@ -1,5 +1,6 @@
 #include "engine/InputStage.h"
 
+#include "engine/EngineError.h"
 #include "engine/FloatFaults.h"
 #include "engine/NumberText.h"
 
@@ -41,7 +42,11 @@ double absoluteZeroFahrenheit(bool metric) {
 }
 
 double readControlNumber(const InputSource& source, std::string_view control) {
-    return parseFloatText(source.text(control), source.decimalSeparator());
+    try {
+        return parseFloatText(source.text(control), source.decimalSeparator());
+    } catch (const EngineError& error) {
+        throw EngineError(error.kind(), error.what(), std::string(control));
+    }
 }
 
 double ambientTemperature(double h, bool metric) {

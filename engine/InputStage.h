@@ -5,7 +5,8 @@
 
 #include <string_view>
 
-// Reads the number of one control of the source; throws the parser's EngineError.
+// Reads the number of one control of the source; throws the parser's EngineError, naming the
+// control.
 double readControlNumber(const InputSource& source, std::string_view control);
 
 // Ambient static temperature T0 from a fitted polynomial of degree ten in the altitude:

@@ -1,5 +1,6 @@
 #include "inputs/EngineDataDialog.h"
 
+#include "engine/EngineName.h"
 #include "engine/NumberText.h"
 #include "inputs/StationClipboard.h"
 #include "widgets/LocaleText.h"
@@ -9,14 +10,18 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -37,6 +42,36 @@ QTableWidgetItem* fixedCell(std::string_view text) {
     return item;
 }
 
+// A cell's editor pastes text of one cell itself, without the line end a spreadsheet copies after
+// it; text of several cells or lines is the whole table's: the editor is closed, keeping what
+// was typed, and the dialog's paste takes it.
+class StationCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* editor = qobject_cast<QLineEdit*>(watched);
+        const bool paste =
+            (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
+        if (!editor || !paste)
+            return QStyledItemDelegate::eventFilter(watched, event);
+        const QString text = QGuiApplication::clipboard()->text();
+        if (fillsSeveralCells(text.toStdString())) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                emit commitData(editor);
+                emit closeEditor(editor);
+            }
+            return true; // the override left unaccepted: the dialog's paste shortcut runs
+        }
+        if (event->type() == QEvent::ShortcutOverride)
+            return QStyledItemDelegate::eventFilter(watched, event); // the editor's own key
+        editor->insert(text.trimmed());
+        return true;
+    }
+};
+
 QTableWidget* stationTable(QWidget* parent) {
     auto* table = new QTableWidget(int(kStations.size()), kColumnCount, parent);
     table->setObjectName(QStringLiteral("engineStations"));
@@ -49,6 +84,7 @@ QTableWidget* stationTable(QWidget* parent) {
                            QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
     // Tab leaves the table for the buttons; the arrow keys move between its cells.
     table->setTabKeyNavigation(false);
+    table->setItemDelegate(new StationCellDelegate(table));
     for (int row = 0; row < int(kStations.size()); ++row) {
         const Station& station = kStations[std::size_t(row)];
         table->setItem(row, kCaptionColumn, fixedCell(station.caption));
@@ -101,6 +137,7 @@ EngineDataDialog::EngineDataDialog(QWidget* parent)
     ok->setAccessibleName(tr("OK"));
     cancel->setAccessibleName(tr("Cancel"));
     connect(restore, &QPushButton::clicked, this, &EngineDataDialog::restoreMeasuredEngine);
+    connect(stations, &QTableWidget::itemChanged, this, &EngineDataDialog::proposeName);
     connect(buttons, &QDialogButtonBox::accepted, this, &EngineDataDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &EngineDataDialog::reject);
 
@@ -178,8 +215,25 @@ void EngineDataDialog::accept() {
 }
 
 void EngineDataDialog::showStationValues(const StationValues& values) {
+    {
+        // The name follows the whole table, not each cell on the way to it.
+        const QSignalBlocker quiet(stations);
+        for (std::size_t i = 0; i < kStations.size(); ++i)
+            stations->item(int(i), kValueColumn)->setText(valueText(values[i]));
+    }
+    proposeName();
+}
+
+// Data that are no longer the measured engine's no longer carry its name; a value that is no
+// number yet counts as changed.
+void EngineDataDialog::proposeName() {
+    StationValues values;
     for (std::size_t i = 0; i < kStations.size(); ++i)
-        stations->item(int(i), kValueColumn)->setText(valueText(values[i]));
+        values[i] = tryParseFloatText(cellText(stations, i), decimalSeparator())
+                        .value_or(std::numeric_limits<double>::quiet_NaN());
+    const std::string shown = nameEdit->text().trimmed().toStdString();
+    if (const std::string proposed = engineNameFor(shown, values); proposed != shown)
+        nameEdit->setText(QString::fromStdString(proposed));
 }
 
 void EngineDataDialog::restoreMeasuredEngine() {

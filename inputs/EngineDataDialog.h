@@ -18,7 +18,8 @@ class QTableWidget;
 // (psia and °F in either unit system). OK takes only data the model can calculate: a refusal is
 // shown in the message line and keeps the dialog open; odd but calculable data are taken at the
 // second OK, once their warnings have been shown. Ctrl+V takes station values copied from a
-// spreadsheet, Ctrl+C copies the station table.
+// spreadsheet, also while a cell is being edited, Ctrl+C copies the station table. Data changed
+// from the measured engine's are offered under another name than its.
 class EngineDataDialog : public QDialog {
     Q_OBJECT
 
@@ -43,6 +44,7 @@ public:
 
 private:
     void showStationValues(const StationValues& values);
+    void proposeName();
     void restoreMeasuredEngine();
     void copyStations() const;
     void pasteStations();

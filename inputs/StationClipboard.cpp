@@ -131,6 +131,12 @@ std::string stationCopyText(const std::array<std::string, kStations.size()>& val
     return text;
 }
 
+bool fillsSeveralCells(std::string_view text) {
+    const std::vector<std::string_view> rows = rowsOf(text);
+    return rows.size() > 1 ||
+           (rows.size() == 1 && rows.front().find('\t') != std::string_view::npos);
+}
+
 StationPaste readStationPaste(std::string_view text, std::string_view decimalSeparator) {
     const std::vector<std::string_view> rows = rowsOf(text);
     if (rows.empty())

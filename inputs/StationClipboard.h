@@ -26,6 +26,11 @@ struct StationPaste {
     bool taken() const { return problem.empty(); }
 };
 
+// Whether pasted text is meant for more than one cell (fields separated by a tab, or several
+// lines), so that it is the table's to take, not a cell editor's; a spreadsheet's line end after
+// a single cell does not count.
+bool fillsSeveralCells(std::string_view text);
+
 // Reads pasted text in either of two forms. Rows of a station, named by its caption or key in any
 // case, and its value, in any order and for any of the stations; further fields are ignored, and
 // a first line that names no station and holds no number is a header. Or one column of a value

@@ -220,6 +220,38 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"eto", "1e40", "Floating point overflow"}),
     ByInput());
 
+// A text that is no number names its control, so that the window can take the user there;
+// every control Calculate reads as a number, in the order it reads them. A fault of the
+// arithmetic names none: no one control holds its cause.
+TEST_F(CalculateTest, TextThatIsNoNumberNamesItsControl) {
+    for (const char* control :
+         {"lpt2",      "lpt25",      "lpt3",      "lpt4",      "lpt6a",     "lpt13",
+          "ltt2",      "ltt25",      "ltt3",      "ltt4",      "ltt6a",     "eto",
+          "egamac",    "egamat",     "ecpc",      "ecpt",      "ehpr",      "eettab",
+          "epd",       "epn",        "epfn",      "emo",       "ealpha",    "eloop1max",
+          "eloop1min", "eloop1step", "eloop2max", "eloop2min", "eloop2step"}) {
+        SCOPED_TRACE(control);
+        TableInputSource bad = defaultInputs();
+        bad.texts[control] = "abc";
+        try {
+            calculate(*s, bad);
+            ADD_FAILURE() << "calculated with abc";
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.kind(), EngineFailure::InvalidNumber);
+            EXPECT_EQ(e.control(), control);
+            EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
+        }
+    }
+    source.texts["epd"] = "0";
+    try {
+        calculate(*s, source);
+        ADD_FAILURE() << "calculated with epd 0";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.kind(), EngineFailure::FloatingPointFault);
+        EXPECT_EQ(e.control(), "");
+    }
+}
+
 TEST_F(CalculateTest, ZeroPressureRatioStopsAtTheFirstPointWithEarlierResultsKept) {
     calculate(*s, source);
     const double earlier = s->gridfmo[0][1];

@@ -222,20 +222,65 @@ private slots:
         QVERIFY(!window.Button2->isEnabled());
     }
 
-    // A refused Calculate leaves the results of the last run on offer.
-    void refusedCalculateKeepsTheOfferedResults() {
+    // Once the message of a text that is no number is read, the edit that holds it is shown
+    // with the focus and its text selected, on whichever page it stands; the message is the
+    // parser's, unchanged.
+    void textThatIsNoNumberIsShownToMend_data() {
+        QTest::addColumn<QString>("editName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("page");
+        QTest::newRow("gas constant, typed") << "egamac"
+                                             << "abc" << int(MainPage::Constants);
+        QTest::newRow("heating value, typed") << "ehpr"
+                                              << "18 400" << int(MainPage::Constants);
+        QTest::newRow("Mach number, set by the program") << "emo"
+                                                         << "0.8x" << int(MainPage::MainInputs);
+        QTest::newRow("range step, set by the program") << "eloop2step"
+                                                        << "abc" << int(MainPage::MainInputs);
+    }
+
+    void textThatIsNoNumberIsShownToMend() {
+        QFETCH(QString, editName);
+        QFETCH(QString, text);
+        QFETCH(int, page);
+        TForm1 window;
+        QVERIFY(showActive(window));
+        QLineEdit* bad = edit(window, editName);
+        // The constants have no exit check that would replace the text; the main inputs do.
+        if (window.TabSheet1->isAncestorOf(bad))
+            typeAndLeave(window, bad, text);
+        else
+            bad->setText(text);
+        QCOMPARE(bad->text(), text);
+        ModalAnswerer answerer;
+
+        clickCommand(window, window.Button1);
+
+        QCOMPARE(answerer.texts,
+                 QStringList{"'" + text + "' is not a valid floating point value."});
+        QCOMPARE(window.PageControl1->currentIndex(), page);
+        QTRY_COMPARE(QApplication::focusWidget(), bad);
+        QCOMPARE(bad->selectedText(), text);
+        QCOMPARE(bad->text(), text);
+    }
+
+    // A refused Calculate changes no command's state and keeps the figures of the last run; the
+    // edit of the constant has withdrawn Draw and Show Result already.
+    void refusedCalculateKeepsTheCommandStates() {
         TForm1 window;
         QVERIFY(showActive(window));
         clickCommand(window, window.Button1);
         const double thrust = window.state().gridfmo[7][20];
         ModalAnswerer answerer;
         typeAndLeave(window, window.egamat, QStringLiteral("1,33"));
+        QVERIFY(!window.Button4->isEnabled());
 
         clickCommand(window, window.Button1);
 
         QCOMPARE(answerer.texts, QStringList{"'1,33' is not a valid floating point value."});
-        QVERIFY(window.Button4->isEnabled());
-        QVERIFY(window.Button2->isEnabled());
+        QVERIFY(window.Button1->isEnabled());
+        QVERIFY(!window.Button4->isEnabled());
+        QVERIFY(!window.Button2->isEnabled());
         QCOMPARE(window.state().gridfmo[7][20], thrust);
         QCOMPARE(tableRowCounts(window), QList<int>(3, 21));
     }

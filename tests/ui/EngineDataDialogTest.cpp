@@ -5,6 +5,7 @@
 // decimal comma.
 
 #include "inputs/EngineDataDialog.h"
+#include "engine/EngineName.h"
 #include "engine/NumberText.h"
 #include "support/DecimalCommaRun.h"
 #include "support/ShowActive.h"
@@ -411,6 +412,85 @@ private slots:
         clickOk(dialog);
         QVERIFY2(dialog.result() == QDialog::Accepted, qPrintable(dialog.message()));
         compareEngines(dialog.engine(), expected);
+    }
+
+    // Ctrl+V in a cell's editor: text of one cell goes into the editor as into any edit; text of
+    // several cells or lines fills the table as it does outside the editor, the editor closed
+    // with what was typed in it kept (unless the paste replaces that very station).
+    void pasteWhileACellIsEdited_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<StationChanges>("expected");
+
+        QTest::newRow("two columns, another station")
+            << "Pt3\t240\n"
+            << StationChanges{{"lpt25", 61}, {"lpt3", 240}};
+        QTest::newRow("two columns, the edited station")
+            << "Station\tValue\nPt2.5\t65\nTt4\t1700"
+            << StationChanges{{"lpt25", 65}, {"ltt4", 1700}};
+        QTest::newRow("one row of two fields")
+            << "Tt4\t1700" << StationChanges{{"lpt25", 61}, {"ltt4", 1700}};
+        QString column;
+        StationChanges everyStation;
+        for (const Station& station : kStations) {
+            column += QString::number(station.measured + 0.5, 'g', 17) + QLatin1Char('\n');
+            everyStation[std::string(station.key)] = station.measured + 0.5;
+        }
+        QTest::newRow("one column") << column << everyStation;
+        // A spreadsheet's single cell ends in a line end: still one cell, the editor's to take.
+        QTest::newRow("one cell") << "7\n" << StationChanges{{"lpt25", 617}};
+    }
+
+    void pasteWhileACellIsEdited() {
+        QFETCH(QString, clipboard);
+        QFETCH(StationChanges, expected);
+        EngineDataDialog dialog;
+        dialog.setEngine(engineWith("Rig engine", {}));
+        QVERIFY(showActive(dialog));
+        QApplication::clipboard()->setText(clipboard);
+        QTableWidget* table = stationTable(dialog);
+        QTableWidgetItem* cell = table->item(int(stationIndex("lpt25")), valueColumn(*table));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualItemRect(cell).center());
+        QTest::keyClick(table, Qt::Key_F2);
+        typeOver(QStringLiteral("61"));
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(table->isAncestorOf(editor));
+
+        QTest::keySequence(editor, QKeySequence(QKeySequence::Paste));
+        if (QApplication::focusWidget() == editor)
+            commitCellEdit();
+
+        QCOMPARE(dialog.message(), QString());
+        QCOMPARE(shownValues(dialog), shownTexts(engineWith("Rig engine", expected).values));
+        QCOMPARE(QApplication::focusWidget(), table); // no editor left open
+    }
+
+    // Data changed from the measured engine's are offered under another name; back at the
+    // measured values, the measured name returns; a name the user types is taken as typed.
+    void changedDataLeaveTheMeasuredName() {
+        const QString measured = QString::fromUtf8(kMeasuredEngineName.data());
+        const QString edited = QString::fromUtf8(kEditedEngineName.data());
+        EngineDataDialog dialog;
+        QVERIFY(showActive(dialog));
+        QCOMPARE(nameEdit(dialog)->text(), measured);
+
+        typeIntoStation(dialog, "lpt25", QStringLiteral("65"));
+        QCOMPARE(nameEdit(dialog)->text(), edited);
+        QApplication::clipboard()->setText(QStringLiteral("Pt2.5\t60"));
+        pressInTable(dialog, QKeySequence::Paste);
+        QCOMPARE(nameEdit(dialog)->text(), measured);
+
+        QApplication::clipboard()->setText(QStringLiteral("Pt3\t240"));
+        pressInTable(dialog, QKeySequence::Paste);
+        QCOMPARE(nameEdit(dialog)->text(), edited);
+        QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+        QCOMPARE(nameEdit(dialog)->text(), measured);
+
+        typeIntoStation(dialog, "ltt13", QStringLiteral("191"));
+        typeName(dialog, QStringLiteral("Test cell 3"));
+        clickOk(dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        compareEngines(dialog.engine(), engineWith("Test cell 3", {{"ltt13", 191}}));
     }
 
     void badPasteChangesNothing_data() {

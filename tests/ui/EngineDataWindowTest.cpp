@@ -1,6 +1,7 @@
 // The engine's data edited from the window: "Engine data..." opens the dialog with the captions'
 // values; after OK the captions and the engine's name show the new engine, the results are
-// withdrawn, Calculate uses the new data, and a study file carries the name both ways.
+// withdrawn, Calculate uses the new data, and a study file carries the name both ways. The name is
+// part of the study's changes, and data changed from the measured engine's leave its name.
 
 #include "DialogAnswers.h"
 #include "ResultsWindowDriver.h"
@@ -8,10 +9,12 @@
 #include "engine/EngineStations.h"
 #include "inputs/EngineDataDialog.h"
 #include "support/DefaultInputs.h"
+#include "support/ModalAnswerer.h"
 #include "support/UiTestMain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -23,18 +26,25 @@ namespace {
 
 constexpr int kValueColumn = 2; // Station, Location, Value, Unit
 
-// Answers the dialog when it opens: a new name and Pt4, then OK.
-void answerEngineDialog(const QString& name, const QString& burnerExitPressure) {
-    QTimer::singleShot(0, [name, burnerExitPressure] {
+// Answers the dialog when it opens: a new value of one station (by caption) and, unless empty, a
+// new name after it, then OK.
+void answerEngineDialog(const QString& name, const QString& station, const QString& value) {
+    QTimer::singleShot(0, [name, station, value] {
         auto* dialog = qobject_cast<EngineDataDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        dialog->findChild<QLineEdit*>(QStringLiteral("engineName"))->setText(name);
         auto* stations = dialog->findChild<QTableWidget*>(QStringLiteral("engineStations"));
         for (int row = 0; row < stations->rowCount(); ++row)
-            if (stations->item(row, 0)->text() == QLatin1String("Pt4"))
-                stations->item(row, kValueColumn)->setText(burnerExitPressure);
+            if (stations->item(row, 0)->text() == station)
+                stations->item(row, kValueColumn)->setText(value);
+        if (!name.isEmpty())
+            dialog->findChild<QLineEdit*>(QStringLiteral("engineName"))->setText(name);
         dialog->accept();
     });
+}
+
+QString studyFileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace
@@ -50,7 +60,7 @@ private slots:
         clickCommand(window, window.Button1);
         QVERIFY(window.Button2->isEnabled());
 
-        answerEngineDialog(QStringLiteral("Lab fan"), QStringLiteral("230"));
+        answerEngineDialog(QStringLiteral("Lab fan"), QStringLiteral("Pt4"), QStringLiteral("230"));
         window.EngineDataCommand->trigger();
         QCOMPARE(window.lpt4->text(), QStringLiteral("230"));
         QCOMPARE(window.EngineName->text(), QStringLiteral("Engine: Lab fan"));
@@ -75,6 +85,50 @@ private slots:
         QCOMPARE(reopened.EngineName->text(), QStringLiteral("Engine: Lab fan"));
         QCOMPARE(reopened.lpt4->text(), QStringLiteral("230"));
         QCOMPARE(reopened.shownEngine().values, window.shownEngine().values);
+    }
+
+    // A new name alone is a change of the study: the title marks it and closing asks about it.
+    void renamedEngineIsAnUnsavedChange() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("named.orvan"));
+        TForm1 window;
+        QVERIFY(showActive(window));
+        {
+            DialogAnswers answers;
+            answers.saveAs(path);
+            window.SaveStudyAs->trigger();
+        }
+        QVERIFY(!window.studyModified());
+
+        answerEngineDialog(QStringLiteral("Lab fan"), QStringLiteral("Pt4"), QStringLiteral("220"));
+        window.EngineDataCommand->trigger();
+
+        QCOMPARE(window.lpt4->text(), QStringLiteral("220"));
+        QVERIFY(window.studyModified());
+        QCOMPARE(window.windowTitle(), QStringLiteral("named.orvan* — Orvan Analysis"));
+        ModalAnswerer cancel(QMessageBox::Cancel);
+        QVERIFY(!window.close());
+        QCOMPARE(cancel.texts,
+                 QStringList("The study has changes that are not saved. Save them first?"));
+    }
+
+    // Data changed from the measured engine's leave its name: the dialog proposes another, which
+    // the window shows and a saved study carries.
+    void changedDataLeaveTheMeasuredName() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("edited.orvan"));
+        TForm1 window;
+        QVERIFY(showActive(window));
+
+        answerEngineDialog(QString(), QStringLiteral("Pt2.5"), QStringLiteral("65"));
+        window.EngineDataCommand->trigger();
+
+        QCOMPARE(window.lpt25->text(), QStringLiteral("65"));
+        QCOMPARE(window.EngineName->text(), QStringLiteral("Engine: Edited engine"));
+        DialogAnswers answers;
+        answers.saveAs(path);
+        window.SaveStudyAs->trigger();
+        QVERIFY(studyFileText(path).contains(QStringLiteral("\"engine\": \"Edited engine\"")));
     }
 };
 

@@ -283,7 +283,46 @@ private slots:
         QVERIFY(!window.SurfaceReferenceCaption->isVisible());
     }
 
+    // The first comparison a user tries: the drawn study kept, one constant changed. The
+    // drawing is withdrawn at the keystroke, the caption's tooltip lists the constant as it
+    // stands, and Calculate and Draw show the study with it over the reference. A shown-only
+    // constant is listed too, though it withdraws nothing.
+    void constantChangedAfterDrawIsComparedWithTheReference() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndDraw(window);
+        QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(window.ReferenceCaption->toolTip(),
+                 QStringLiteral("The reference has the inputs of the study on screen."));
+
+        retype(window, window.epn, QStringLiteral("0.9"));
+
+        QVERIFY(window.Button1->isEnabled());
+        QVERIFY(!window.Button3->isEnabled());
+        QCOMPARE(window.Chart1->curveCount(), 0);
+        const QString tip = window.ReferenceCaption->toolTip();
+        QVERIFY2(tip.contains(QStringLiteral("epn")) && tip.contains(QStringLiteral("0.99 → 0.9")),
+                 qPrintable(tip));
+        calculateAndDraw(window);
+        QCOMPARE(window.state().pn, 0.9);
+        QCOMPARE(window.Chart1->curveCount(), 8);
+        QCOMPARE(window.Chart1->referenceCurveCount(), 8);
+
+        retype(window, window.eettam, QStringLiteral("0.95"));
+        QVERIFY(!window.Button1->isEnabled()); // the drawing stands
+        QVERIFY2(window.ReferenceCaption->toolTip().contains(QStringLiteral("0.99 → 0.95")),
+                 qPrintable(window.ReferenceCaption->toolTip()));
+    }
+
 private:
+    // Types a text over an edit's own, as a user does; the focus stays in the edit.
+    static void retype(TForm1& window, QLineEdit* edit, const QString& text) {
+        bringTabOf(window, edit);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+    }
+
     static QPointF onScreen(LineChart& chart, Curves curves, int curve, int point) {
         QChart& plot = *chart.chart();
         const QPointF inChart =

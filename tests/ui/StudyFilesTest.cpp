@@ -327,6 +327,40 @@ private slots:
         QCOMPARE(answerer.texts, QStringList("Are you sure you want to close Orvan analysis?"));
     }
 
+    // With a study file open the title names it, marked while the study differs from the file
+    // (an edit, the unit system, a quantity box); without one it is the program's own, changes or
+    // not.
+    void titleNamesTheStudyFile() {
+        const QString caption = QStringLiteral("         Orvan Analysis");
+        QTemporaryDir folder;
+        TForm1 window;
+        QVERIFY(showActive(window));
+        QCOMPARE(window.windowTitle(), caption);
+        window.emo->setText(localNumber("0.5"));
+        QCOMPARE(window.windowTitle(), caption);
+
+        {
+            ModalAnswerer discard(QMessageBox::Discard);
+            openStudy(window, example("defaults.orvan"));
+        }
+        QCOMPARE(window.windowTitle(), QStringLiteral("defaults.orvan — Orvan Analysis"));
+        const QString machNumber = window.emo->text();
+        const QString modified = QStringLiteral("defaults.orvan* — Orvan Analysis");
+        window.emo->setText(localNumber("0.5"));
+        QCOMPARE(window.windowTitle(), modified);
+        window.emo->setText(machNumber);
+        QCOMPARE(window.windowTitle(), QStringLiteral("defaults.orvan — Orvan Analysis"));
+        window.units->click();
+        QCOMPARE(window.windowTitle(), modified);
+        window.units->click(); // the unit defaults are the file's again
+        QCOMPARE(window.windowTitle(), QStringLiteral("defaults.orvan — Orvan Analysis"));
+        window.chart2y->setCurrentIndex(window.chart2y->currentIndex() + 1);
+        QCOMPARE(window.windowTitle(), modified);
+
+        saveStudyAs(window, folder.filePath(QStringLiteral("renamed.orvan")));
+        QCOMPARE(window.windowTitle(), QStringLiteral("renamed.orvan — Orvan Analysis"));
+    }
+
     // The recent studies: the latest opened or saved first, each once; one that has gone away
     // is dropped with a message and opens nothing. Save As answers Ctrl+Shift+S on any desktop.
     void recentStudies() {

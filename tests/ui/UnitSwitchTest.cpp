@@ -1,6 +1,6 @@
 // The "Metric" box rewrites the unit captions and the four inputs whose defaults depend on the
-// unit system; it and every change of a main input withdraw the results, while the Constants
-// page does not.
+// unit system; it, every change of a main input and of a constant that Calculate reads withdraw
+// the results, while the shown-only mechanical efficiency does not.
 
 #include "InputWindowDriver.h"
 #include "support/ModalAnswerer.h"
@@ -159,35 +159,77 @@ private slots:
         QVERIFY(!window.series1[0]);
     }
 
-    void constantsEditKeepsResults_data() {
+    // A constant that Calculate reads withdraws the results at its first keystroke, as a main
+    // input does: after Draw, Calculate is offered again, the drawing is gone, and the next
+    // Calculate takes the new value (the one the exit check kept, where it replaced the typed).
+    void calculatedConstantWithdrawsResults_data() {
         QTest::addColumn<QString>("editName");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<double>("expected");
         QTest::addColumn<bool>("drawn");
-        for (bool drawn : {false, true}) {
-            const char* state = drawn ? "drawn" : "calculated";
-            for (const char* name : {"egamac", "egamat", "ecpc", "ecpt", "ehpr", "eettam", "eettab",
-                                     "epd", "epn", "epfn"})
-                QTest::addRow("%s, %s", name, state) << name << "0.5"
-                                                     << "0.5" << drawn;
-            QTest::addRow("Pdmax replaced, %s", state) << "epd"
-                                                       << "1.2"
-                                                       << "0.96" << drawn;
-        }
+        struct Row {
+            const char* name;
+            const char* typed;
+            double expected;
+        };
+        const Row rows[] = {
+            {"egamac", "1.38", 1.38}, {"egamat", "1.3", 1.3},   {"ecpc", "0.25", 0.25},
+            {"ecpt", "0.28", 0.28},   {"ehpr", "18000", 18000}, {"eettab", "0.98", 0.98},
+            {"epd", "0.98", 0.98},    {"epn", "0.9", 0.9},      {"epfn", "0.97", 0.97},
+            {"epd", "1.2", 0.96}, // above 1: the exit check puts Pdmax's default in its place
+        };
+        for (bool drawn : {false, true})
+            for (const Row& row : rows)
+                QTest::addRow("%s %s, %s", row.name, row.typed, drawn ? "drawn" : "calculated")
+                    << row.name << row.typed << row.expected << drawn;
     }
 
-    void constantsEditKeepsResults() {
+    void calculatedConstantWithdrawsResults() {
         QFETCH(QString, editName);
         QFETCH(QString, typed);
-        QFETCH(QString, expected);
+        QFETCH(double, expected);
+        QFETCH(bool, drawn);
+        const QHash<QString, double AnalysisState::*> members{
+            {"egamac", &AnalysisState::gamac}, {"egamat", &AnalysisState::gamat},
+            {"ecpc", &AnalysisState::cpc},     {"ecpt", &AnalysisState::cpt},
+            {"ehpr", &AnalysisState::hpr},     {"eettab", &AnalysisState::ettab},
+            {"epd", &AnalysisState::pd},       {"epn", &AnalysisState::pn},
+            {"epfn", &AnalysisState::pfn}};
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndMaybeDraw(window, drawn);
+        QCOMPARE(window.Button1->isEnabled(), !drawn);
+
+        typeAndLeave(window, edit(window, editName), typed);
+
+        QVERIFY(window.Button1->isEnabled());
+        QVERIFY(!window.Button2->isEnabled());
+        QVERIFY(!window.Button3->isEnabled());
+        QVERIFY(!window.Button4->isEnabled());
+        QVERIFY(!window.series1[0]);
+        QVERIFY(!window.series2[0]);
+        clickCommand(window, window.Button1);
+        QCOMPARE(window.state().*members.value(editName), expected);
+        QVERIFY(window.Button4->isEnabled());
+    }
+
+    // The mechanical efficiency is shown only: its edit leaves the results and the drawing.
+    void shownOnlyConstantKeepsResults_data() {
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("calculated") << false;
+        QTest::newRow("drawn") << true;
+    }
+
+    void shownOnlyConstantKeepsResults() {
         QFETCH(bool, drawn);
         TForm1 window;
         QVERIFY(showActive(window));
         calculateAndMaybeDraw(window, drawn);
 
-        typeAndLeave(window, edit(window, editName), typed);
+        typeAndLeave(window, window.eettam, QStringLiteral("0.5"));
 
-        QCOMPARE(edit(window, editName)->text(), expected);
+        QCOMPARE(window.eettam->text(), QStringLiteral("0.5"));
+        QCOMPARE(window.Button1->isEnabled(), !drawn);
         QCOMPARE(window.Button4->isEnabled(), !drawn);
         QVERIFY(window.Button2->isEnabled());
         QCOMPARE(window.Button3->isEnabled(), drawn);
