@@ -6,7 +6,7 @@
 enum class ExitCode : int {
     Success = 0,
     Usage = 1,              // the command line is wrong, or asks what its studies cannot give
-    BadStudyFile = 2,       // the study file cannot be read or fails its checks
+    BadStudyFile = 2,       // a study file cannot be read, or the study fails its checks
     InvalidNumber = 3,      // an input text is no number ('x' is not a valid floating point value)
     FloatingPointFault = 4, // division by zero, overflow or an invalid operation while calculating
     RangeRefused = 5,       // a range with a step of 0 or more than the 100 points an axis holds

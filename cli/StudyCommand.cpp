@@ -5,6 +5,7 @@
 #include "cli/SweepCommand.h"
 #include "engine/Calculate.h"
 #include "engine/EngineError.h"
+#include "engine/NumberText.h"
 #include "engine/VisibleText.h"
 #include "io/Comparison.h"
 #include "io/ReferenceStudy.h"
@@ -31,6 +32,7 @@ constexpr const char* kExamplesHelp = R"(Examples:
   orvan-study study.orvan --set epn=0.97 --compare study.orvan --output sweep
   orvan-study both.orvan --output carpet
   orvan-study study.orvan --sweep lpt25=40:80:5 --output design
+  orvan-study study.orvan --unchecked --set emo=1.2 --output design
   orvan-study --list-inputs)";
 
 // "NAME=VALUE" with NAME a number input of a study; the error text otherwise.
@@ -57,37 +59,43 @@ std::string studyName(const std::string& path) {
     return path == kStandardInput ? "standard input" : path;
 }
 
-Study readStudyArgument(const std::string& path, std::istream& in) {
+StudyCheck studyCheck(const StudyOptions& options) {
+    return options.unchecked ? StudyCheck::ModelOnly : StudyCheck::Window;
+}
+
+Study readStudyArgument(const std::string& path, std::istream& in, StudyCheck check) {
     if (path == kStandardInput)
-        return readStudy(in, studyName(path));
-    return readStudyFile(path);
+        return readStudy(in, studyName(path), check);
+    return readStudyFile(path, check);
 }
 
 std::optional<Study> readReference(const StudyOptions& options, std::istream& in) {
     if (options.comparePath.empty())
         return std::nullopt;
-    return readStudyArgument(options.comparePath, in);
+    return readStudyArgument(options.comparePath, in, studyCheck(options));
 }
 
-// The texts Calculate reads: the study's, then the command line's, as typed; what Calculate
-// makes of them is its own to report.
-TableInputSource studySource(const Study& study, const StudyOptions& options) {
-    TableInputSource source = studyInputSource(study);
+void applyModeAndUnits(Study& study, const StudyOptions& options) {
     if (!options.mode.empty())
-        source.texts[std::string(kModeKey)] = options.mode;
+        study.choices[std::string(kModeKey)] = options.mode;
     if (options.metric || options.british)
-        source.isMetric = options.metric;
-    for (const std::string& setting : options.settings) {
+        study.metric = options.metric;
+}
+
+// Each --set value read as Calculate reads a typed text: one that is no number fails with the
+// parser's own message.
+void applySettings(Study& study, const std::vector<std::string>& settings) {
+    for (const std::string& setting : settings) {
         const auto equals = setting.find('=');
-        source.texts[setting.substr(0, equals)] = setting.substr(equals + 1);
+        study.numbers[setting.substr(0, equals)] =
+            parseFloatText(std::string_view(setting).substr(equals + 1), ".");
     }
-    return source;
 }
 
 // Why the studies cannot give what the command line asks for; empty when they can.
-std::string requestRefusal(const StudyOptions& options, const TableInputSource& source,
+std::string requestRefusal(const StudyOptions& options, const Study& study,
                            const std::optional<Study>& reference) {
-    const std::string mode = source.text(kModeKey);
+    const std::string& mode = study.choices.at(std::string(kModeKey));
     const ResultSelection selection = selectionOf(options);
     if (!options.sweep.empty() && selection != ResultSelection::Design &&
         selection != ResultSelection::Sweep)
@@ -100,7 +108,7 @@ std::string requestRefusal(const StudyOptions& options, const TableInputSource& 
                "; --mode Both calculates it so.";
     if (!reference)
         return {};
-    return comparisonRefusal({studyName(options.studyPath), source.isMetric, mode},
+    return comparisonRefusal({studyName(options.studyPath), study.metric, mode},
                              {studyName(options.comparePath), reference->metric,
                               reference->choices.at(std::string(kModeKey))});
 }
@@ -138,8 +146,9 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
     app.add_option("--set", options.settings,
                    "Override one number input of the study (not of the --compare study) by its "
                    "control name, as typed in the window (e.g. --set emo=0.7); repeatable. The "
-                   "value goes to the calculation unchecked, so Calculate's own messages report "
-                   "what it refuses")
+                   "study so changed passes the checks a study file passes, or nothing is "
+                   "calculated (exit 2): the window's checks of its inputs (but with "
+                   "--unchecked) and the Engine data checks of the station data")
         ->type_name("NAME=VALUE")
         ->check(CLI::Validator(checkSetting, ""))
         // One value each, so that the study may follow a --set.
@@ -147,7 +156,8 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
     app.add_option("--mode", options.mode,
                    "Study mode of the study (not of the --compare study): Mo (bypass ratios of "
                    "the upper row, Mach numbers of the lower, sweep over Mach), Alpha (the "
-                   "reverse, sweep over bypass ratio) or Both (no sweep)")
+                   "reverse, sweep over bypass ratio) or Both (no sweep); the range rows keep "
+                   "their values, which must suit the mode as a study file's must")
         ->type_name("MODE")
         ->check(CLI::IsMember({"Mo", "Alpha", "Both"}).description(""));
     auto* metric = app.add_flag("--metric", options.metric,
@@ -184,18 +194,27 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
             ->type_name("FILE");
     app.add_option("--sweep", options.sweep,
                    "Calculate the study at each value of one number input (after --set): START, "
-                   "START + STEP, START + 2 STEP, ... up to END, each formed from START, END "
-                   "itself where a whole number of steps reaches it within rounding; at most "
-                   "1000 values, STEP not 0 and of the sign of END - START. Writes the design "
-                   "point (the default) or, with --output sweep, the study's sweep at each "
-                   "value, one block after the other, the value in the first column, named by "
-                   "the key (a design figure's first member in JSON). A value that Calculate "
-                   "refuses fails as --set NAME=value would, and nothing is written. Not with "
-                   "--compare, nor with --output grid, all or carpet")
+                   "START + STEP, START + 2 STEP, ... up to END, each formed from START; the last "
+                   "is END itself where a whole number of steps, one or more, reaches it within "
+                   "rounding, so a STEP beyond END - START gives START alone; at most 1000 "
+                   "values, STEP not 0 and of the sign of END - START. Writes the design point "
+                   "(the default) or, with --output sweep, the study's sweep at each value, one "
+                   "block after the other, the value in the first column, named by the key (a "
+                   "design figure's first member in JSON). Every value passes the checks of "
+                   "--set before the first is calculated; a value that they or Calculate refuse "
+                   "fails as --set NAME=value would, and nothing is written. Not with --compare, "
+                   "nor with --output grid, all or carpet")
         ->type_name("NAME=START:END:STEP")
         ->check(CLI::Validator([](const std::string& text) { return readInputSweep(text).refusal; },
                                ""))
         ->excludes(compare);
+    app.add_flag("--unchecked", options.unchecked,
+                 "Skip the window's checks of the inputs (the single values such as emo, the "
+                 "altitude, the range rows) for the study files, --set and --sweep, so that a "
+                 "script may calculate past the window's ranges (a Mach number above 1, say). "
+                 "Station data that the Engine data checks refuse stay refused (exit 2), as does "
+                 "what Calculate itself refuses (exit 3 to 5). A study file with values past the "
+                 "window's ranges is read only with --unchecked");
     app.add_flag("--list-inputs", options.listInputs,
                  "List every number input (the NAME of --set and --sweep) with its meaning, its "
                  "unit in British and metric units and the window's default in each, as CSV or "
@@ -222,15 +241,18 @@ ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& o
         return reportFailure(err, ExitCode::Usage,
                              "Only one of the studies can come from standard input.");
     try {
-        const Study study = readStudyArgument(options.studyPath, in);
-        const TableInputSource source = studySource(study, options);
+        const StudyCheck check = studyCheck(options);
+        Study study = readStudyArgument(options.studyPath, in, check);
+        applyModeAndUnits(study, options);
         const std::optional<Study> reference = readReference(options, in);
-        if (const std::string refusal = requestRefusal(options, source, reference);
-            !refusal.empty())
+        if (const std::string refusal = requestRefusal(options, study, reference); !refusal.empty())
             return reportFailure(err, ExitCode::Usage, refusal);
+        applySettings(study, options.settings);
         if (const InputSweepReading sweep = readInputSweep(options.sweep); sweep.sweep)
-            return runInputSweep(*sweep.sweep, source, selectionOf(options),
-                                 resultFormat(options.format), out, err);
+            return runInputSweep(*sweep.sweep, {study, studyName(options.studyPath), check},
+                                 selectionOf(options), resultFormat(options.format), out, err);
+        checkStudyInputs(study, studyName(options.studyPath), check);
+        const TableInputSource source = studyInputSource(study);
         auto state = std::make_unique<AnalysisState>();
         calculate(*state, source);
         const StudyResults results{*state, studyModeFromText(source.text(kModeKey))};

@@ -22,6 +22,7 @@ struct StudyOptions {
     std::string comparePath;    // the reference study, "-" for standard input; empty: none
     std::string sweep;          // NAME=START:END:STEP (see readInputSweep); empty: none
     bool listInputs = false;    // list the number inputs instead of running a study
+    bool unchecked = false;     // past the window's ranges (StudyCheck::ModelOnly)
 };
 
 // Declares the options, the help text with its exit statuses, and --version.

@@ -6,6 +6,7 @@
 #include "engine/NumberText.h"
 #include "io/ResultExport.h"
 #include "io/Study.h"
+#include "io/StudyFileError.h"
 
 #include <algorithm>
 #include <memory>
@@ -43,27 +44,40 @@ private:
 
 } // namespace
 
-ExitCode runInputSweep(const InputSweep& sweep, TableInputSource source, ResultSelection selection,
+ExitCode runInputSweep(const InputSweep& sweep, SweptStudy swept, ResultSelection selection,
                        ResultFormat format, std::ostream& out, std::ostream& err) {
-    const StudyMode mode = studyModeFromText(source.text(kModeKey));
+    Study& study = swept.study;
+    const std::vector<double> values = sweepValues(sweep);
+    const auto named = [&](double value) {
+        return sweep.key + "=" + formatRoundTrip(value, ".") + ": ";
+    };
+    for (double value : values) {
+        study.numbers[sweep.key] = value;
+        try {
+            checkStudyInputs(study, swept.name, swept.check);
+        } catch (const StudyFileError& e) {
+            return reportFailure(err, ExitCode::BadStudyFile, named(value) + e.what());
+        }
+    }
+
+    const StudyMode mode = studyModeFromText(study.choices.at(std::string(kModeKey)));
     const bool keepsSweeps = selection == ResultSelection::Sweep;
     auto state = std::make_unique<AnalysisState>();
     std::vector<SweptDesignPoint> designs;
     HeldRows rows;
-    for (double value : sweepValues(sweep)) {
-        const std::string text = formatRoundTrip(value, source.separator);
-        source.texts[sweep.key] = text;
+    for (double value : values) {
+        study.numbers[sweep.key] = value;
         try {
-            calculate(*state, source);
+            calculate(*state, studyInputSource(study));
         } catch (const EngineError& e) {
-            return reportFailure(err, exitCodeOf(e), sweep.key + "=" + text + ": " + e.what());
+            return reportFailure(err, exitCodeOf(e), named(value) + e.what());
         }
         designs.push_back({value, designPointValues(*state)});
         if (keepsSweeps)
             rows.add(value, sweepTable(*state, mode));
     }
-    writeSweptResults({sweep.key, source.isMetric, designs,
-                       rows.table(sweep.key, sweepTable(*state, mode).header)},
-                      selection, format, out);
+    writeSweptResults(
+        {sweep.key, study.metric, designs, rows.table(sweep.key, sweepTable(*state, mode).header)},
+        selection, format, out);
     return finishOutput(out, err, ExitCode::Success);
 }

@@ -87,26 +87,32 @@ std::string shown(double value) {
     return formatGeneral(value, ".");
 }
 
-std::string boundsRefusal(const StationValues& values, bool metric) {
+StationVerdict boundsRefusal(const StationValues& values, bool metric) {
     for (std::size_t i = 0; i < kStations.size(); ++i) {
         const Station& station = kStations[i];
         const std::string caption(station.caption);
         if (station.quantity == StationQuantity::Pressure && !(values[i] > 0))
-            return caption + " must be above 0 psia, not " + shown(values[i]) + ".";
+            return {
+                caption + " must be above 0 psia, not " + shown(values[i]) + ".", {}, station.key};
         if (station.quantity == StationQuantity::Temperature &&
             !(absoluteStationTemperature(values[i], metric) > 0))
-            return caption + " must be above absolute zero, " +
-                   shown(absoluteZeroFahrenheit(metric)) + " F as the model counts it in " +
-                   (metric ? "metric" : "British") + " units, not " + shown(values[i]) + ".";
+            return {caption + " must be above absolute zero, " +
+                        shown(absoluteZeroFahrenheit(metric)) + " F as the model counts it in " +
+                        (metric ? "metric" : "British") + " units, not " + shown(values[i]) + ".",
+                    {},
+                    station.key};
     }
     return {};
 }
 
-std::string equalStationsRefusal(const StationValues& values) {
+StationVerdict equalStationsRefusal(const StationValues& values) {
     for (const EqualStations& pair : kEqualStations)
         if (values[indexOf(pair.key)] == values[indexOf(pair.otherKey)])
-            return std::string(captionOf(pair.key)) + " must differ from " +
-                   std::string(captionOf(pair.otherKey)) + ": " + std::string(pair.problem) + ".";
+            return {std::string(captionOf(pair.key)) + " must differ from " +
+                        std::string(captionOf(pair.otherKey)) + ": " + std::string(pair.problem) +
+                        ".",
+                    {},
+                    pair.key};
     return {};
 }
 
@@ -153,10 +159,10 @@ std::vector<std::string> efficiencyWarnings(const AnalysisState& s) {
 } // namespace
 
 StationVerdict checkStations(const StationValues& values, const ComponentConstants& constants) {
-    if (std::string refusal = boundsRefusal(values, constants.metric); !refusal.empty())
-        return {std::move(refusal), {}};
-    if (std::string refusal = equalStationsRefusal(values); !refusal.empty())
-        return {std::move(refusal), {}};
+    if (StationVerdict refused = boundsRefusal(values, constants.metric); !refused.accepted())
+        return refused;
+    if (StationVerdict refused = equalStationsRefusal(values); !refused.accepted())
+        return refused;
     auto state = std::make_unique<AnalysisState>();
     if (std::string refusal = figuresRefusal(*state, values, constants); !refusal.empty())
         return {std::move(refusal), {}};
@@ -172,7 +178,8 @@ StationVerdict checkStationTexts(const std::map<std::string, std::string, std::l
         const std::optional<double> value = tryParseFloatText(typed, separator);
         if (!value)
             return {std::string(kStations[i].caption) + " must be a number, not '" + typed + "'.",
-                    {}};
+                    {},
+                    kStations[i].key};
         values[i] = *value;
     }
     return checkStations(values, constants);

@@ -26,6 +26,9 @@ struct ComponentConstants {
 struct StationVerdict {
     std::string refusal; // empty: accepted
     std::vector<std::string> warnings;
+    // The key of the station the refusal is about ("lpt25"); empty where it is about a figure
+    // that several stations give together.
+    std::string_view station;
 
     bool accepted() const { return refusal.empty(); }
 };

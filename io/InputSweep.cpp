@@ -80,11 +80,15 @@ InputSweepReading readInputSweep(std::string_view text) {
 
 std::vector<double> sweepValues(const InputSweep& sweep) {
     const double steps = *wholeSteps(sweep);
-    const bool endReached =
-        std::fabs((sweep.end - sweep.start) / sweep.step - steps) <= kReachedWithinSteps;
-    std::vector<double> values;
-    for (double i = 0; i < steps; ++i)
+    // Only a step taken can reach the end: a step far beyond the distance brings the end within
+    // rounding of none.
+    const bool endReached = steps >= 1 && std::fabs((sweep.end - sweep.start) / sweep.step -
+                                                    steps) <= kReachedWithinSteps;
+    // The start as given, not start + 0 step, which turns -0 into +0.
+    std::vector<double> values{sweep.start};
+    for (double i = 1; i <= steps; ++i)
         values.push_back(sweep.start + i * sweep.step);
-    values.push_back(endReached ? sweep.end : sweep.start + steps * sweep.step);
+    if (endReached)
+        values.back() = sweep.end;
     return values;
 }

@@ -27,7 +27,8 @@ struct InputSweepReading {
 InputSweepReading readInputSweep(std::string_view text);
 
 // The values from the start towards the end: start + i step for i = 0, 1, ..., each formed from
-// the start so that no rounding accumulates. The end is the last value where a whole number of
-// steps reaches it within rounding (0 to 0.3 in steps of 0.1 ends at 0.3, not at
-// 0.30000000000000004); otherwise the last value is the last step short of it.
+// the start so that no rounding accumulates; the first is the start exactly. The end is the last
+// value where a whole number of steps, one or more, reaches it within rounding (0 to 0.3 in steps
+// of 0.1 ends at 0.3, not at 0.30000000000000004); otherwise the last value is the last step
+// short of it, and a step beyond the whole distance gives the start alone.
 std::vector<double> sweepValues(const InputSweep& sweep);

@@ -46,6 +46,6 @@ Study studyFromTexts(const StudyTexts& texts, bool metric, std::string_view sepa
             throw StudyFileError(fileName, key.name, "must be a number, not '" + text + "'.");
         study.numbers.emplace(key.name, *value);
     }
-    checkStudyNumbers(study, fileName);
+    checkStudyInputs(study, fileName, StudyCheck::Window);
     return study;
 }

@@ -24,6 +24,8 @@ struct StudyKey {
     std::span<const std::string_view> choices = {};
 };
 
+// The key of the engine's name, which a study holds besides the window's inputs.
+inline constexpr std::string_view kEngineKey = "engine";
 inline constexpr std::string_view kMetricKey = "metric";
 inline constexpr std::string_view kModeKey = "cmbCond";
 inline constexpr auto kStudyModes = std::to_array<std::string_view>({"Mo", "Alpha", "Both"});
@@ -81,6 +83,7 @@ TableInputSource studyInputSource(const Study& study);
 
 // A study from the window's texts, read with its decimal separator: all or nothing. Throws
 // StudyFileError naming `fileName` and the key for a missing text, a text that is no number, an
-// unknown mode or quantity, and a value that a check of the window would replace.
+// unknown mode or quantity, a value that a check of the window would replace, and station data
+// that the Engine data checks refuse (checkStudyInputs).
 Study studyFromTexts(const StudyTexts& texts, bool metric, std::string_view separator,
                      std::string_view fileName);

@@ -2,10 +2,12 @@
 
 #include "engine/InputChecks.h"
 #include "engine/NumberText.h"
+#include "engine/StationChecks.h"
 #include "engine/StudyAxes.h"
 #include "io/StudyFileError.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -85,6 +87,22 @@ void checkRangeRow(const RangeRowKeys& keys, const StudyTexts& texts, const Stud
                study.numbers.at(std::string(keys.step)));
 }
 
+// The station data of the study as the Engine data dialog checks them.
+void checkStudyStations(const Study& study, std::string_view fileName) {
+    StationValues values{};
+    for (std::size_t i = 0; i < kStations.size(); ++i)
+        values[i] = study.numbers.at(std::string(kStations[i].key));
+    const ComponentConstants constants{study.metric, study.numbers.at("egamac"),
+                                       study.numbers.at("egamat"), study.numbers.at("epn")};
+    const StationVerdict verdict = checkStations(values, constants);
+    if (verdict.accepted())
+        return;
+    const std::string problem = "the Engine data checks: " + verdict.refusal;
+    if (verdict.station.empty())
+        throw StudyFileError(fileName, "the station data fail " + problem);
+    throw StudyFileError(fileName, verdict.station, "fails " + problem);
+}
+
 } // namespace
 
 void checkChoice(const StudyKey& key, std::string_view text, std::string_view fileName) {
@@ -107,4 +125,20 @@ void checkStudyNumbers(const Study& study, std::string_view fileName) {
     checkSingleValues(texts, study, fileName);
     for (const RangeRowKeys& keys : kRangeRows)
         checkRangeRow(keys, texts, study, fileName);
+}
+
+void checkStudyWritable(const Study& study, std::string_view fileName) {
+    if (study.engine.empty())
+        throw StudyFileError(fileName, kEngineKey, "must name the engine in a text, not \"\".");
+    for (const auto& [name, value] : study.numbers)
+        if (!std::isfinite(value))
+            throw StudyFileError(fileName, name,
+                                 "must be a finite number, not " + numberText(value) + ".");
+}
+
+void checkStudyInputs(const Study& study, std::string_view fileName, StudyCheck check) {
+    checkStudyWritable(study, fileName);
+    if (check == StudyCheck::Window)
+        checkStudyNumbers(study, fileName);
+    checkStudyStations(study, fileName);
 }

@@ -18,3 +18,23 @@ void checkChoice(const StudyKey& key, std::string_view text, std::string_view fi
 // study's unit system, and both range rows as the study mode assigns them: start, an end small
 // enough to be stepped to, and a step that keeps the row within 100 points.
 void checkStudyNumbers(const Study& study, std::string_view fileName);
+
+// How far a study's inputs are checked.
+enum class StudyCheck {
+    // The window's checks, as every study it opens or saves passes them.
+    Window,
+    // Past the window's ranges, for a script that calculates beyond them (a Mach number above
+    // 1): only what the model cannot calculate with and what a study file cannot hold.
+    ModelOnly,
+};
+
+// What a study file can hold: every number finite, the engine named by a text that is not empty.
+void checkStudyWritable(const Study& study, std::string_view fileName);
+
+// The one rule for a study's inputs wherever they come from (a study file, the window's texts,
+// orvan-study's --set and --sweep, the Python module), run before anything is calculated or
+// written: what a study file can hold, then with StudyCheck::Window the window's checks
+// (checkStudyNumbers), then the station data as the Engine data dialog checks them with the
+// study's unit system, ratios of specific heats and nozzle pressure ratio (its refusals, not its
+// warnings).
+void checkStudyInputs(const Study& study, std::string_view fileName, StudyCheck check);

@@ -21,7 +21,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kVersionKey = "version";
-constexpr std::string_view kEngineKey = "engine";
 constexpr std::size_t kMostBytes = 1 << 20;
 // Doubles up to 2^53 in magnitude are whole numbers exactly representable as integers.
 constexpr double kLargestExactInteger = 9007199254740992.0;
@@ -95,7 +94,8 @@ std::string engineName(const Json& document, std::string_view fileName) {
     const auto name = document.find(kEngineKey);
     if (name == document.end())
         return std::string(kMeasuredEngineName);
-    if (!name->is_string() || name->get_ref<const std::string&>().empty())
+    // An empty name is the study's rule to refuse, as it is wherever a study comes from.
+    if (!name->is_string())
         throw StudyFileError(fileName, kEngineKey,
                              "must name the engine in a text, not " + shownValue(*name) + ".");
     return name->get<std::string>();
@@ -136,7 +136,7 @@ Json jsonNumber(double value) {
 
 } // namespace
 
-Study readStudy(std::string_view content, std::string_view fileName) {
+Study readStudy(std::string_view content, std::string_view fileName, StudyCheck check) {
     const Json document = parseJson(content, fileName);
     if (!document.is_object())
         throw StudyFileError(fileName,
@@ -154,21 +154,21 @@ Study readStudy(std::string_view content, std::string_view fileName) {
             throw StudyFileError(fileName, key.name, "is missing.");
         readValue(key, *value, study, fileName);
     }
-    checkStudyNumbers(study, fileName);
+    checkStudyInputs(study, fileName, check);
     return study;
 }
 
-Study readStudy(std::istream& in, std::string_view fileName) {
+Study readStudy(std::istream& in, std::string_view fileName, StudyCheck check) {
     std::string content;
     char chunk[4096];
     while (content.size() <= kMostBytes && in.read(chunk, sizeof chunk).gcount() > 0)
         content.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (content.size() > kMostBytes)
         throw StudyFileError(fileName, "is larger than a study file can be (1 MB).");
-    return readStudy(content, fileName);
+    return readStudy(content, fileName, check);
 }
 
-Study readStudyFile(const std::string& path) {
+Study readStudyFile(const std::string& path, StudyCheck check) {
     // A folder opens as a file does and reads as nothing at all: name it for what it is.
     std::error_code notFound;
     if (std::filesystem::is_directory(path, notFound))
@@ -176,10 +176,11 @@ Study readStudyFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw StudyFileError(path, std::string("cannot be opened: ") + std::strerror(errno) + ".");
-    return readStudy(in, path);
+    return readStudy(in, path, check);
 }
 
-std::string writeStudy(const Study& study) {
+std::string writeStudy(const Study& study, std::string_view fileName) {
+    checkStudyWritable(study, fileName);
     Json document;
     document[kVersionKey] = kStudyFileVersion;
     document[kEngineKey] = study.engine;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/Study.h"
+#include "io/StudyChecks.h"
 
 #include <iosfwd>
 #include <string>
@@ -30,18 +31,21 @@ inline constexpr int kStudyFileVersion = 1;
 // JSON (with the line and column of the syntax error), not one object, a key twice, an unknown
 // version, an unknown key, an engine name that is no text or an empty one, a missing key, a value
 // of the wrong kind, an unknown mode or quantity, a number beyond the range of a double (by its
-// key), a number that a check of the window would replace.
-Study readStudy(std::string_view content, std::string_view fileName);
+// key), and a study that the rule of checkStudyInputs refuses with `check`: a number that a check
+// of the window would replace, station data that the Engine data checks refuse.
+Study readStudy(std::string_view content, std::string_view fileName,
+                StudyCheck check = StudyCheck::Window);
 
 // The same from a stream, refusing more than a study file could hold (1 MB).
-Study readStudy(std::istream& in, std::string_view fileName);
+Study readStudy(std::istream& in, std::string_view fileName, StudyCheck check = StudyCheck::Window);
 
 // The same from the file at `path`, named by `path`; throws StudyFileError also when the file
 // cannot be read or is a folder.
-Study readStudyFile(const std::string& path);
+Study readStudyFile(const std::string& path, StudyCheck check = StudyCheck::Window);
 
 // The text of a study file: the version, the engine's name, then the keys in the order of
-// kStudyKeys. Whole numbers are written without a
-// decimal point ("eto": 30), every other number, -0 among them ("-0.0"), in the shortest form that
-// reads back to the same double.
-std::string writeStudy(const Study& study);
+// kStudyKeys. Whole numbers are written without a decimal point ("eto": 30), every other number,
+// -0 among them ("-0.0"), in the shortest form that reads back to the same double. Throws
+// StudyFileError naming `fileName` and the key, and writes nothing, for what no study file can
+// hold (checkStudyWritable): a number that is not finite, an empty engine name.
+std::string writeStudy(const Study& study, std::string_view fileName = "study");

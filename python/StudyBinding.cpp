@@ -14,25 +14,57 @@ namespace py = pybind11;
 
 namespace {
 
-constexpr std::string_view kEngineKey = "engine";
-
 [[noreturn]] void unknownKey(std::string_view key) {
     throw py::key_error("'" + std::string(key) +
                         "' is no input of a study; orvan.inputs() lists the numbers, and "
                         "metric, cmbCond, chart1y, chart2y, chart3z and engine are the others.");
 }
 
-// A number input takes a number, or a text as typed in the window ('.' as the decimal
-// separator), read as Calculate reads it.
-double numberValue(const py::handle& value) {
-    if (py::isinstance<py::str>(value))
-        return parseFloatText(value.cast<std::string>(), ".");
-    return value.cast<double>();
+[[noreturn]] void wrongType(std::string_view key, std::string_view takes, const py::handle& value) {
+    throw py::type_error("\"" + std::string(key) + "\" takes " + std::string(takes) + ", not " +
+                         Py_TYPE(value.ptr())->tp_name + ".");
 }
 
-void setInput(PythonStudy& self, std::string_view key, const py::handle& value) {
+StudyCheck studyCheck(bool check) {
+    return check ? StudyCheck::Window : StudyCheck::ModelOnly;
+}
+
+// A number input takes a real number (a bool is no number here), or a text as typed in the
+// window ('.' as the decimal separator), read as Calculate reads it.
+double numberValue(std::string_view key, const py::handle& value) {
+    constexpr std::string_view kTakes = "a number or a text as typed in the window";
+    if (py::isinstance<py::str>(value))
+        return parseFloatText(value.cast<std::string>(), ".");
+    if (py::isinstance<py::bool_>(value))
+        wrongType(key, kTakes, value);
+    const double number = PyFloat_AsDouble(value.ptr());
+    if (number == -1 && PyErr_Occurred()) {
+        // What cannot become a float is of the wrong type; any other failure (an integer beyond
+        // a double's range) is Python's own and goes on as it is.
+        if (!PyErr_ExceptionMatches(PyExc_TypeError))
+            throw py::error_already_set();
+        PyErr_Clear();
+        wrongType(key, kTakes, value);
+    }
+    return number;
+}
+
+std::string textValue(std::string_view key, const py::handle& value) {
+    if (!py::isinstance<py::str>(value))
+        wrongType(key, "a text", value);
+    return value.cast<std::string>();
+}
+
+bool switchValue(std::string_view key, const py::handle& value) {
+    if (!py::isinstance<py::bool_>(value))
+        wrongType(key, "True or False", value);
+    return value.cast<bool>();
+}
+
+void setInput(Study& study, std::string_view key, const py::handle& value,
+              std::string_view studyName) {
     if (key == kEngineKey) {
-        self.study.engine = value.cast<std::string>();
+        study.engine = textValue(key, value);
         return;
     }
     const StudyKey* studyKey = findStudyKey(key);
@@ -40,24 +72,34 @@ void setInput(PythonStudy& self, std::string_view key, const py::handle& value) 
         unknownKey(key);
     switch (studyKey->kind) {
     case StudyValueKind::Switch:
-        self.study.metric = value.cast<bool>();
+        study.metric = switchValue(key, value);
         return;
     case StudyValueKind::Number:
-        self.study.numbers[std::string(key)] = numberValue(value);
+        study.numbers[std::string(key)] = numberValue(key, value);
         return;
     case StudyValueKind::Choice: {
         // A box of the window holds one of its texts and nothing else.
-        const std::string text = value.cast<std::string>();
-        checkChoice(*studyKey, text, self.name);
-        self.study.choices[std::string(key)] = text;
+        const std::string text = textValue(key, value);
+        checkChoice(*studyKey, text, studyName);
+        study.choices[std::string(key)] = text;
         return;
     }
     }
 }
 
-void setInputs(PythonStudy& self, const py::kwargs& inputs) {
+// All or nothing: every input is set on a copy, and the copy checked, before the study changes.
+void setInputs(PythonStudy& self, const py::dict& inputs, bool check) {
+    Study changed = self.study;
     for (const auto& [key, value] : inputs)
-        setInput(self, key.cast<std::string>(), value);
+        setInput(changed, key.cast<std::string>(), value, self.name);
+    checkStudyInputs(changed, self.name, studyCheck(check));
+    self.study = std::move(changed);
+}
+
+void setOneInput(PythonStudy& self, const std::string& key, const py::handle& value) {
+    py::dict input;
+    input[py::str(key)] = value;
+    setInputs(self, input, true);
 }
 
 py::object input(const PythonStudy& self, std::string_view key) {
@@ -98,11 +140,11 @@ bool sameStudy(const PythonStudy& a, const PythonStudy& b) {
            a.study.numbers == b.study.numbers && a.study.choices == b.study.choices;
 }
 
-PythonStudy constructed(const py::kwargs& inputs) {
+PythonStudy constructed(bool check, const py::kwargs& inputs) {
     PythonStudy self;
-    const bool metric = inputs.contains("metric") && inputs["metric"].cast<bool>();
+    const bool metric = inputs.contains("metric") && switchValue(kMetricKey, inputs["metric"]);
     self.study = defaultStudy(metric);
-    setInputs(self, inputs);
+    setInputs(self, inputs, check);
     return self;
 }
 
@@ -120,13 +162,25 @@ cmbCond (the study mode: "Mo", "Alpha" or "Both"), chart1y, chart2y, chart3z
     study = orvan.Study(emo=0.7, cmbCond="Both")   # the window's defaults, changed
     study = orvan.Study.load("examples/defaults.orvan")
     study.set(emo=0.7, lpt25=70)
-    study.check()                                   # the window's checks, on request
     result = study.calculate()
+
+One rule holds for a study wherever it comes from, as for the window's study
+files and orvan-study: set(), load(), save() and calculate() refuse, with
+orvan.StudyError naming the key and the rule, a value that the window's checks
+would replace (emo above 1, an altitude beyond its range, a range row of more
+than 100 points) and station data that the Engine data checks refuse (Pt2.5
+equal to Pt2). check=False goes past the window's checks, for a script that
+calculates beyond them (a Mach number above 1, a range row of one point);
+station data the model cannot calculate with, a number that is not finite and
+an empty engine name are refused all the same. A file saved with check=False
+may hold values that only load(path, check=False) and orvan-study --unchecked
+read.
 )")
-        .def(py::init(&constructed),
+        .def(py::init(&constructed), py::kw_only(), py::arg("check").noconvert() = true,
              R"(The study a freshly opened window holds, with the inputs given changed.
 
-metric=True starts from the metric defaults. Values are set as by set().)")
+metric=True starts from the metric defaults. Values are set as by set(), all or
+nothing, and checked unless check=False.)")
         .def_static(
             "defaults",
             [](bool metric) {
@@ -134,53 +188,73 @@ metric=True starts from the metric defaults. Values are set as by set().)")
                 self.study = defaultStudy(metric);
                 return self;
             },
-            py::arg("metric") = false,
+            py::arg("metric").noconvert() = false,
             "The study a freshly opened window holds, in British units or, with metric=True, in "
             "metric units.")
         .def_static(
             "load",
-            [](const std::string& path) {
+            [](const std::string& path, bool check) {
                 PythonStudy self;
-                self.study = readStudyFile(path);
+                self.study = readStudyFile(path, studyCheck(check));
                 self.name = path;
                 return self;
             },
-            py::arg("path"),
-            "Reads a study file (.orvan), all or nothing, with the checks a study file passes. "
-            "Raises orvan.StudyError with the window's message naming the file and the key.")
+            py::arg("path"), py::kw_only(), py::arg("check").noconvert() = true,
+            "Reads a study file (.orvan), all or nothing, with the checks a study file passes "
+            "(but the window's with check=False). Raises orvan.StudyError with the window's "
+            "message naming the file and the key.")
         .def(
             "save",
-            [](const PythonStudy& self, const std::string& path) {
-                replaceFile(path, writeStudy(self.study));
+            [](const PythonStudy& self, const std::string& path, bool check) {
+                checkStudyInputs(self.study, self.name, studyCheck(check));
+                replaceFile(path, writeStudy(self.study, self.name));
             },
-            py::arg("path"),
+            py::arg("path"), py::kw_only(), py::arg("check").noconvert() = true,
             "Writes the study file (.orvan) the window writes, through a temporary file renamed "
-            "over `path`; raises OSError when it cannot be written.")
-        .def("set", &setInputs,
-             R"(Sets inputs by key: study.set(emo=0.7, lpt25=70, cmbCond="Both").
+            "over `path`. A study the checks refuse (orvan.StudyError) writes nothing; raises "
+            "OSError when the file cannot be written.")
+        .def(
+            "set",
+            [](PythonStudy& self, bool check, const py::kwargs& inputs) {
+                setInputs(self, inputs, check);
+            },
+            py::kw_only(), py::arg("check").noconvert() = true,
+            R"(Sets inputs by key, all or nothing: study.set(emo=0.7, lpt25=70, cmbCond="Both").
 
 A number input takes a number or a text as typed in the window ('.' as the
-decimal separator; one that is no number raises orvan.InvalidNumberError).
-Numbers are not checked here, as the window does not check a value while it is
-typed: check() applies the window's checks, and calculate() reports what the
-calculation refuses. A box (cmbCond, chart1y, chart2y, chart3z) takes one of
-its texts only (orvan.StudyError otherwise); metric takes a bool. An unknown
-key raises KeyError.)")
+decimal separator; one that is no number raises orvan.InvalidNumberError). A
+box (cmbCond, chart1y, chart2y, chart3z) takes one of its texts (orvan.StudyError
+otherwise), metric takes True or False, engine a text; a value of another type
+raises TypeError, an unknown key KeyError. The study so changed must pass the
+checks (orvan.StudyError naming the key and the rule; the window's checks are
+skipped with check=False), so inputs that only pass together are set together:
+study.set(cmbCond="Alpha", eloop1min=0, eloop1max=1, eloop1step=0.1,
+eloop2min=0.3, eloop2max=2.1, eloop2step=0.2). On any failure the study stays
+as it was.)")
         .def(
-            "check", [](const PythonStudy& self) { checkStudyNumbers(self.study, self.name); },
-            R"(Applies the window's checks: the single values, the altitude and both range rows.
+            "check",
+            [](const PythonStudy& self) {
+                checkStudyInputs(self.study, self.name, StudyCheck::Window);
+            },
+            R"(Applies every check a study file passes, the window's among them.
 
 Raises orvan.StudyError with the message the window would give for the first
-value it would replace, such as: "study": "emo" must be a number from 0 to 1,
-not 1.5.)")
-        .def("calculate", &calculateStudy,
-             R"(Calculates the study as the window's Calculate does; returns an orvan.Result.
+value it refuses, such as: "study": "emo" must be a number from 0 to 1, not 1.5.)")
+        .def(
+            "calculate",
+            [](const PythonStudy& self, bool check) {
+                checkStudyInputs(self.study, self.name, studyCheck(check));
+                return calculateStudy(self);
+            },
+            py::kw_only(), py::arg("check").noconvert() = true,
+            R"(Calculates the study as the window's Calculate does; returns an orvan.Result.
 
-Raises orvan.InvalidNumberError, orvan.FloatingPointFault or
-orvan.RangeRefusedError with the window's message.)")
+The study passes the checks first (orvan.StudyError; the window's checks are
+skipped with check=False). Raises orvan.InvalidNumberError,
+orvan.FloatingPointFault or orvan.RangeRefusedError with the window's message.)")
         .def("__getitem__", &input, py::arg("key"), "The input of that key.")
-        .def("__setitem__", &setInput, py::arg("key"), py::arg("value"),
-             "Sets one input, as set() does.")
+        .def("__setitem__", &setOneInput, py::arg("key"), py::arg("value"),
+             "Sets one input, as set() does, with the checks.")
         .def_static("keys", &keys, "Every key of a study, in the order of a study file.")
         .def("to_dict", &asDict, "Every input by its key.")
         .def(

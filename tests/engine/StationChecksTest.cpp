@@ -31,6 +31,7 @@ struct StationCase {
     bool metric;
     std::string refusal; // empty: accepted
     std::vector<std::string> warnings;
+    std::string_view station = {}; // the station a refusal names by its key
 };
 
 class StationCheck : public testing::TestWithParam<StationCase> {};
@@ -40,6 +41,7 @@ TEST_P(StationCheck, GivesItsVerdict) {
     const StationVerdict verdict = checkStations(measuredWith(c.changes), {.metric = c.metric});
     EXPECT_EQ(verdict.refusal, c.refusal);
     EXPECT_EQ(verdict.warnings, c.warnings);
+    EXPECT_EQ(verdict.station, c.station);
 }
 
 constexpr double kLargest = std::numeric_limits<double>::max();
@@ -66,37 +68,44 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     "Pt2.5 must differ from Pt2: equal pressures give the low-pressure "
                     "compressor no efficiency.",
-                    {}},
+                    {},
+                    "lpt25"},
         StationCase{"EqualCompressorTemperatures",
                     {{"ltt25", 59}},
                     false,
                     "Tt2.5 must differ from Tt2: equal temperatures give the low-pressure "
                     "compressor no efficiency.",
-                    {}},
+                    {},
+                    "ltt25"},
         StationCase{"EqualTurbinePressures",
                     {{"lpt6a", 220}},
                     false,
                     "Pt6a must differ from Pt4: equal pressures give the turbine no efficiency.",
-                    {}},
-        StationCase{"ZeroPressure", {{"lpt4", 0}}, false, "Pt4 must be above 0 psia, not 0.", {}},
+                    {},
+                    "lpt6a"},
+        StationCase{
+            "ZeroPressure", {{"lpt4", 0}}, false, "Pt4 must be above 0 psia, not 0.", {}, "lpt4"},
         StationCase{"NegativePressureOfAStationShownOnly",
                     {{"lpt7", -1}},
                     false,
                     "Pt7 must be above 0 psia, not -1.",
-                    {}},
+                    {},
+                    "lpt7"},
         StationCase{"AbsoluteZeroInBritishUnits",
                     {{"ltt4", -458.69}},
                     false,
                     "Tt4 must be above absolute zero, -458.69 F as the model counts it in British "
                     "units, not -458.69.",
-                    {}},
+                    {},
+                    "ltt4"},
         // 1.8 T + 273.15 is below 0 from -151.75 F, although -200 F is above -459.67 F.
         StationCase{"BelowAbsoluteZeroInMetricUnits",
                     {{"ltt13", -200}},
                     true,
                     "Tt13 must be above absolute zero, -151.75 F as the model counts it in metric "
                     "units, not -200.",
-                    {}},
+                    {},
+                    "ltt13"},
         StationCase{"RatioBeyondADouble",
                     {{"lpt25", kLargest}, {"lpt2", 1e-300}},
                     false,

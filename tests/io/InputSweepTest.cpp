@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValuesCase{"EndNotOnAStep", "lpt25=40:50:4", {40, 44, 48}},
         ValuesCase{"Downwards", "ltt4=1720:1719:-0.25", {1720, 1719.75, 1719.5, 1719.25, 1719}},
         ValuesCase{"OneValue", "eto=35:35:1", {35}},
+        // The end lies within rounding of no step at all: the start is the one value.
+        ValuesCase{"StepBeyondTheDistance", "emo=0.5:0.6:1e12", {0.5}},
+        ValuesCase{"NegativeZeroStart", "emo=-0:0:1", {-0.0}},
         ValuesCase{"ExponentsAndSigns", "ltt2=-1e2:+1E2:1e2", {-100, 0, 100}},
         ValuesCase{"MostValues", "epn=0:0.999:0.001",
                    [] {

@@ -219,9 +219,11 @@ TEST_P(CarpetThroughCli, WritesTheLinesOfTheCarpet) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CarpetThroughCli,
     testing::Values(CarpetCase{"British", "both-100x100.orvan", {}, kUnchanged},
+                    // The study's rows, made for mode Alpha, are past the window's checks in
+                    // mode Both.
                     CarpetCase{"Metric",
                                "metric.orvan",
-                               {"--mode", "Both"},
+                               {"--mode", "Both", "--unchecked"},
                                [](TableInputSource& s) { s.texts["cmbCond"] = "Both"; }}),
     ByCaseName());
 
@@ -280,15 +282,33 @@ TEST(CompareCli, OnlyOneStudyComesFromStandardInput) {
     EXPECT_EQ(run.err, "orvan-study: Only one of the studies can come from standard input.\n");
 }
 
-// The reference's calculation fails as the study's would, named by its file: its low-pressure
-// compressor ends at the fan's pressure, a ratio of one whose logarithm divides.
+// The reference's calculation fails as the study's would, named by its file: a fuel without
+// heating value divides the fuel-air ratio by zero.
 TEST(CompareCli, ReferenceFaultIsNamedByItsFile) {
-    const WrittenStudy reference(defaultsWith("lpt25", 14.7));
+    const WrittenStudy reference(defaultsWith("ehpr", 0));
     const ProgramRun run = runStudy({kDefaults, "--compare", reference.path()});
     EXPECT_EQ(run.exitStatus, 4);
     EXPECT_EQ(run.err,
               "orvan-study: \"" + reference.path() + "\": Floating point division by zero\n");
     EXPECT_EQ(run.out, "");
+}
+
+// The reference passes the checks of a study file before anything is calculated: its
+// low-pressure compressor ends at the fan's pressure, which the Engine data checks refuse.
+TEST(CompareCli, ReferenceIsCheckedAsAStudyFile) {
+    const WrittenStudy reference(defaultsWith("lpt25", 14.7));
+    for (const bool unchecked : {false, true}) {
+        std::vector<std::string> args{kDefaults, "--compare", reference.path()};
+        if (unchecked)
+            args.push_back("--unchecked");
+        const ProgramRun run = runStudy(args);
+        EXPECT_EQ(run.exitStatus, 2) << "unchecked: " << unchecked;
+        EXPECT_EQ(run.err, "orvan-study: \"" + reference.path() +
+                               "\": \"lpt25\" fails the Engine data checks: Pt2.5 must differ "
+                               "from Pt2: equal pressures give the low-pressure compressor no "
+                               "efficiency.\n");
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 } // namespace

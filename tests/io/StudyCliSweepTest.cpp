@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "grid.\n"}),
     ByCaseName());
 
-// A value that Calculate refuses fails as --set with that value does, named by it.
+// A value that the checks or Calculate refuse fails as --set with that value does, named by it.
 struct RefusedValueCase {
     const char* name;
     const char* sweep;
@@ -189,6 +189,7 @@ TEST_P(StudySweepRefusedValue, FailsAsTheSameSetting) {
 INSTANTIATE_TEST_SUITE_P(
     Table, StudySweepRefusedValue,
     testing::Values(RefusedValueCase{"FaultOnEqualPressures", "lpt25=10:20:4.7", "lpt25=14.7"},
+                    RefusedValueCase{"MachNumberAboveOne", "emo=0.8:1.2:0.2", "emo=1.2"},
                     RefusedValueCase{"RangeOverCapacity", "eloop2step=0.05:0.002:-0.012",
                                      "eloop2step=0.002"}),
     ByCaseName());

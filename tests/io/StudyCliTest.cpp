@@ -208,16 +208,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 3,
                                 "orvan-study: '1,4' is not a valid floating point value\n"},
                     FailureCase{"DivisionByZero",
-                                {"--set", "egamac=0"},
+                                {"--set", "ehpr=0"},
                                 4,
                                 "orvan-study: Floating point division by zero\n"},
+                    // The stations' figures are checked with the study's constants first.
+                    FailureCase{"RatioOfSpecificHeatsOfZero",
+                                {"--set", "egamac=0"},
+                                2,
+                                "orvan-study: \"" ORVAN_EXAMPLES_DIR
+                                "/defaults.orvan\": the station data fail the Engine data "
+                                "checks: These station values give the low-pressure compressor "
+                                "polytropic efficiency no finite value (Floating point division "
+                                "by zero).\n"},
+                    // Past the window's checks, Calculate's own refusals of a range.
                     FailureCase{"CapacityRefusal",
-                                {"--set", "eloop2step=0.001"},
+                                {"--unchecked", "--set", "eloop2step=0.001"},
                                 5,
                                 "orvan-study: The Mach range asks for 1001 points; at most 100 are "
                                 "possible. Choose a larger step.\n"},
                     FailureCase{"ZeroStep",
-                                {"--set", "eloop2step=0"},
+                                {"--unchecked", "--set", "eloop2step=0"},
                                 5,
                                 "orvan-study: The Mach range has a step of 0; choose a step above "
                                 "0.\n"},

@@ -46,9 +46,9 @@ CHECK_CASES = {
 
 @pytest.mark.parametrize("settings", CHECK_CASES.values(), ids=CHECK_CASES.keys())
 def test_check_and_load_raise_the_study_file_message(settings, tmp_path):
-    study = orvan.Study(**settings)
+    study = orvan.Study(check=False, **settings)
     path = tmp_path / "refused.orvan"
-    study.save(str(path))  # saving does not check, as the window's edits hold what was typed
+    study.save(str(path), check=False)  # past the window's checks only when asked
     status, _, err = run_study(path)
     assert status == 2
     with pytest.raises(orvan.StudyError) as loading:

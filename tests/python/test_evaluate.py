@@ -40,15 +40,16 @@ def test_axes_broadcast_to_the_grid_and_a_scalar_gives_floats():
 
 
 def test_evaluate_defaults_to_the_design_point_mach_and_bypass_ratio():
-    study = orvan.Study(cmbCond="Both", eloop1min=1.1, eloop1max=1.1, eloop2min=0.8, eloop2max=0.8)
-    grid = study.calculate().grid
+    study = orvan.Study(cmbCond="Both", eloop1min=1.1, eloop1max=1.1, eloop2min=0.8, eloop2max=0.8,
+                        check=False)
+    grid = study.calculate(check=False).grid
     assert same_bits(orvan.evaluate(study)["F/mo"], grid["F/mo"][0, 0])
 
 
 def test_a_fault_at_a_point_raises_as_calculate_does_there():
-    study = orvan.Study(eloop1min=-2, eloop1max=0, eloop1step=0.5)
+    study = orvan.Study(eloop1min=-2, eloop1max=0, eloop1step=0.5, check=False)
     with pytest.raises(orvan.FloatingPointFault) as calculating:
-        study.calculate()
+        study.calculate(check=False)
     with pytest.raises(orvan.FloatingPointFault) as evaluating:
         orvan.evaluate(study, mach=[0.5, 0.6], alpha=[0.5, -1])
     assert str(evaluating.value) == str(calculating.value)
