@@ -4,10 +4,12 @@
 #include "engine/NumberText.h"
 #include "inputs/WhatIfPanel.h"
 #include "io/NumberInputs.h"
+#include "io/WhatIfRange.h"
 #include "present/Drawing.h"
 #include "present/LineChart.h"
 #include "present/SurfacePlot.h"
 #include "widgets/LocaleText.h"
+#include "widgets/ToolPlacement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTime>
@@ -25,6 +28,25 @@
 // as Calculate and Draw would with it typed in.
 
 namespace {
+
+// Beside the window where the screen has room, else over the inputs: never over the charts, whose
+// pictures follow the slider.
+void placeWhatIfPanel(WhatIfPanel& panel, const TForm1& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    // The panel's frame is unknown until it is shown: taken to be as deep as the window's.
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    const QRect inputs(window.PageControl1->mapToGlobal(QPoint(0, 0)), window.PageControl1->size());
+    QList<QRect> charts;
+    for (const QWidget* chart :
+         {static_cast<const QWidget*>(window.Chart1), static_cast<const QWidget*>(window.Chart2),
+          static_cast<const QWidget*>(window.Plot3D1)})
+        charts.push_back(QRect(chart->mapToGlobal(QPoint(0, 0)), chart->size()));
+    const QRect place = placeClearOf(panel.size().grownBy(margins),
+                                     window.screen()->availableGeometry(), frame, charts, inputs);
+    panel.setGeometry(place.marginsRemoved(margins));
+}
 
 // Calculate, then the line charts on show take the new points in place: during a drag the
 // curves stay the same family (the ranges are no what-if inputs) and the reference stays the
@@ -65,22 +87,26 @@ QList<WhatIfPanel::Input> TForm1::whatIfInputs() const {
     for (const NumberInput& input : numberInputs()) {
         const QString key = QString::fromUtf8(input.key.data(), qsizetype(input.key.size()));
         if (inputControls.contains(key) && !key.startsWith(QLatin1String("eloop")))
-            inputs.push_back(
-                {key, key + QStringLiteral(": ") + QString::fromStdString(input.meaning)});
+            inputs.push_back({key, QString::fromStdString(captionedKey(input.key)),
+                              key + QStringLiteral(": ") + QString::fromStdString(input.meaning)});
     }
     return inputs;
 }
 
 void TForm1::WhatIfClick() {
     if (!whatIf) {
-        whatIf = new WhatIfPanel(this, whatIfInputs(), [this](const QString& key) {
-            return tryParseFloatText(controlText(key).toStdString(), decimalSeparator());
-        });
+        whatIf = new WhatIfPanel(
+            this, whatIfInputs(),
+            [this](const QString& key) {
+                return tryParseFloatText(controlText(key).toStdString(), decimalSeparator());
+            },
+            [this](const QString& key) {
+                return acceptedValues(key.toStdString(), units->isChecked());
+            });
         connect(whatIf, &WhatIfPanel::preview, this, &TForm1::whatIfPreview);
         connect(whatIf, &WhatIfPanel::committed, this, &TForm1::whatIfCommitted);
         connect(whatIf, &WhatIfPanel::cancelled, this, &TForm1::whatIfCancelled);
-        // Below the charts' upper left corner, where it hides the least of them.
-        whatIf->move(Notebook1->mapToGlobal(QPoint(40, Notebook1->height() - 160)));
+        placeWhatIfPanel(*whatIf, *this);
     }
     whatIf->show();
     whatIf->raise();
@@ -143,8 +169,9 @@ void TForm1::whatIfPreview(const QString& key, double value) {
         whatIf->showFault({});
         whatIfDrag->lastGood = controlText(key);
     } catch (const std::exception& fault) {
-        whatIf->showFault(
-            tr("At %1 = %2: %3").arg(key, controlText(key), QString::fromUtf8(fault.what())));
+        whatIf->showFault(tr("At %1 = %2: %3")
+                              .arg(QString::fromStdString(captionedKey(key.toStdString())),
+                                   controlText(key), QString::fromUtf8(fault.what())));
         // The record goes back to the values the picture on show was drawn with.
         if (!whatIfDrag->lastGood.isEmpty()) {
             writeInput(key, whatIfDrag->lastGood, true);
@@ -156,7 +183,8 @@ void TForm1::whatIfPreview(const QString& key, double value) {
 }
 
 // The value kept: written into its input as if typed, its exit check run, then Calculate and
-// Draw, the user's own reference back in place.
+// Draw, the user's own reference back in place. Should the check replace the value (the
+// altitude's bounds change with the unit system), the panel turns to the value kept.
 void TForm1::whatIfCommitted(const QString& key, double value) {
     if (whatIfDrag) {
         reference = whatIfDrag->reference;
@@ -165,6 +193,8 @@ void TForm1::whatIfCommitted(const QString& key, double value) {
     writeInput(key, inputText(value), false);
     if (auto check = exitHandlers.value(inputControls.value(key)))
         (this->*check)();
+    if (tryParseFloatText(controlText(key).toStdString(), decimalSeparator()) != value)
+        whatIf->pickInput(key);
     ++whatIfCalculations;
     calculateAndDraw();
     whatIf->showFault({});

@@ -3,6 +3,7 @@
 #include "engine/NumberText.h"
 #include "widgets/LocaleText.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,6 +15,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// Where the list keeps an input's name beside its key.
+constexpr int kNameRole = Qt::UserRole + 1;
 
 QString numberText(double value) {
     return QString::fromStdString(formatRoundTrip(value, decimalSeparator()));
@@ -35,9 +39,10 @@ QLineEdit* rangeEnd(QWidget* parent, const char* name, const QString& accessible
 
 } // namespace
 
-WhatIfPanel::WhatIfPanel(QWidget* parent, const QList<Input>& choices, ValueReader read)
-    : QWidget(parent, Qt::Tool), readValue(std::move(read)), inputs(new QComboBox(this)),
-      lowEnd(rangeEnd(this, "whatIfLow", tr("Low end of the range"))),
+WhatIfPanel::WhatIfPanel(QWidget* parent, const QList<Input>& choices, ValueReader read,
+                         BoundsReader accepted)
+    : QWidget(parent, Qt::Tool), readValue(std::move(read)), readBounds(std::move(accepted)),
+      inputs(new QComboBox(this)), lowEnd(rangeEnd(this, "whatIfLow", tr("Low end of the range"))),
       highEnd(rangeEnd(this, "whatIfHigh", tr("High end of the range"))),
       positions(new QSlider(Qt::Horizontal, this)), shownValue(new QLabel(this)),
       faultLine(new QLabel(this)) {
@@ -47,8 +52,14 @@ WhatIfPanel::WhatIfPanel(QWidget* parent, const QList<Input>& choices, ValueRead
     inputs->setAccessibleName(tr("Input"));
     inputs->setToolTip(tr("The input the slider changes: a constant, the flight condition or a "
                           "station value"));
-    for (const Input& choice : choices)
+    // Narrow enough to open over the inputs; the list that drops down shows each caption whole.
+    inputs->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    inputs->setMinimumContentsLength(16);
+    for (const Input& choice : choices) {
         inputs->addItem(choice.caption, choice.key);
+        inputs->setItemData(inputs->count() - 1, choice.name, kNameRole);
+    }
+    inputs->view()->setMinimumWidth(inputs->view()->sizeHintForColumn(0));
     positions->setObjectName(QStringLiteral("whatIfSlider"));
     positions->setAccessibleName(tr("Value"));
     positions->setRange(0, kWhatIfPositions);
@@ -96,7 +107,8 @@ void WhatIfPanel::pickInput(const QString& key) {
     const double current = readValue(key).value_or(0);
     valueBefore = current;
     showFault({});
-    setRange(rangeAround(current));
+    // A value beyond what the input accepts keeps the plain range: its check tells on release.
+    setRange(heldWithinAccepted(rangeAround(current)).value_or(rangeAround(current)));
     const QSignalBlocker quiet(positions);
     positions->setValue(positionOf(sweep, current));
     showValue();
@@ -109,17 +121,25 @@ void WhatIfPanel::setRange(const WhatIfRange& range) {
     showValue();
 }
 
-// An end typed that is no number, or that leaves no range, goes back to what it was; the slider
-// keeps its value where the new range holds it.
+std::optional<WhatIfRange> WhatIfPanel::heldWithinAccepted(const WhatIfRange& range) const {
+    const std::optional<AcceptedValues> accepted = readBounds(input());
+    return accepted ? heldWithin(range, *accepted) : range;
+}
+
+// An end typed beyond what the input accepts is held at the bound; one that is no number, or
+// that leaves no range, goes back to what it was. The slider keeps its value where the new range
+// holds it.
 void WhatIfPanel::rangeEdited() {
     const std::optional<double> low = numberOf(lowEnd->text());
     const std::optional<double> high = numberOf(highEnd->text());
-    if (!low || !high || !(*high > *low)) {
+    const std::optional<WhatIfRange> typed =
+        low && high && *high > *low ? heldWithinAccepted({*low, *high}) : std::nullopt;
+    if (!typed) {
         setRange(sweep);
         return;
     }
     const double kept = value();
-    setRange({*low, *high});
+    setRange(*typed);
     const QSignalBlocker quiet(positions);
     positions->setValue(positionOf(sweep, kept));
     showValue();
@@ -130,7 +150,8 @@ double WhatIfPanel::value() const {
 }
 
 void WhatIfPanel::showValue() {
-    shownValue->setText(input() + QStringLiteral(" = ") + numberText(value()));
+    shownValue->setText(inputs->currentData(kNameRole).toString() + QStringLiteral(" = ") +
+                        numberText(value()));
 }
 
 void WhatIfPanel::showFault(const QString& message) {

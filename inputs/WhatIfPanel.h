@@ -15,8 +15,9 @@ class QLineEdit;
 class QSlider;
 
 // "What if": a small tool window in which the user picks a number input and drags a slider
-// across a range around its value (±20 % at first; both ends editable). It knows nothing of the
-// window: it reads an input's value through a function and reports what the user does.
+// across a range around its value (±20 % at first, within the values the input accepts; both
+// ends editable, held within them too). It knows nothing of the window: it reads an input's value
+// and the values it accepts through functions and reports what the user does.
 //  - While the slider is dragged, preview() reports the latest position at most once per turn of
 //    the event loop: positions the receiver cannot keep up with are dropped, never queued.
 //  - Releasing the slider, or moving it with the keyboard, reports committed().
@@ -28,13 +29,16 @@ class WhatIfPanel : public QWidget {
 public:
     struct Input {
         QString key;     // the control's name ("epn")
+        QString name;    // how the value line names it: the window's caption and the key
         QString caption; // what the list shows
     };
     using ValueReader = std::function<std::optional<double>(const QString& key)>;
+    using BoundsReader = std::function<std::optional<AcceptedValues>(const QString& key)>;
 
-    WhatIfPanel(QWidget* parent, const QList<Input>& inputs, ValueReader read);
+    WhatIfPanel(QWidget* parent, const QList<Input>& inputs, ValueReader read,
+                BoundsReader accepted);
 
-    // Picks an input by key and sets the slider around its value.
+    // Picks an input by key and sets the slider around its value, within what it accepts.
     void pickInput(const QString& key);
     QString input() const;
     WhatIfRange range() const { return sweep; }
@@ -59,9 +63,11 @@ private:
     void reportLatest();
     void released();
     void rangeEdited();
+    std::optional<WhatIfRange> heldWithinAccepted(const WhatIfRange& range) const;
     void showValue();
 
     ValueReader readValue;
+    BoundsReader readBounds;
     QComboBox* inputs;
     QLineEdit* lowEnd;
     QLineEdit* highEnd;

@@ -4,6 +4,7 @@
 #include "engine/NumberText.h"
 #include "engine/OperatingPoint.h"
 #include "engine/StudyKernel.h"
+#include "io/NumberInputs.h"
 
 #include <algorithm>
 #include <iterator>
@@ -79,7 +80,7 @@ std::vector<std::string> studyDifferences(const ReferenceStudy& reference,
         if (was == reference.texts().end() || is == current.end() ||
             sameInput(was->second, is->second, reference.decimalSeparator()))
             continue;
-        differences.push_back(std::string(key.name) + " " + was->second + " → " + is->second);
+        differences.push_back(captionedKey(key.name) + " " + was->second + " → " + is->second);
     }
     return differences;
 }

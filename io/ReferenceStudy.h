@@ -53,8 +53,9 @@ ReferenceStudy calculateReference(const Study& study, std::string name,
                                   std::string_view decimalSeparator);
 
 // The inputs in which a study on screen (texts with the reference's decimal separator) differs
-// from the reference, in the order of a study file, each as "key reference → current" ("epn 0.99
-// → 0.97"); numbers differ when their values do, not their spelling. The unit system reads
-// "units British → metric".
+// from the reference, in the order of a study file, each named by its caption and key as
+// "caption (key) reference → current" ("Pn (epn) 0.99 → 0.97", a choice by its key alone);
+// numbers differ when their values do, not their spelling. The unit system reads "units British
+// → metric".
 std::vector<std::string> studyDifferences(const ReferenceStudy& reference,
                                           const StudyTexts& current, bool currentMetric);

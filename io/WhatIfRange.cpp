@@ -1,7 +1,12 @@
 #include "io/WhatIfRange.h"
 
+#include "engine/EngineStations.h"
+#include "engine/InputChecks.h"
+#include "engine/InputStage.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -19,6 +24,32 @@ double toTwelveDigits(double x) {
 }
 
 } // namespace
+
+std::optional<AcceptedValues> acceptedValues(std::string_view key, bool metric) {
+    if (const SingleValueRule* rule = singleValueRule(key))
+        return AcceptedValues{rule->bounds.lower, rule->bounds.upper};
+    if (key == "eto") {
+        const ValueBounds altitude = altitudeBounds(metric);
+        return AcceptedValues{altitude.lower, altitude.upper};
+    }
+    constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+    for (const Station& station : kStations)
+        if (station.key == key)
+            return AcceptedValues{
+                station.quantity == StationQuantity::Pressure ? 0 : absoluteZeroFahrenheit(metric),
+                kUnbounded, true};
+    return std::nullopt;
+}
+
+std::optional<WhatIfRange> heldWithin(const WhatIfRange& range, const AcceptedValues& accepted) {
+    const double high = std::min(range.high, accepted.upper);
+    double low = std::max(range.low, accepted.lower);
+    if (accepted.lowerOpen && low <= accepted.lower)
+        low = toTwelveDigits(accepted.lower + (high - accepted.lower) / kWhatIfPositions);
+    if (!(high > low))
+        return std::nullopt;
+    return WhatIfRange{low, high};
+}
 
 WhatIfRange rangeAround(double value, double fraction) {
     const double half = value == 0 ? 1 : std::abs(value) * fraction;

@@ -66,14 +66,16 @@ TEST_P(Differences, ListTheInputsThatDiffer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Differences,
-    testing::Values(DifferenceCase{"Same", "", "", false, {}},
-                    DifferenceCase{"NozzleRatio", "epn", "0,97", false, {"epn 0,99 → 0,97"}},
-                    DifferenceCase{"SameNumberOtherSpelling", "epn", "0,990", false, {}},
-                    DifferenceCase{"StationData", "lpt25", "70", false, {"lpt25 60 → 70"}},
-                    DifferenceCase{"StudyMode", "cmbCond", "Both", false, {"cmbCond Mo → Both"}},
-                    DifferenceCase{
-                        "UnitsFirst", "eto", "9", true, {"units British → metric", "eto 30 → 9"}},
-                    DifferenceCase{"NotANumberOnScreen", "emo", "0,8x", false, {"emo 0,8 → 0,8x"}}),
+    testing::Values(
+        DifferenceCase{"Same", "", "", false, {}},
+        DifferenceCase{"NozzleRatio", "epn", "0,97", false, {"Pn (epn) 0,99 → 0,97"}},
+        DifferenceCase{"SameNumberOtherSpelling", "epn", "0,990", false, {}},
+        DifferenceCase{"StationData", "lpt25", "70", false, {"Pt2.5 (lpt25) 60 → 70"}},
+        DifferenceCase{"RangeRowByItsKey", "eloop2max", "0,9", false, {"eloop2max 1 → 0,9"}},
+        DifferenceCase{"StudyMode", "cmbCond", "Both", false, {"cmbCond Mo → Both"}},
+        DifferenceCase{
+            "UnitsFirst", "eto", "9", true, {"units British → metric", "h (eto) 30 → 9"}},
+        DifferenceCase{"NotANumberOnScreen", "emo", "0,8x", false, {"Mo (emo) 0,8 → 0,8x"}}),
     [](const testing::TestParamInfo<DifferenceCase>& info) { return info.param.name; });
 
 } // namespace

@@ -99,8 +99,10 @@ private slots:
         QCOMPARE(entry->count(), 0);
         QVERIFY(window.ReferenceCaption->isVisible());
         QVERIFY(window.ReferenceCaption->text().startsWith(QLatin1String("Reference: Reference ")));
-        QVERIFY(window.ReferenceCaption->toolTip().contains(QStringLiteral("epn 0.99 → 0.95")));
-        QVERIFY(window.ReferenceCaption->toolTip().contains(QStringLiteral("ealpha 1.1 → 1.3")));
+        QVERIFY(
+            window.ReferenceCaption->toolTip().contains(QStringLiteral("Pn (epn) 0.99 → 0.95")));
+        QVERIFY(window.ReferenceCaption->toolTip().contains(
+            QStringLiteral("alpha (ealpha) 1.1 → 1.3")));
 
         // The read-out of a point on screen gives the reference's value at that point.
         LineChart& shown = *window.Chart1;

@@ -2,18 +2,24 @@
 // once per turn of the event loop with the latest position (the others dropped), the study before
 // the drag beneath as the reference; the last picture is a Calculate at the last position;
 // release keeps the value as if typed; Escape during a drag restores the value and the picture;
-// a value at which the model faults is told in the panel, the last good picture kept.
+// a value at which the model faults is told in the panel, the last good picture kept. The slider
+// offers only values the input's check keeps, so that the value released is the one drawn and
+// shown; the panel opens clear of the charts and names inputs by caption and key, as does the
+// reference's list of differences.
 
 #include "ResultsWindowDriver.h"
 #include "engine/Calculate.h"
 #include "engine/NumberText.h"
+#include "engine/StationChecks.h"
 #include "inputs/WhatIfPanel.h"
 #include "support/DefaultInputs.h"
 #include "support/ModalAnswerer.h"
 #include "support/UiTestMain.h"
+#include "widgets/ToolPlacement.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
 #include <QSlider>
 #include <QStyleOptionSlider>
 #include <QValueAxis>
@@ -79,6 +85,29 @@ QPoint handleCentre(QSlider& slider) {
         .center();
 }
 
+// The text of an input's edit or station caption.
+QString inputText(const TForm1& window, const QString& key) {
+    QWidget* control = window.controlsByName().value(key);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    return qobject_cast<QLabel*>(control)->text();
+}
+
+double inputValue(const TForm1& window, const QString& key) {
+    return parseFloatText(inputText(window, key).toStdString(), ".");
+}
+
+// The slider pressed, moved to a position and let go, as a drag to there does.
+void releaseAt(QSlider& slider, int position) {
+    slider.setSliderDown(true);
+    slider.setValue(position);
+    slider.setSliderDown(false);
+}
+
+QRect globalRect(const QWidget& widget) {
+    return {widget.mapToGlobal(QPoint(0, 0)), widget.size()};
+}
+
 } // namespace
 
 class WhatIfTest : public QObject {
@@ -112,6 +141,12 @@ private slots:
         QCOMPARE(window.Chart1->referenceCurveCount(), 8);
         QCOMPARE(window.Chart1->referenceCurves().points()[3], before);
         QCOMPARE(window.epn->text(), QString::fromStdString(formatRoundTrip(dragged, ".")));
+        // The value line and the reference's differences name the input as the window does.
+        QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("whatIfValue"))->text(),
+                 QStringLiteral("Pn (epn) = ") + window.epn->text());
+        QVERIFY2(window.ReferenceCaption->toolTip().contains(QStringLiteral("Pn (epn) 0.99 → ") +
+                                                             window.epn->text()),
+                 qPrintable(window.ReferenceCaption->toolTip()));
 
         // Positions the window keeps up with are each drawn, up and down, the axes following.
         for (int step = 1; step <= 3; ++step) {
@@ -190,7 +225,7 @@ private slots:
         slider.setValue(positionOf(panel.range(), 14.7));
         QCOMPARE(panel.value(), 14.7);
         QTRY_COMPARE(window.whatIfCalculations, 2);
-        QVERIFY2(panel.fault().startsWith(QLatin1String("At lpt25 = 14.7: ")),
+        QVERIFY2(panel.fault().startsWith(QLatin1String("At Pt2.5 (lpt25) = 14.7: ")),
                  qPrintable(panel.fault()));
         QCOMPARE(studyCurve(*window.Chart1, 0), good);
         QCOMPARE(window.lpt25->text(), QStringLiteral("20"));
@@ -201,6 +236,153 @@ private slots:
         QTRY_COMPARE(window.whatIfCalculations, 3);
         QVERIFY(panel.fault().isEmpty());
         expectChartIsStudyWith(*window.Chart1, "lpt25", 18);
+    }
+
+    // Released at either end, the value the panel shows is the value in the input and the value
+    // drawn: the check has nothing to replace.
+    void releasedAtEitherEndKeepsTheValueShown_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<QString>("name");
+        // The checked constants accept 0 to 1: Pn 0.99 would otherwise reach 1.188.
+        QTest::newRow("Pn") << "epn"
+                            << "0.99" << 0.792 << 1.0 << "Pn (epn)";
+        QTest::newRow("Etta B") << "eettab"
+                                << "0.99" << 0.792 << 1.0 << "Etta B (eettab)";
+        QTest::newRow("Pdmax") << "epd"
+                               << "0.99" << 0.792 << 1.0 << "Pdmax (epd)";
+        QTest::newRow("Pfn") << "epfn"
+                             << "0.99" << 0.792 << 1.0 << "Pfn (epfn)";
+        QTest::newRow("Mach number") << "emo"
+                                     << "0.9" << 0.72 << 1.0 << "Mo (emo)";
+        // At the lower bound, where the model still calculates.
+        QTest::newRow("Altitude at sea level") << "eto"
+                                               << "0" << 0.0 << 1.0 << "h (eto)";
+        QTest::newRow("Gama C, unchecked") << "egamac"
+                                           << "1.4" << 1.12 << 1.68 << "Gama C (egamac)";
+        QTest::newRow("Pt2.5") << "lpt25"
+                               << "60" << 48.0 << 72.0 << "Pt2.5 (lpt25)";
+        QTest::newRow("Tt4") << "ltt4"
+                             << "1720" << 1376.0 << 2064.0 << "Tt4 (ltt4)";
+    }
+
+    void releasedAtEitherEndKeepsTheValueShown() {
+        QFETCH(QString, key);
+        QFETCH(QString, start);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(QString, name);
+        TForm1 window;
+        QVERIFY(showActive(window));
+        if (auto* edit = qobject_cast<QLineEdit*>(window.controlsByName().value(key)))
+            edit->setText(start);
+        QCOMPARE(inputText(window, key), start);
+        calculateAndDraw(window);
+        window.WhatIf->trigger();
+        WhatIfPanel& panel = *window.whatIfPanel();
+        panel.pickInput(key);
+        QCOMPARE(panel.range().low, low);
+        QCOMPARE(panel.range().high, high);
+        const auto* shown = panel.findChild<QLabel*>(QStringLiteral("whatIfValue"));
+        for (int end : {kWhatIfPositions, 0}) {
+            releaseAt(*panel.slider(), end);
+            QCOMPARE(panel.value(), end ? high : low);
+            QCOMPARE(inputValue(window, key), panel.value());
+            QCOMPARE(shown->text(), name + QStringLiteral(" = ") + inputText(window, key));
+            QVERIFY(panel.fault().isEmpty());
+            QCOMPARE(commandStates(window), kDrawingShown);
+            const EngineData engine = window.shownEngine();
+            QVERIFY(checkStations(engine.values, ComponentConstants{}).accepted());
+        }
+    }
+
+    // Bounds that change with the unit system after the panel took them: the check replaces the
+    // value released and the panel turns to the value kept.
+    void valueReplacedByTheCheckIsTheValueShown() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        window.eto->setText(QStringLiteral("150"));
+        calculateAndDraw(window);
+        window.WhatIf->trigger();
+        WhatIfPanel& panel = *window.whatIfPanel();
+        panel.pickInput(QStringLiteral("eto"));
+        QCOMPARE(panel.range().high, 180.0);
+        setMetric(window, true); // 0 to 55 km now
+        calculateAndDraw(window);
+        releaseAt(*panel.slider(), kWhatIfPositions);
+        QCOMPARE(window.eto->text(), QStringLiteral("30"));
+        QCOMPARE(panel.value(), 30.0);
+        QVERIFY(panel.range().high <= 55);
+    }
+
+    // Pn accepts 0, where the model divides by zero: an end typed below is held at 0 and the
+    // fault told in the panel as the slider reaches it.
+    void lowerBoundTheModelCannotTakeIsToldInThePanel() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndDraw(window);
+        window.WhatIf->trigger();
+        WhatIfPanel& panel = *window.whatIfPanel();
+        panel.pickInput(QStringLiteral("epn"));
+        auto* lowEnd = panel.findChild<QLineEdit*>(QStringLiteral("whatIfLow"));
+        auto* highEnd = panel.findChild<QLineEdit*>(QStringLiteral("whatIfHigh"));
+        lowEnd->setText(QStringLiteral("-0.5"));
+        emit lowEnd->editingFinished();
+        highEnd->setText(QStringLiteral("3"));
+        emit highEnd->editingFinished();
+        QCOMPARE(panel.range().low, 0.0);
+        QCOMPARE(panel.range().high, 1.0);
+        QCOMPARE(lowEnd->text(), QStringLiteral("0"));
+        QCOMPARE(highEnd->text(), QStringLiteral("1"));
+
+        ModalAnswerer errorBoxes;
+        QSlider& slider = *panel.slider();
+        slider.setSliderDown(true);
+        slider.setValue(0);
+        QTRY_COMPARE(window.whatIfCalculations, 1);
+        QVERIFY2(panel.fault().startsWith(QLatin1String("At Pn (epn) = 0: ")),
+                 qPrintable(panel.fault()));
+        QVERIFY(errorBoxes.texts.isEmpty());
+        QTest::keyClick(&panel, Qt::Key_Escape);
+        QCOMPARE(window.epn->text(), QStringLiteral("0.99"));
+    }
+
+    // The panel opens where it hides neither chart, whose pictures follow its slider.
+    void panelOpensClearOfTheCharts() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        window.WhatIf->trigger();
+        const WhatIfPanel& panel = *window.whatIfPanel();
+        QTRY_VERIFY(panel.isVisible());
+        const QRect frame = panel.frameGeometry();
+        QVERIFY(!frame.intersects(globalRect(*window.Chart1)));
+        QVERIFY(!frame.intersects(globalRect(*window.Chart2)));
+        QVERIFY(window.screen()->availableGeometry().contains(frame));
+    }
+
+    void placementBesideTheWindowOrOverTheInputs_data() {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("place");
+        // A 400 × 120 tool, a 1280 × 1024 screen, the charts at the window's right, the inputs
+        // at its left (300 wide, to the window's foot).
+        QTest::newRow("room on the right") << QRect(0, 0, 800, 600) << QRect(808, 0, 400, 120);
+        QTest::newRow("room below") << QRect(0, 0, 1024, 740) << QRect(0, 748, 400, 120);
+        QTest::newRow("room on the left") << QRect(500, 0, 780, 1024) << QRect(92, 0, 400, 120);
+        QTest::newRow("room above") << QRect(0, 300, 1280, 724) << QRect(0, 172, 400, 120);
+        QTest::newRow("no room: over the inputs")
+            << QRect(0, 0, 1280, 1024) << QRect(0, 904, 300, 120);
+    }
+
+    void placementBesideTheWindowOrOverTheInputs() {
+        QFETCH(QRect, window);
+        QFETCH(QRect, place);
+        const QRect screen(0, 0, 1280, 1024);
+        const QRect inputs(window.left(), window.top(), 300, window.height());
+        const QRect charts(window.left() + 300, window.top(), window.width() - 300,
+                           window.height());
+        QCOMPARE(placeClearOf({400, 120}, screen, window, {charts}, inputs), place);
     }
 };
 

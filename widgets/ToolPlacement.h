@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+
+// Where a tool window opens so that it hides none of what it acts on: beside its main window
+// where the screen has room (right of it, below, left, above, in that order), else over a part
+// of the window it may cover, narrowed to that part's width and set at its foot. All rectangles
+// are frames in global coordinates.
+QRect placeClearOf(const QSize& tool, const QRect& screen, const QRect& window,
+                   const QList<QRect>& keepClear, const QRect& mayCover);
