@@ -303,8 +303,7 @@ private slots:
         QVERIFY(!window.Button3->isEnabled());
         QCOMPARE(window.Chart1->curveCount(), 0);
         const QString tip = window.ReferenceCaption->toolTip();
-        QVERIFY2(tip.contains(QStringLiteral("epn")) && tip.contains(QStringLiteral("0.99 → 0.9")),
-                 qPrintable(tip));
+        QVERIFY2(tip.contains(QStringLiteral("Pn (epn) 0.99 → 0.9")), qPrintable(tip));
         calculateAndDraw(window);
         QCOMPARE(window.state().pn, 0.9);
         QCOMPARE(window.Chart1->curveCount(), 8);
@@ -312,8 +311,9 @@ private slots:
 
         retype(window, window.eettam, QStringLiteral("0.95"));
         QVERIFY(!window.Button1->isEnabled()); // the drawing stands
-        QVERIFY2(window.ReferenceCaption->toolTip().contains(QStringLiteral("0.99 → 0.95")),
-                 qPrintable(window.ReferenceCaption->toolTip()));
+        QVERIFY2(
+            window.ReferenceCaption->toolTip().contains(QStringLiteral("(eettam) 0.99 → 0.95")),
+            qPrintable(window.ReferenceCaption->toolTip()));
     }
 
 private:
