@@ -12,7 +12,9 @@
 // The surface page shows the 3D surface or, one click on the carpet glyph away, the carpet plot
 // of the same study; the print, save and copy glyphs act on the picture shown.
 void TForm1::buildCarpetCommands() {
-    Carpet = new CarpetChart;
+    // The window's from the start, so that the help the window gives its controls reaches the
+    // carpet before its first showing; the surface page takes it in when it is shown.
+    Carpet = new CarpetChart(this);
     Carpet->setObjectName(QStringLiteral("Carpet"));
     Carpet->setAccessibleName(tr("Carpet plot"));
     Carpet->hide();

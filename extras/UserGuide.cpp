@@ -1,5 +1,7 @@
 #include "extras/UserGuide.h"
 
+#include "widgets/WindowPlace.h"
+
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QShortcut>
@@ -104,6 +106,10 @@ QUrl UserGuide::homePage() {
 }
 
 void UserGuide::showTopic(const QString& anchor) {
+    // Over the main window and within the screen: a window manager left to itself may let the
+    // guide's height run off the bottom of a small screen.
+    if (!isVisible())
+        placeWithinScreen(*this, parentWidget() ? parentWidget()->window() : nullptr);
     show();
     raise();
     activateWindow();

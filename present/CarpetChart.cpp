@@ -1,6 +1,7 @@
 #include "present/CarpetChart.h"
 
 #include "present/NumberAxis.h"
+#include "present/Quantities.h"
 #include "widgets/LocaleText.h"
 
 #include <QChart>
@@ -25,6 +26,14 @@ constexpr int kLabelPixelSize = 10;
 
 QString qtText(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The quantities along the carpet's axes.
+const QString kCarpetAbscissa = QStringLiteral("F/mo");
+const QString kCarpetOrdinate = QStringLiteral("S");
+
+QString carpetAxisTitle(const QString& quantity, bool metric) {
+    return chartTitle(quantity, metric, ChartPosition::Lower).simplified();
 }
 
 QColor familyColour(CarpetFamily family) {
@@ -81,8 +90,9 @@ CarpetChart::CarpetChart(QWidget* parent)
 void CarpetChart::draw(std::vector<CarpetLine> lines, std::vector<CarpetLine> referenceLines,
                        bool metric, const QString& referenceTitle) {
     clear();
-    bottomAxis()->setTitleText(qtText(kCarpetAbscissaCaption.in(metric)).simplified());
-    leftAxis()->setTitleText(qtText(kCarpetOrdinateCaption.in(metric)).simplified());
+    // The units spelled as the line charts and the read-out spell them.
+    bottomAxis()->setTitleText(carpetAxisTitle(kCarpetAbscissa, metric));
+    leftAxis()->setTitleText(carpetAxisTitle(kCarpetOrdinate, metric));
     auto lineSet = std::make_shared<ShownLines>(
         ShownLines{std::move(lines), std::move(referenceLines), metric, decimalSeparator()});
     drawn = lineSet;
@@ -108,6 +118,7 @@ void CarpetChart::clear() {
     clearReference();
     qDeleteAll(std::exchange(labels, {}));
     drawn.reset();
+    setPictureContext({}, {});
 }
 
 namespace {

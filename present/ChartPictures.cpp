@@ -32,12 +32,6 @@ constexpr char kAllFiles[] = "All files (*)";
 // Screen pixels are 1/96 inch, PDF points 1/72.
 constexpr double kPointsPerPixel = 72.0 / 96.0;
 
-void renderChart(LineChart& chart, QPainter& painter, const QRectF& target) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    // The view renders its scene only: the buttons are widgets on the view, not in the chart.
-    chart.render(&painter, target, chart.viewport()->rect());
-}
-
 bool writeSvg(LineChart& chart, QIODevice& device) {
     const QSize size = chart.viewport()->size();
     QSvgGenerator svg;
@@ -45,10 +39,11 @@ bool writeSvg(LineChart& chart, QIODevice& device) {
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(), size));
     svg.setTitle(chart.title());
+    svg.setDescription(chart.pictureCaption());
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
-    renderChart(chart, painter, QRectF(QPointF(), QSizeF(size)));
+    chart.renderPicture(painter, QRectF(QPointF(), QSizeF(size)));
     return painter.end();
 }
 
@@ -62,7 +57,7 @@ bool writePdf(LineChart& chart, QIODevice& device) {
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;
-    renderChart(chart, painter, QRectF(painter.viewport()));
+    chart.renderPicture(painter, QRectF(painter.viewport()));
     return painter.end();
 }
 
@@ -91,7 +86,7 @@ ChartFileChoice chartFileChoice(const QString& fileName, const QString& filter,
 }
 
 QImage chartImage(LineChart& chart) {
-    return chart.viewport()->grab().toImage();
+    return chart.pictureImage();
 }
 
 bool writeChartPicture(LineChart& chart, ChartFileKind kind, QIODevice& device) {

@@ -23,10 +23,10 @@ struct ChartFileChoice {
 };
 ChartFileChoice chartFileChoice(const QString& fileName, const QString& filter, bool withCurveData);
 
-// The chart alone, without the buttons that lie on it, as it shows on screen (at the screen's
-// device pixel ratio).
+// The chart's picture (see LineChart::pictureImage), without the buttons that lie on it, at the
+// screen's device pixel ratio.
 QImage chartImage(LineChart& chart);
 
-// Writes the chart as a picture: bitmap or PNG of its on-screen image; SVG or PDF (one page of
-// the chart's size) as vector drawings. False when the device takes no more.
+// Writes the chart's picture: bitmap or PNG of its image; SVG or PDF (one page of the chart's
+// size) as vector drawings. False when the device takes no more.
 bool writeChartPicture(LineChart& chart, ChartFileKind kind, QIODevice& device);

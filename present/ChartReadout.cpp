@@ -77,8 +77,10 @@ void ChartReadout::paint(QPainter& painter) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(content->plotArea);
+    // Round caps would close the gaps of a dashed line.
+    const Qt::PenCapStyle cap = content->curveStyle == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap;
     painter.setPen(
-        QPen(content->curveColour, kHeavierCurveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPen(content->curveColour, kHeavierCurveWidth, content->curveStyle, cap, Qt::RoundJoin));
     painter.drawPolyline(content->curve);
     painter.setPen(QPen(content->curveColour, kMarkerPenWidth));
     painter.setBrush(Qt::white);

@@ -3,6 +3,7 @@
 #include "engine/EngineError.h"
 #include "engine/StudyAxes.h"
 #include "io/CurveMatching.h"
+#include "io/StudyCaption.h"
 #include "present/CarpetChart.h"
 #include "present/CurveFamilies.h"
 #include "present/LineChart.h"
@@ -57,6 +58,13 @@ LineChart::ReadoutAddition referenceReadout(const QString& quantity, const QStri
     };
 }
 
+// A picture of the chart names the bottom axis's variable and the study, which on screen the
+// input page beside the charts tells.
+void describeForPictures(LineChart& chart, StudyMode mode, const AnalysisState& state) {
+    chart.setPictureContext(QString::fromStdString(abscissaTitle(mode)),
+                            QString::fromStdString(studyCaption(state, mode, decimalSeparator())));
+}
+
 } // namespace
 
 bool referenceDrawn(const ReferenceStudy& reference, const QString& mode, bool metric,
@@ -81,6 +89,7 @@ void drawChart(LineChart& chart, CurveSlots& curves, const QString& quantity,
         buildCurves(state, mode, quantityMatrix(state, quantity), decimalSeparator());
     if (built.isEmpty())
         return;
+    describeForPictures(chart, studyModeFromText(mode.toStdString()), state);
     const ReadoutFormat format{quantity, metric, decimalSeparator()};
     chart.setReadoutFormat(format, QLatin1String(curveFamily(mode, state)->abscissaName));
     const bool withReference = reference && referenceDrawn(*reference, mode, metric);
@@ -95,9 +104,12 @@ void drawChart(LineChart& chart, CurveSlots& curves, const QString& quantity,
 
 bool redrawChart(LineChart& chart, const QString& quantity, ChartPosition position,
                  const QString& mode, bool metric, const AnalysisState& state) {
-    return chart.title() == chartTitle(quantity, metric, position) &&
-           chart.replaceCurves(
-               buildCurves(state, mode, quantityMatrix(state, quantity), decimalSeparator()));
+    if (chart.title() != chartTitle(quantity, metric, position) ||
+        !chart.replaceCurves(
+            buildCurves(state, mode, quantityMatrix(state, quantity), decimalSeparator())))
+        return false;
+    describeForPictures(chart, studyModeFromText(mode.toStdString()), state);
+    return true;
 }
 
 void clearChart(LineChart& chart, CurveSlots& curves) {
@@ -106,6 +118,7 @@ void clearChart(LineChart& chart, CurveSlots& curves) {
         curve = nullptr;
     }
     chart.clearReference();
+    chart.setPictureContext({}, {});
 }
 
 namespace {
@@ -147,6 +160,7 @@ void drawCarpet(CarpetChart& chart, const AnalysisState& state,
                withReference ? carpetLines(reference->state(), StudyMode::Both, separator)
                              : std::vector<CarpetLine>(),
                state.metric, QStringLiteral("Reference"));
+    describeForPictures(chart, StudyMode::Both, state);
     if (!withReference) {
         chart.setReadoutAddition({});
         return;

@@ -22,6 +22,7 @@ using CurveSlots = std::array<QLineSeries*, kAxisCapacity>;
 // quantity that names nothing sets the title and draws no curve. A reference of the same mode
 // and unit system (see referenceDrawn) is drawn beneath, each of its curves in the colour of the
 // curve of the same parameter, and the read-out of a point adds the reference's value there.
+// Pictures of the chart name the bottom axis's variable and carry the study's caption.
 void drawChart(LineChart& chart, CurveSlots& curves, const QString& quantity,
                ChartPosition position, const QString& mode, bool metric, const AnalysisState& state,
                const std::shared_ptr<const ReferenceStudy>& reference = nullptr);

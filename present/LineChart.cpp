@@ -8,6 +8,7 @@
 #include <QFocusFrame>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QLegend>
@@ -166,6 +167,7 @@ QList<QLineSeries*> LineChart::addCurves(const QList<ChartCurve>& curves,
             i < colours.size() ? colours[i] : curvePalette()[curveCount() % curvePalette().size()];
         added << attachCurve(curves[i], colour, Qt::SolidLine);
     }
+    holdFittedRanges();
     limitLegendToWhatFits();
     return added;
 }
@@ -182,6 +184,7 @@ bool LineChart::replaceCurves(const QList<ChartCurve>& curves) {
     fitAxes(curves, CurvesShown::Replaced);
     for (int i = 0; i < curveCount(); ++i)
         curve(i)->replace(curves[i].points);
+    holdFittedRanges();
     return true;
 }
 
@@ -197,11 +200,18 @@ void LineChart::addReferenceCurves(const QList<ChartCurve>& curves, const QList<
     for (QAbstractSeries* shown : curvesShown)
         chart()->removeSeries(shown);
     referenceLegend = attachCurve({legendTitle, {}}, entryColour, ReferenceCurves::penStyle());
+    // Its entry is a stroke of that pen, dashed as the curves it stands for; the study's entries
+    // keep the legend's squares.
+    for (QLegendMarker* marker : chart()->legend()->markers(referenceLegend)) {
+        marker->setShape(QLegend::MarkerShapeFromSeries);
+        marker->setPen(referenceLegend->pen());
+    }
     for (QAbstractSeries* shown : curvesShown) {
         chart()->addSeries(shown);
         shown->attachAxis(axisX);
         shown->attachAxis(axisY);
     }
+    holdFittedRanges();
     placeReference();
     limitLegendToWhatFits();
 }
@@ -280,10 +290,16 @@ void LineChart::fitAxes(const QList<ChartCurve>& newCurves, CurvesShown shown) {
     if (x.empty() || y.empty())
         return;
     chart()->zoomReset();
-    const auto [xLow, xHigh] = x.range();
-    const auto [yLow, yHigh] = y.range();
-    axisX->setRange(xLow, xHigh);
-    axisY->setRange(yLow, yHigh);
+    fittedX = x.range();
+    fittedY = y.range();
+    holdFittedRanges();
+}
+
+// A curve attached to the chart hands the axes its domain's ends, which the domain too keeps
+// within a relative 1E-12 of the old ones: the fitted ends are set again once curves are on.
+void LineChart::holdFittedRanges() {
+    axisX->setExactRange(fittedX.first, fittedX.second);
+    axisY->setExactRange(fittedY.first, fittedY.second);
 }
 
 // The legend lists the first curves, as many entries as its own area holds; a family of a
@@ -467,8 +483,10 @@ void LineChart::showReadoutOf(const CurvePointIndex& hit) {
         text += readoutAddition(inGroup);
     const QColor colour =
         onReference ? reference.colour(inGroup.curve) : curve(inGroup.curve)->color();
-    repaintOverlay(readout.show({text, colour, line, frame.toPixels(point), frame.area, frame.area},
-                                font(), palette()));
+    const Qt::PenStyle style = onReference ? ReferenceCurves::penStyle() : Qt::SolidLine;
+    repaintOverlay(
+        readout.show({text, colour, style, line, frame.toPixels(point), frame.area, frame.area},
+                     font(), palette()));
     describeReadout();
 }
 
@@ -546,20 +564,108 @@ void LineChart::print(QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer))
         throw std::runtime_error("The printer could not start the job.");
-    painter.setRenderHint(QPainter::Antialiasing);
-    render(&painter, printedPlace(painter.viewport(), QSizeF(viewport()->size())),
-           viewport()->rect());
+    renderPicture(painter, printedPlace(painter.viewport(), QSizeF(viewport()->size())));
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw std::runtime_error("The chart could not be printed.");
 }
 
-QImage LineChart::renderImage() {
-    // The viewport alone: the print and save buttons are children of the view, not of the chart.
-    return viewport()->grab().toImage();
+void LineChart::setPictureContext(const QString& abscissaTitle, const QString& caption) {
+    pictureAbscissa = abscissaTitle;
+    pictureStudy = caption;
+}
+
+namespace {
+
+// The picture context laid into a chart for as long as one picture is drawn: the bottom axis's
+// title and the caption in a strip the chart's bottom margin leaves free beneath it. The chart
+// is laid out anew on the way in and on the way out, so that the screen's chart comes back as it
+// was and no paint between the two ever sees the picture's layout.
+class PictureContextShown {
+public:
+    PictureContextShown(QChart& chart, QAbstractAxis& bottom, const QString& abscissaTitle,
+                        const QString& caption)
+        : chart(chart), bottom(bottom), shownTitle(bottom.titleText()),
+          shownMargins(chart.margins()) {
+        if (shownTitle.isEmpty() && !abscissaTitle.isEmpty())
+            bottom.setTitleText(abscissaTitle);
+        if (!caption.isEmpty()) {
+            captionItem = new QGraphicsSimpleTextItem(caption, &chart);
+            QFont font = chart.titleFont();
+            font.setBold(false);
+            font.setPixelSize(kCaptionPixelSize);
+            captionItem->setFont(font);
+            captionItem->setBrush(chart.titleBrush());
+            QMargins margins = shownMargins;
+            margins.setBottom(margins.bottom() + int(std::ceil(captionHeight())) + kCaptionGap);
+            chart.setMargins(margins);
+        }
+        layOut();
+        if (captionItem) {
+            const QRectF plot = chart.plotArea();
+            const double width = captionItem->boundingRect().width();
+            const double x = std::max(double(kCaptionGap), plot.center().x() - width / 2);
+            captionItem->setPos(x, chart.size().height() - shownMargins.bottom() - captionHeight());
+        }
+    }
+
+    ~PictureContextShown() {
+        delete captionItem;
+        bottom.setTitleText(shownTitle);
+        chart.setMargins(shownMargins);
+        layOut();
+    }
+
+    PictureContextShown(const PictureContextShown&) = delete;
+    PictureContextShown& operator=(const PictureContextShown&) = delete;
+
+private:
+    // Smaller than the axis labels' text: it is a note on the chart, not part of it.
+    static constexpr int kCaptionPixelSize = 11;
+    static constexpr int kCaptionGap = 4;
+
+    double captionHeight() const { return captionItem->boundingRect().height(); }
+    void layOut() {
+        if (chart.layout())
+            chart.layout()->activate();
+    }
+
+    QChart& chart;
+    QAbstractAxis& bottom;
+    QString shownTitle;
+    QMargins shownMargins;
+    QGraphicsSimpleTextItem* captionItem = nullptr;
+};
+
+} // namespace
+
+void LineChart::renderPicture(QPainter& painter, const QRectF& target) {
+    {
+        const PictureContextShown context(*chart(), *axisX, pictureAbscissa, pictureStudy);
+        limitLegendToWhatFits();
+        painter.setRenderHint(QPainter::Antialiasing);
+        // The view renders its scene only: the buttons are widgets on the view, not in the chart.
+        render(&painter, target, viewport()->rect());
+    }
+    limitLegendToWhatFits();
+}
+
+QImage LineChart::pictureImage() {
+    const qreal ratio = devicePixelRatioF();
+    QImage image((QSizeF(viewport()->size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(viewport()->palette().base().color());
+    {
+        QPainter painter(&image);
+        renderPicture(painter, QRectF(QPointF(), QSizeF(viewport()->size())));
+    }
+    image.setText(QStringLiteral("Title"), title());
+    if (!pictureStudy.isEmpty())
+        image.setText(QStringLiteral("Description"), pictureStudy);
+    return image;
 }
 
 void LineChart::saveBitmap(const QString& fileName) {
-    const QImage image = renderImage();
+    const QImage image = pictureImage();
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw fileError(QStringLiteral("Cannot create file"), fileName, file.errorString());

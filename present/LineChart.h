@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class NumberAxis;
 class QFocusFrame;
@@ -89,17 +90,34 @@ public:
     // reference's curves count first, then the curves of the study on screen.
     std::optional<CurvePointIndex> readoutPoint() const { return readoutIndex; }
     QString readoutText() const { return readout.text(); }
+    // The line style the read-out draws its curve in: solid on the study's, dashed on the
+    // reference's; NoPen while no read-out is shown.
+    Qt::PenStyle readoutCurveStyle() const { return readout.curveStyle(); }
     // The accessible description while no read-out is shown.
     static QString readoutHint();
 
     NumberAxis* bottomAxis() const { return axisX; }
     NumberAxis* leftAxis() const { return axisY; }
 
-    // One page with the chart alone, its on-screen proportions kept within 15 % margins. The
-    // job is named after the chart's objectName.
+    // What a picture of the chart that leaves the window (printed, saved, copied) says beyond the
+    // chart on screen, where the input page stands beside it: the name of the bottom axis's
+    // variable (for a bottom axis without a title of its own) and a one-line caption of the
+    // study beneath the plot. Empty texts add nothing.
+    void setPictureContext(const QString& abscissaTitle, const QString& caption);
+    QString pictureAbscissaTitle() const { return pictureAbscissa; }
+    QString pictureCaption() const { return pictureStudy; }
+    // Draws the chart's picture into `target` of `painter`: the chart as on screen, at the
+    // viewport's size mapped onto `target`, with the picture context laid out in it.
+    void renderPicture(QPainter& painter, const QRectF& target);
+    // The picture at the viewport's size and the screen's pixel density; its text keys "Title"
+    // and "Description" hold the chart's title and the caption.
+    QImage pictureImage();
+
+    // One page with the chart's picture alone, its on-screen proportions kept within 15 %
+    // margins. The job is named after the chart's objectName.
     void print(QPrinter& printer);
-    // The chart at its on-screen size written as a Windows bitmap, whatever the extension;
-    // throws std::runtime_error with the system's reason when the file cannot be written.
+    // The chart's picture written as a Windows bitmap, whatever the extension; throws
+    // std::runtime_error with the system's reason when the file cannot be written.
     void saveBitmap(const QString& fileName);
 
 protected:
@@ -115,12 +133,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // The chart alone (without the buttons that sit on it), as it shows on screen.
-    QImage renderImage();
     QLineSeries* attachCurve(const ChartCurve& curve, const QColor& colour, Qt::PenStyle style);
     void prepareFor(const QList<ChartCurve>& curves);
     enum class CurvesShown { Kept, Replaced };
     void fitAxes(const QList<ChartCurve>& newCurves, CurvesShown shown = CurvesShown::Kept);
+    void holdFittedRanges();
     void limitLegendToWhatFits();
     double legendEntryHeight() const;
     void restoreFullView();
@@ -149,6 +166,11 @@ private:
     QPoint pressPosition;
     QElapsedTimer zoomAnimation;
 
+    // The axis ranges fitAxes chose, low and high.
+    std::pair<double, double> fittedX{0, 1};
+    std::pair<double, double> fittedY{0, 1};
+    QString pictureAbscissa;
+    QString pictureStudy;
     ReadoutFormat readoutFormat;
     ReadoutAddition readoutAddition;
     PointText pointText;

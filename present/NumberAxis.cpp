@@ -12,6 +12,16 @@ NumberAxis::NumberAxis(AxisNumberFormat format, double leastStep, int targetCoun
     relabel(min(), max());
 }
 
+void NumberAxis::setExactRange(double low, double high) {
+    setRange(low, high);
+    if (min() == low && max() == high)
+        return;
+    // Through a range that differs from both by far more than that, so that both ends take.
+    const double span = high > low ? high - low : 1;
+    setRange(low - span, high + span);
+    setRange(low, high);
+}
+
 void NumberAxis::relabel(double low, double high) {
     for (const QString& label : categoriesLabels())
         remove(label);

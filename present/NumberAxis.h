@@ -16,6 +16,12 @@ public:
     NumberAxis(AxisNumberFormat format, double leastStep, int targetCount,
                QObject* parent = nullptr);
 
+    // The range from exactly `low` to exactly `high`. The axis's own setRange() keeps an end that
+    // lies within a relative 1E-12 of the new one: an axis ending at 1 would stay there for a
+    // last Mach number of 1.0000000000000002 (0 + 20 steps of 0.05), and that point would lie
+    // past the axis's end, clipped and out of the read-out's reach.
+    void setExactRange(double low, double high);
+
 private:
     void relabel(double low, double high);
 

@@ -2,11 +2,13 @@
 // each section the main window opens is shown in view.
 
 #include "extras/UserGuide.h"
+#include "widgets/WindowPlace.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
 #include <QImageReader>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -72,6 +74,9 @@ private slots:
     void showTopicBringsTheSectionIntoView_data();
     void showTopicBringsTheSectionIntoView();
     void emptyTopicShowsTheTop();
+    void clientStaysWithinTheScreen_data();
+    void clientStaysWithinTheScreen();
+    void guideOpensWithinTheScreen();
 };
 
 // Follows every link from the first page to the pages it reaches: each page and each picture
@@ -138,6 +143,52 @@ void UserGuideTest::emptyTopicShowsTheTop() {
     guide->showTopic(QString());
     QCOMPARE(browser->source(), UserGuide::homePage());
     QCOMPARE(browser->verticalScrollBar()->value(), 0);
+}
+
+void UserGuideTest::clientStaysWithinTheScreen_data() {
+    QTest::addColumn<QRect>("client");
+    QTest::addColumn<QRect>("placed");
+    // A screen of 1280 x 1024 with a panel of 40 pixels at its foot, a frame of 4 pixels with a
+    // caption bar of 30.
+    QTest::newRow("fits where it is") << QRect(100, 100, 760, 820) << QRect(100, 100, 760, 820);
+    QTest::newRow("runs off the foot: moved up")
+        << QRect(100, 200, 760, 820) << QRect(100, 160, 760, 820);
+    QTest::newRow("caption bar above the top: moved down")
+        << QRect(100, 10, 760, 820) << QRect(100, 30, 760, 820);
+    QTest::newRow("runs off the right: moved left")
+        << QRect(700, 100, 760, 820) << QRect(516, 100, 760, 820);
+    QTest::newRow("taller than the screen: shrunk")
+        << QRect(100, 100, 760, 1000) << QRect(100, 30, 760, 950);
+}
+
+void UserGuideTest::clientStaysWithinTheScreen() {
+    QFETCH(QRect, client);
+    QFETCH(QRect, placed);
+    const QRect available(0, 0, 1280, 984);
+    const QMargins frame(4, 30, 4, 4);
+    const QRect result = clientInside(client, frame, available);
+    QCOMPARE(result, placed);
+    QVERIFY(available.contains(result.marginsAdded(frame)));
+}
+
+// Over a window low on the screen, the guide still opens wholly within the screen's area.
+void UserGuideTest::guideOpensWithinTheScreen() {
+    QWidget owner;
+    const QRect available = owner.screen()->availableGeometry();
+    owner.setGeometry(available.right() - 300, available.bottom() - 200, 280, 180);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    auto* guide = new UserGuide(&owner);
+    guide->showTopic(QStringLiteral("charts"));
+    QVERIFY(QTest::qWaitForWindowExposed(guide));
+    QVERIFY2(available.contains(guide->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                            .arg(guide->frameGeometry().x())
+                            .arg(guide->frameGeometry().y())
+                            .arg(guide->frameGeometry().width())
+                            .arg(guide->frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
 }
 
 QTEST_MAIN(UserGuideTest)

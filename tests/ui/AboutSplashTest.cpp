@@ -211,6 +211,27 @@ private slots:
         QCOMPARE(about->alphaBlendValue(), 255);
     }
 
+    // Without a window manager nothing hands the activation back when the splash goes: the main
+    // window takes it, so that its shortcuts (Ctrl+O, F1) work without a click first.
+    void mainWindowIsActiveOnceTheSplashHasGone() {
+        about = Zantor = new TZantor(window);
+        // The splash's showing is modal: what happens while it is up runs in its own loop.
+        bool shownModal = false, closed = false;
+        EventSpy show(about, QEvent::Show, [&] {
+            QTimer::singleShot(200, about, [&] {
+                shownModal = QApplication::activeModalWidget() == about;
+                about->Timer1Timer();
+                closed = true;
+            });
+        });
+        window->show();
+        QTRY_VERIFY(closed);
+        QVERIFY(shownModal);
+        QVERIFY(!about->isVisible());
+        QTRY_VERIFY(window->isActiveWindow());
+        QCOMPARE(QApplication::activeWindow(), window);
+    }
+
     void aboutButtonShowsFramedDialogBesideWorkingMainWindow() {
         showMainWindowThenCreateAbout();
         runSplash(100, [&] { about->Timer1Timer(); });

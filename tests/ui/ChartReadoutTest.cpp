@@ -12,6 +12,7 @@
 #include "support/UiTestMain.h"
 
 #include <QChart>
+#include <QTableWidget>
 
 namespace {
 
@@ -91,6 +92,44 @@ private slots:
         QCOMPARE(chart.readoutText(), QString());
         QVERIFY(!chart.readoutPoint());
         QTRY_COMPARE(readoutAt(chart, onThePoint), QString());
+    }
+
+    // The Mach axis of the default study ends a hair past 1 (20 steps of 0.05 add up to
+    // 1.0000000000000002): its last point lies on the chart, End and Right reach it, the pointer
+    // finds it, and it reads as the table's last row; the bottom axis still ends at "1".
+    void lastMachPointIsReached() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndDraw(window);
+        LineChart& chart = *window.Chart1;
+        QTRY_VERIFY(chart.chart()->plotArea().width() > 0);
+        const AnalysisState& s = window.state();
+        QVERIFY(s.moaxis[20] > 1);
+        QVERIFY(chart.bottomAxis()->max() == s.moaxis[20]); // exactly: QCOMPARE is fuzzy
+        QCOMPARE(chart.bottomAxis()->categoriesLabels().last(), QStringLiteral("1"));
+
+        // Curve alpha=1.1 is the bypass ratio of the tables' sweep: the table's row at Mo = 1.
+        const QString expected =
+            QStringLiteral("alpha=1.1   Mo = 1   F/mo = %1 lbf.s/lbm")
+                .arg(QString::fromStdString(formatFixed(s.sweepfmo[20], 2, ".")));
+        QCOMPARE(s.gridfmo[2][20], s.sweepfmo[20]);
+        clickCommand(window, window.Button2);
+        QCOMPARE(window.StringGrid1->rowCount(), 21);
+        QCOMPARE(window.StringGrid1->item(20, 0)->text(), QStringLiteral("1.0000"));
+
+        chart.setFocus();
+        for (Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Up})
+            QTest::keyClick(&chart, key);
+        QCOMPARE(chart.readoutPoint(), (CurvePointIndex{2, 20}));
+        QCOMPARE(chart.readoutText(), expected);
+        QTest::keyClick(&chart, Qt::Key_Left);
+        QCOMPARE(chart.readoutPoint(), (CurvePointIndex{2, 19}));
+        QTest::keyClick(&chart, Qt::Key_Right);
+        QCOMPARE(chart.readoutPoint(), (CurvePointIndex{2, 20}));
+        QTest::keyClick(&chart, Qt::Key_Escape);
+
+        QTRY_COMPARE(readoutAt(chart, pointOnScreen(chart, 2, 20)), expected);
+        QCOMPARE(chart.readoutPoint(), (CurvePointIndex{2, 20}));
     }
 
     // A new Draw (the quantity changed while the charts are shown) takes the read-out away.

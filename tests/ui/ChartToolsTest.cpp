@@ -241,6 +241,35 @@ private slots:
         QCOMPARE(commandStates(window), kResultsReady);
     }
 
+    // Every glyph that takes the keyboard focus shows that it has it: it paints otherwise with the
+    // focus than without, in the skin's focus colour, so that Space never acts on a glyph the
+    // user cannot see.
+    void glyphsShowTheFocus() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndDraw(window);
+        const QColor focusColour(QStringLiteral("#2F6FC0"));
+        QStringList shown;
+        for (QToolButton* glyph : window.findChildren<QToolButton*>()) {
+            if (!glyph->isVisible() || !glyph->isEnabled() ||
+                !(glyph->focusPolicy() & Qt::TabFocus))
+                continue;
+            window.Button3->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(!glyph->hasFocus());
+            const QImage without = glyph->grab().toImage();
+            glyph->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(glyph->hasFocus());
+            const QImage with = glyph->grab().toImage();
+            QVERIFY2(with != without, qPrintable(glyph->objectName()));
+            // The border at the middle of the left edge, where no glyph reaches.
+            QCOMPARE(QColor(with.pixel(0, with.height() / 2)), focusColour);
+            shown << glyph->objectName();
+        }
+        for (const char* name : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
+                                 "CopyChart1", "CopyChart2"})
+            QVERIFY2(shown.contains(QLatin1String(name)), name);
+    }
+
     // One job named after the chart, one page, the chart drawn on it: a chart with its curves
     // makes a larger page than the same chart empty.
     void printIntoAPdfFile() {

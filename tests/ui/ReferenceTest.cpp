@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -97,6 +99,12 @@ private slots:
         QCOMPARE(entry->name(), QStringLiteral("Reference"));
         QCOMPARE(entry->pen().style(), Qt::DashLine);
         QCOMPARE(entry->count(), 0);
+        // Its legend entry is a dashed stroke, not the square of a study's curve.
+        const QList<QLegendMarker*> markers = chart.chart()->legend()->markers();
+        QCOMPARE(markers.first()->series(), entry);
+        QCOMPARE(markers.first()->shape(), QLegend::MarkerShapeFromSeries);
+        QCOMPARE(markers.first()->pen().style(), Qt::DashLine);
+        QCOMPARE(markers.last()->shape(), QLegend::MarkerShapeDefault);
         QVERIFY(window.ReferenceCaption->isVisible());
         QVERIFY(window.ReferenceCaption->text().startsWith(QLatin1String("Reference: Reference ")));
         QVERIFY(
@@ -116,8 +124,11 @@ private slots:
                                    .arg(current >= reference ? "+" : "")
                                    .arg(current - reference, 0, 'f', 2)),
                  qPrintable(text));
+        QCOMPARE(shown.readoutCurveStyle(), Qt::SolidLine);
         QVERIFY(readoutAtPoint(shown, Curves::Reference, 2, clearestReferencePoint(shown, 2))
                     .startsWith(QLatin1String("Reference:   alpha=1.1")));
+        // The picked reference curve is drawn heavier, and dashed still.
+        QCOMPARE(shown.readoutCurveStyle(), Qt::DashLine);
 
         // Pictures of the chart carry the reference's dashed curves; without it, no dashes.
         QTemporaryDir folder;

@@ -6,6 +6,7 @@
 #include "DialogAnswers.h"
 #include "ResultsWindowDriver.h"
 #include "io/DesignPointFigures.h"
+#include "present/NumberAxis.h"
 #include "present/SurfacePlot.h"
 #include "support/ModalAnswerer.h"
 #include "support/UiTestMain.h"
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -276,6 +278,52 @@ private slots:
                             {"Alpha", "Mo", "S   (lbm/lbf.hr)"}, s, s.grids, 8, 21);
         }
         QCOMPARE(commandStates(window), kDrawingShown);
+    }
+
+    // A picture that leaves the window says what the window around the chart says: the bottom
+    // axis's variable and a caption of the study, in the drawing (SVG text, PNG pixels) and in
+    // the file's description; the chart on screen stays without them, pixel for pixel.
+    void savedPicturesNameTheAxisAndTheStudy() {
+        QTemporaryDir folder;
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndDraw(window);
+        LineChart& chart = *window.Chart1;
+        const QString caption = QStringLiteral(
+            "Mode Mo   altitude 30 kft   curves at alpha = 0.7 to 2.1   British units");
+        QCOMPARE(chart.pictureCaption(), caption);
+        QTest::qWait(50);
+        const QImage screen = chart.viewport()->grab().toImage();
+        DialogAnswers answers;
+
+        answers.saveAs(folder.filePath(QStringLiteral("chart.svg")));
+        QTest::mouseClick(window.SpeedButton2, Qt::LeftButton);
+        const QString svg = QString::fromUtf8(fileBytes(folder.filePath("chart.svg")));
+        QVERIFY(svg.contains(QStringLiteral(">Flight Mach number Mo</text>")));
+        QVERIFY(svg.contains(QLatin1Char('>') + caption + QStringLiteral("</text>")));
+        QVERIFY(svg.contains(QStringLiteral("<desc>") + caption + QStringLiteral("</desc>")));
+
+        answers.saveAs(folder.filePath(QStringLiteral("chart.png")));
+        QTest::mouseClick(window.SpeedButton2, Qt::LeftButton);
+        QImageReader png(folder.filePath(QStringLiteral("chart.png")));
+        // Image text keys keep single blanks.
+        QCOMPARE(png.text(QStringLiteral("Description")), caption.simplified());
+        const QImage picture = png.read().convertToFormat(screen.format());
+        QCOMPARE(picture.size(), screen.size());
+        // Beneath the bottom axis's labels: the axis's name and the caption, where the screen's
+        // chart has its bare margin.
+        const auto inkBelow = [](const QImage& image, int top) {
+            int ink = 0;
+            for (int y = top; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    ink += qGray(image.pixel(x, y)) < 128;
+            return ink;
+        };
+        const int strip = screen.height() - 36;
+        QVERIFY(inkBelow(picture, strip) > inkBelow(screen, strip) + 100);
+
+        QCOMPARE(chart.bottomAxis()->titleText(), QString());
+        QTRY_COMPARE(chart.viewport()->grab().toImage(), screen);
     }
 
     // Without curves on show the save dialog offers no curve data; the bitmap stays the default.

@@ -5,16 +5,22 @@
 
 #include "ResultsWindowDriver.h"
 #include "SurfaceGraph.h"
+#include "present/CarpetChart.h"
+#include "present/NumberAxis.h"
 #include "present/SurfaceFill.h"
 #include "present/SurfacePlot.h"
 #include "support/DecimalCommaRun.h"
 #include "support/UiTestMain.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <QValue3DAxis>
 
 #include <algorithm>
@@ -215,6 +221,52 @@ private slots:
         QCOMPARE(surface.colorScaleHigh, span.high);
         QCOMPARE(commandStates(window), kDrawingShown);
         QCOMPARE(window.Chart1->curveCount() + window.Chart2->curveCount(), 0);
+    }
+
+    // The carpet in the surface's place explains itself: its own tool tip, not the surface's,
+    // and its axes with the units the line charts and its read-out write.
+    void carpetHasItsOwnTexts_data() {
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<QString>("across");
+        QTest::addColumn<QString>("up");
+        QTest::addColumn<QString>("readoutUnits");
+        QTest::newRow("British") << false << "F/mo (lbf.s/lbm)"
+                                 << "S (lbm/lbf.h)"
+                                 << "lbf.s/lbm   S = .* lbm/lbf.h$";
+        QTest::newRow("metric") << true << "F/mo (N.s/Kg)"
+                                << "S (mg/N.s)"
+                                << "N.s/Kg   S = .* mg/N.s$";
+    }
+
+    void carpetHasItsOwnTexts() {
+        QFETCH(bool, metric);
+        QFETCH(QString, across);
+        QFETCH(QString, up);
+        QFETCH(QString, readoutUnits);
+        TForm1 window;
+        QVERIFY(showActive(window));
+        pickFromList(window, window.cmbCond, QStringLiteral("Both"));
+        setMetric(window, metric);
+        calculateAndDraw(window);
+        QTest::mouseClick(window.CarpetToggle, Qt::LeftButton);
+        CarpetChart& carpet = *window.Carpet;
+        QTRY_VERIFY(carpet.isVisible());
+        QTRY_VERIFY(carpet.toolTip().startsWith(QLatin1String("Carpet plot:")));
+
+        const QPoint inside = carpet.viewport()->rect().center();
+        QHelpEvent help(QEvent::ToolTip, inside, carpet.viewport()->mapToGlobal(inside));
+        QApplication::sendEvent(carpet.viewport(), &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), carpet.toolTip());
+        QVERIFY(!QToolTip::text().contains(QLatin1String("rotate")));
+        QToolTip::hideText();
+
+        QCOMPARE(carpet.bottomAxis()->titleText(), across);
+        QCOMPARE(carpet.leftAxis()->titleText(), up);
+        carpet.setFocus();
+        QTest::keyClick(&carpet, Qt::Key_Right);
+        QVERIFY2(carpet.readoutText().contains(QRegularExpression(readoutUnits)),
+                 qPrintable(carpet.readoutText()));
     }
 
     // Drawn at once after the mode became "Both", before the view was made ready ahead: the view
