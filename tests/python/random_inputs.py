@@ -44,10 +44,10 @@ OTHERS = st.one_of(
 VALUES = st.one_of(NUMBERS, TEXTS, OTHERS)
 INPUTS = st.dictionaries(KEYS, VALUES, max_size=4)
 CHECKS = st.one_of(st.booleans(), VALUES)
-# Points for evaluate: floats or lists of them, whatever the study. What evaluate makes of
-# arguments of other types is its own test's (test_evaluate.py).
+# Points for evaluate: numbers, lists of them, and values of any other type, alone or in lists.
 POINT_NUMBERS = st.one_of(st.floats(), st.sampled_from([0, -0.0, 0.8, 1.1, 1e308, math.nan]))
-POINTS = st.one_of(st.none(), POINT_NUMBERS, st.lists(POINT_NUMBERS, max_size=4))
+POINTS = st.one_of(st.none(), POINT_NUMBERS, st.lists(POINT_NUMBERS, max_size=4), VALUES,
+                   st.lists(VALUES, max_size=3))
 
 
 def attempt(call, *args, **kwargs):
