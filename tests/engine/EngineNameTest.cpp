@@ -4,6 +4,7 @@
 #include "engine/EngineName.h"
 
 #include "support/CaseNames.h"
+#include "support/MeasuredEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,6 @@
 #include <string>
 
 namespace {
-
-StationValues measuredWith(const std::map<std::string_view, double>& changes) {
-    StationValues values = EngineData().values;
-    for (std::size_t i = 0; i < kStations.size(); ++i)
-        if (const auto change = changes.find(kStations[i].key); change != changes.end())
-            values[i] = change->second;
-    return values;
-}
 
 struct NameCase {
     const char* name;

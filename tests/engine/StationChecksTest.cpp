@@ -6,6 +6,7 @@
 
 #include "engine/NumberText.h"
 #include "support/CaseNames.h"
+#include "support/MeasuredEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +16,6 @@
 #include <vector>
 
 namespace {
-
-// The measured engine with some stations changed, by key.
-StationValues measuredWith(const std::map<std::string_view, double>& changes) {
-    StationValues values = EngineData().values;
-    for (std::size_t i = 0; i < kStations.size(); ++i)
-        if (const auto change = changes.find(kStations[i].key); change != changes.end())
-            values[i] = change->second;
-    return values;
-}
 
 struct StationCase {
     const char* name;
