@@ -6,6 +6,7 @@
 #include "engine/NumberText.h"
 #include "io/ResultExport.h"
 #include "io/Study.h"
+#include "io/StudyChecks.h"
 #include "io/StudyFileError.h"
 
 #include <algorithm>
@@ -51,10 +52,16 @@ ExitCode runInputSweep(const InputSweep& sweep, SweptStudy swept, ResultSelectio
     const auto named = [&](double value) {
         return sweep.key + "=" + formatRoundTrip(value, ".") + ": ";
     };
-    for (double value : values) {
+    // The station data are checked again only where the swept value enters their checks.
+    const bool checksStations = entersStationChecks(sweep.key);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double value = values[i];
         study.numbers[sweep.key] = value;
         try {
-            checkStudyInputs(study, swept.name, swept.check);
+            if (checksStations || i == 0)
+                checkStudyInputs(study, swept.name, swept.check);
+            else
+                checkStudyValues(study, swept.name, swept.check);
         } catch (const StudyFileError& e) {
             return reportFailure(err, ExitCode::BadStudyFile, named(value) + e.what());
         }
@@ -65,10 +72,12 @@ ExitCode runInputSweep(const InputSweep& sweep, SweptStudy swept, ResultSelectio
     auto state = std::make_unique<AnalysisState>();
     std::vector<SweptDesignPoint> designs;
     HeldRows rows;
+    // The study's texts are formed once; each value changes only its own.
+    TableInputSource source = studyInputSource(study);
     for (double value : values) {
-        study.numbers[sweep.key] = value;
+        source.texts[sweep.key] = formatRoundTrip(value, source.separator);
         try {
-            calculate(*state, studyInputSource(study));
+            calculate(*state, source);
         } catch (const EngineError& e) {
             return reportFailure(err, exitCodeOf(e), named(value) + e.what());
         }

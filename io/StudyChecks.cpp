@@ -6,6 +6,7 @@
 #include "engine/StudyAxes.h"
 #include "io/StudyFileError.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -137,8 +138,19 @@ void checkStudyWritable(const Study& study, std::string_view fileName) {
 }
 
 void checkStudyInputs(const Study& study, std::string_view fileName, StudyCheck check) {
+    checkStudyValues(study, fileName, check);
+    checkStudyStations(study, fileName);
+}
+
+void checkStudyValues(const Study& study, std::string_view fileName, StudyCheck check) {
     checkStudyWritable(study, fileName);
     if (check == StudyCheck::Window)
         checkStudyNumbers(study, fileName);
-    checkStudyStations(study, fileName);
+}
+
+bool entersStationChecks(std::string_view key) {
+    if (key == "egamac" || key == "egamat" || key == "epn")
+        return true;
+    return std::any_of(kStations.begin(), kStations.end(),
+                       [key](const Station& station) { return station.key == key; });
 }

@@ -38,3 +38,11 @@ void checkStudyWritable(const Study& study, std::string_view fileName);
 // study's unit system, ratios of specific heats and nozzle pressure ratio (its refusals, not its
 // warnings).
 void checkStudyInputs(const Study& study, std::string_view fileName, StudyCheck check);
+
+// checkStudyInputs less the Engine data checks, which cost most of it: for a study that passed
+// them and has changed since only in values that do not enter them (entersStationChecks).
+void checkStudyValues(const Study& study, std::string_view fileName, StudyCheck check);
+
+// Whether a number input enters the Engine data checks: a station value, or a ratio of specific
+// heats or the nozzle pressure ratio, which they read.
+bool entersStationChecks(std::string_view key);

@@ -158,6 +158,15 @@ INSTANTIATE_TEST_SUITE_P(
                          {"--sweep", "emo=0:1:0.5", "--compare", examplePath("defaults.orvan")},
                          1,
                          "--compare excludes --sweep" + kRunWithHelp},
+        // The station data are checked with the first value even where the swept input does
+        // not enter their checks.
+        SweepFailureCase{"StationsRefusedWithAnotherInputSwept",
+                         {"--set", "lpt25=14.7", "--sweep", "emo=0.5:0.6:0.1"},
+                         2,
+                         "orvan-study: emo=0.5: \"" + examplePath("defaults.orvan") +
+                             "\": \"lpt25\" fails the Engine data checks: Pt2.5 must differ "
+                             "from Pt2: equal pressures give the low-pressure compressor no "
+                             "efficiency.\n"},
         SweepFailureCase{"WithTheGrid",
                          {"--sweep", "emo=0:1:0.5", "--output", "grid"},
                          1,
