@@ -38,6 +38,9 @@ void TForm1::CalculateClick() {
         for (int page = 0; page < PageControl1->count(); ++page)
             if (PageControl1->widget(page)->isAncestorOf(edit))
                 showPage(MainPage(page));
+        // The message box handed the activation back where a window manager runs; elsewhere
+        // the window must take it, or the edit's focus would wait for a click.
+        activateWindow();
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }
