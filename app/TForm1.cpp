@@ -1,5 +1,10 @@
 #include "app/TForm1.h"
 
+#include "app/HelpCommands.h"
+#include "present/CarpetChart.h"
+#include "present/LineChart.h"
+#include "present/SurfacePlot.h"
+
 #include "widgets/ErrorBox.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/SvgPicture.h"
@@ -29,6 +34,22 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), analysis(std::make_unique<Ana
 TForm1::~TForm1() {
     if (Form1 == this)
         Form1 = nullptr;
+}
+
+void TForm1::buildCapabilities() {
+    buildExportCommands();
+    buildCarpetCommands();
+    buildWhatIfCommands();
+    buildEngineDataCommands();
+    buildStudyCommands();
+    buildReferenceCommands();
+    help = new HelpCommands(*this,
+                            {{Carpet, QStringLiteral("carpet")},
+                             {Chart1, QStringLiteral("charts")},
+                             {Chart2, QStringLiteral("charts")},
+                             {Plot3D1, QStringLiteral("surface")}},
+                            this);
+    connect(help, &HelpCommands::controlHelpShown, this, &TForm1::showSurfaceTools);
 }
 
 void TForm1::bindEvents() {
@@ -64,7 +85,6 @@ void TForm1::bindEvents() {
     bind(KeepReference, &QAction::triggered, &TForm1::KeepReferenceClick);
     bind(OpenReference, &QAction::triggered, &TForm1::OpenReferenceClick);
     bind(RemoveReference, &QAction::triggered, &TForm1::RemoveReferenceClick);
-    bind(ShowGuide, &QAction::triggered, &TForm1::ShowGuideClick);
 
     // A combo box changes when the user picks an item or types; not when the program sets it.
     for (QComboBox* quantity : {chart1y, chart2y, chart3z}) {
@@ -201,6 +221,23 @@ void TForm1::setCommands(const CommandStates& states) {
 
 void TForm1::showPage(MainPage page) {
     PageControl1->setCurrentIndex(int(page));
+}
+
+bool TForm1::metricUnits() const {
+    return units->isChecked();
+}
+
+QString TForm1::inputText(const QString& key) const {
+    QWidget* control = inputControls.value(key);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* caption = qobject_cast<QLabel*>(control))
+        return caption->text();
+    return {};
+}
+
+bool TForm1::drawn() const {
+    return Button3->isEnabled();
 }
 
 void TForm1::showNotebookPage(NotebookPage page) {

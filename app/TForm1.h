@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StudyWindow.h"
 #include "app/WindowPages.h"
 #include "engine/AnalysisState.h"
 #include "engine/EngineStations.h"
@@ -44,7 +45,7 @@ class LineChart;
 class QMenu;
 class SurfacePlot;
 class SvgPicture;
-class UserGuide;
+class HelpCommands;
 
 // The main window: every input, command and result of the analysis. It owns the one analysis
 // record and the curve references of the two line charts. Controls keep the names the rest of
@@ -56,7 +57,7 @@ class UserGuide;
 //   ResultHandlers      Show Result, Draw, Clear Charts, quantity change, print and save
 //   InputHandlers       study mode, exit checks, unit switch and the withdrawal of results
 //   EngineHandlers      engine illustration page, About
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public StudyWindow {
     Q_OBJECT
 
 public:
@@ -75,6 +76,24 @@ public:
         std::optional<bool> draw{};        // Button4
     };
     void setCommands(const CommandStates& states);
+
+    // --- What the window's capabilities ask of it ---
+    QWidget* widget() override { return this; }
+    bool metricUnits() const override;
+    // The study mode of the results shown: any change of the mode withdraws them.
+    StudyMode studyMode() const override;
+    QString inputText(const QString& key) const override;
+    const AnalysisState& results() override { return *analysis; }
+    bool drawn() const override;
+    void withdrawResults() override { ResetOnInputChange(); }
+    QTabWidget* mainPages() override { return PageControl1; }
+    QTabWidget* resultTablePages() override { return PageControl2; }
+    QWidget* constantsPage() override { return TabSheet1; }
+    QList<QComboBox*> quantityBoxes() override { return {chart1y, chart2y, chart3z}; }
+    SurfacePlot* surface() override { return Plot3D1; }
+
+    // The capabilities beyond the analysis, each owning its actions, dialogs and state.
+    HelpCommands* help = nullptr;
 
     void showPage(MainPage page);
     void showNotebookPage(NotebookPage page);
@@ -141,12 +160,6 @@ public:
     WhatIfPanel* whatIfPanel() const { return whatIf; }
     // The calculations the panel asked for: positions dropped while one ran are not among them.
     int whatIfCalculations = 0;
-
-    // --- Help: the user guide (F1, the "?" glyph), What's This (Shift+F1) ---
-    void ShowGuideClick();
-    UserGuide* userGuide();
-    // The guide's section about what has the keyboard's focus, or the page on show.
-    QString guideTopic() const;
 
     // --- Input handling ---
     void cmbCondChange();
@@ -270,10 +283,6 @@ public:
     // The recent studies, on the open glyph's menu (press and hold, or its context menu).
     QMenu* RecentStudies = nullptr;
 
-    // The user guide: F1 and a "?" glyph at the right of the page tabs.
-    QAction* ShowGuide = nullptr;
-    QToolButton* GuideButton = nullptr;
-
     // Notebook page "Other": the engine, its covers and balloons.
     SvgPicture *Engine = nullptr, *Fan = nullptr, *Turbine = nullptr, *Rear = nullptr,
                *Combusion = nullptr, *Defuser = nullptr, *Front = nullptr;
@@ -299,15 +308,14 @@ private:
     void buildChartPages();
     void buildEnginePage();
     void bindEvents();
+    // Creates the capabilities after the controls they work on, and connects them.
+    void buildCapabilities();
     void buildExportCommands();
     void buildStudyCommands();
     void buildReferenceCommands();
     void buildCarpetCommands();
     void buildWhatIfCommands();
     void buildEngineDataCommands();
-    void buildHelpCommands();
-    // Tool tips, What's This texts and accessible names in the unit system shown.
-    void showControlHelp();
     void rememberRecentStudy(const QString& path);
     void showRecentStudies();
     void showEngineName(const QString& name);
@@ -315,8 +323,7 @@ private:
     void prepareAhead();
     QLabel* stationCaption(std::string_view key) const;
     QList<WhatIfPanel::Input> whatIfInputs() const;
-    QString controlText(const QString& key) const;
-    static QString inputText(double value);
+    static QString valueText(double value);
     void writeInput(const QString& key, const QString& text, bool quietly);
     void calculateAndDraw();
     bool carpetShown() const;
@@ -332,8 +339,6 @@ private:
     void showStudyTitle();
     bool mayReplaceStudy();
     bool saveStudy(QString path);
-    // The study mode of the results shown: any change of the mode withdraws them.
-    StudyMode studyMode() const;
     // The curve data of the chart that shows the quantity of `quantityBox`, while a drawing of
     // curves is shown; otherwise no data.
     DataText curveCsv(const QComboBox* quantityBox);
@@ -376,7 +381,6 @@ private:
     };
     std::optional<WhatIfDrag> whatIfDrag;
     WhatIfPanel* whatIf = nullptr;
-    UserGuide* guide = nullptr;
     QString engineName;
     // The study file shown and the inputs as it was last opened or saved.
     QString studyPath;

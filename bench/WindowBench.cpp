@@ -581,7 +581,8 @@ void sessionFirstGuide(TForm1& window) {
     window.egamac->setFocus();
     ApplicationEventWatch paint(guidePaint);
     const Timing timing =
-        timeUntil([&] { window.ShowGuide->trigger(); }, [&] { return paint.seen; });
+        timeUntil([&] { window.findChild<QAction*>(QStringLiteral("ShowGuide"))->trigger(); },
+                  [&] { return paint.seen; });
     std::printf("%.3f %.3f\n", timing.wallMs, timing.cpuMs);
 }
 
