@@ -1,5 +1,7 @@
 #include "app/TForm1.h"
 
+#include "app/CarpetCommands.h"
+#include "app/EngineDataCommands.h"
 #include "app/HelpCommands.h"
 #include "present/CarpetChart.h"
 #include "present/LineChart.h"
@@ -38,13 +40,22 @@ TForm1::~TForm1() {
 
 void TForm1::buildCapabilities() {
     buildExportCommands();
-    buildCarpetCommands();
+    carpet = new CarpetCommands(
+        *this, [this] { return reference; }, this);
+    connect(carpet, &CarpetCommands::shownChanged, this, [this] {
+        showSurfaceTools();
+        updateExportCommands();
+    });
+    showSurfaceTools();
+    updateExportCommands();
     buildWhatIfCommands();
-    buildEngineDataCommands();
+    engineData = new EngineDataCommands(*this, this);
+    connect(engineData, &EngineDataCommands::engineShown, this, &TForm1::showEngine);
+    showEngine();
     buildStudyCommands();
     buildReferenceCommands();
     help = new HelpCommands(*this,
-                            {{Carpet, QStringLiteral("carpet")},
+                            {{carpet->chart(), QStringLiteral("carpet")},
                              {Chart1, QStringLiteral("charts")},
                              {Chart2, QStringLiteral("charts")},
                              {Plot3D1, QStringLiteral("surface")}},
@@ -73,9 +84,7 @@ void TForm1::bindEvents() {
     bind(PrintSurface, &QToolButton::clicked, &TForm1::PrintSurfaceClick);
     bind(SaveSurface, &QToolButton::clicked, &TForm1::SaveSurfaceClick);
     bind(CopySurface, &QToolButton::clicked, &TForm1::CopySurfaceClick);
-    bind(CarpetToggle, &QToolButton::toggled, &TForm1::CarpetToggleClick);
     bind(WhatIf, &QAction::triggered, &TForm1::WhatIfClick);
-    bind(EngineDataCommand, &QAction::triggered, &TForm1::EngineDataClick);
     bind(SaveResultsCsv, &QAction::triggered, &TForm1::SaveResultsCsvClick);
     bind(CopyDesignPoint, &QAction::triggered, &TForm1::CopyDesignPointClick);
     bind(CompareDesignPoint, &QAction::triggered, &TForm1::CompareDesignPointClick);
@@ -221,6 +230,12 @@ void TForm1::setCommands(const CommandStates& states) {
 
 void TForm1::showPage(MainPage page) {
     PageControl1->setCurrentIndex(int(page));
+}
+
+void TForm1::showEngine() {
+    ductPt2->setText(lpt2->text());
+    ductTt2->setText(ltt2->text());
+    showStudyTitle();
 }
 
 bool TForm1::metricUnits() const {

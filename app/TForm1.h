@@ -39,12 +39,13 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QAction;
-class CarpetChart;
 class ComparisonTable;
 class LineChart;
 class QMenu;
 class SurfacePlot;
 class SvgPicture;
+class CarpetCommands;
+class EngineDataCommands;
 class HelpCommands;
 
 // The main window: every input, command and result of the analysis. It owns the one analysis
@@ -94,6 +95,8 @@ public:
 
     // The capabilities beyond the analysis, each owning its actions, dialogs and state.
     HelpCommands* help = nullptr;
+    CarpetCommands* carpet = nullptr;
+    EngineDataCommands* engineData = nullptr;
 
     void showPage(MainPage page);
     void showNotebookPage(NotebookPage page);
@@ -145,12 +148,6 @@ public:
     void OpenReferenceClick();
     void RemoveReferenceClick();
     const ReferenceStudy* referenceStudy() const { return reference.get(); }
-    void CarpetToggleClick();
-
-    // --- The engine's station data, edited ---
-    void EngineDataClick();
-    // The engine whose station values the captions show.
-    EngineData shownEngine() const;
 
     // --- What if: an input dragged, the study recalculated and redrawn as it moves ---
     void WhatIfClick();
@@ -218,9 +215,6 @@ public:
     QLabel *Label61 = nullptr, *Label60 = nullptr, *Label63 = nullptr;
     // The duct's repeat of the station 2 captions.
     QLabel *ductPt2 = nullptr, *ductTt2 = nullptr;
-    // "Engine data...": a glyph above the station data, and the engine's name beside it.
-    QAction* EngineDataCommand = nullptr;
-    QLabel* EngineName = nullptr;
 
     // Page "Main Inputs".
     QLineEdit *emo = nullptr, *eto = nullptr, *ealpha = nullptr;
@@ -258,9 +252,6 @@ public:
     // Notebook page "3D", with its print, save and copy glyphs in the upper left corner.
     SurfacePlot* Plot3D1 = nullptr;
     QToolButton *PrintSurface = nullptr, *SaveSurface = nullptr, *CopySurface = nullptr;
-    // The carpet plot, shown in the surface's place while its glyph is down.
-    CarpetChart* Carpet = nullptr;
-    QToolButton* CarpetToggle = nullptr;
 
     // The result tables' "Save as CSV..." and the design point's copy (Ctrl+C on the "Result"
     // page outside the tables); offered while results of the inputs shown exist.
@@ -313,21 +304,20 @@ private:
     void buildExportCommands();
     void buildStudyCommands();
     void buildReferenceCommands();
-    void buildCarpetCommands();
     void buildWhatIfCommands();
-    void buildEngineDataCommands();
     void rememberRecentStudy(const QString& path);
     void showRecentStudies();
-    void showEngineName(const QString& name);
+    // The duct repeats the station 2 captions for the eye; the engine is part of the study.
+    void showEngine();
     // Makes the 3D view and the line charts ready ahead of their first Draw.
     void prepareAhead();
-    QLabel* stationCaption(std::string_view key) const;
     QList<WhatIfPanel::Input> whatIfInputs() const;
     static QString valueText(double value);
     void writeInput(const QString& key, const QString& text, bool quietly);
     void calculateAndDraw();
-    bool carpetShown() const;
+    // The surface's glyphs say whether they act on the surface or on the carpet plot.
     void showSurfaceTools();
+    // The carpet's lines as data, the reference's beneath while one is drawn.
     NumberTable shownCarpet();
     bool showsChartMenu(QObject* watched, QEvent* event);
     void setReference(std::shared_ptr<const ReferenceStudy> kept);
@@ -381,7 +371,6 @@ private:
     };
     std::optional<WhatIfDrag> whatIfDrag;
     WhatIfPanel* whatIf = nullptr;
-    QString engineName;
     // The study file shown and the inputs as it was last opened or saved.
     QString studyPath;
     StudyTexts savedStudyTexts;
