@@ -1,3 +1,4 @@
+#include "app/HelpCommands.h"
 #include "app/TForm1.h"
 #include "extras/AboutShowing.h"
 #include "extras/TZantor.h"
@@ -54,7 +55,7 @@ void TForm1::CheckBox1Click() {
 void TForm1::FormShow() {
     // The help texts are not needed before the window is on the screen; start-up does not wait
     // for them.
-    afterFirstPaint(this, [this] { showControlHelp(); });
+    afterFirstPaint(this, [this] { help->showControlHelp(); });
     showSplashAfterFirstPaint(this, Zantor);
     // Once the splash stands opaque, nothing on screen moves and the main window takes no input
     // until it closes itself: the work that would otherwise keep the window from answering when

@@ -1,3 +1,4 @@
+#include "app/CarpetCommands.h"
 #include "app/TForm1.h"
 #include "app/WidgetFactory.h"
 #include "engine/StudyAxes.h"
@@ -79,7 +80,6 @@ void TForm1::buildExportCommands() {
     // The symbol sheet takes the focus on a click, so that Ctrl+C over it copies the figures.
     Image2->setFocusPolicy(Qt::ClickFocus);
     Image2->setToolTip(tr("Right-click or Ctrl+C to copy the design point"));
-    updateExportCommands();
 }
 
 void TForm1::updateExportCommands() {
@@ -90,7 +90,7 @@ void TForm1::updateExportCommands() {
     // A study with a single Mach number or bypass ratio shows a note, not a surface to export.
     const bool surface =
         Button3->isEnabled() && Notebook1->currentIndex() == int(NotebookPage::Surface) &&
-        (carpetShown() ? Carpet->lineCount() > 0 : Plot3D1->data().spansASurface());
+        (carpet->shown() ? carpet->chart()->lineCount() > 0 : Plot3D1->data().spansASurface());
     for (QToolButton* button : {CopyChart1, CopyChart2})
         button->setEnabled(curvesShown());
     for (QToolButton* button : {PrintSurface, SaveSurface, CopySurface})
@@ -133,15 +133,15 @@ void TForm1::CopyChart2Click() {
 }
 
 void TForm1::PrintSurfaceClick() {
-    if (carpetShown())
-        printChart(*Carpet, this);
+    if (carpet->shown())
+        printChart(*carpet->chart(), this);
     else
         printSurface(*Plot3D1, this);
 }
 
 void TForm1::SaveSurfaceClick() {
-    if (carpetShown())
-        saveChart(*Carpet, this, [this] { return numberTableCsv(shownCarpet()); });
+    if (carpet->shown())
+        saveChart(*carpet->chart(), this, [this] { return numberTableCsv(shownCarpet()); });
     else
         saveSurface(*Plot3D1, this, [this] {
             return numberTableCsv(surfaceTable(state(), chart3z->currentText().toStdString()));
@@ -149,8 +149,8 @@ void TForm1::SaveSurfaceClick() {
 }
 
 void TForm1::CopySurfaceClick() {
-    if (carpetShown())
-        copyChart(*Carpet, numberTableTabText(shownCarpet()));
+    if (carpet->shown())
+        copyChart(*carpet->chart(), numberTableTabText(shownCarpet()));
     else
         copySurface(*Plot3D1, numberTableTabText(
                                   surfaceTable(state(), chart3z->currentText().toStdString())));
@@ -196,4 +196,21 @@ void TForm1::CopyDesignPointClick() {
                 QLatin1Char('\t') + qtText(figure.unit.in(state().metric)) + QLatin1Char('\n');
     }
     QGuiApplication::clipboard()->setText(text);
+}
+
+// The glyphs say what they print, save and copy.
+void TForm1::showSurfaceTools() {
+    const bool carpetOnShow = carpet->shown();
+    PrintSurface->setToolTip(carpetOnShow ? tr("Print the carpet plot") : tr("Print the surface"));
+    SaveSurface->setToolTip(carpetOnShow
+                                ? tr("Save the carpet plot as a picture or as its line data")
+                                : tr("Save the surface as a PNG picture or as its grid data"));
+    CopySurface->setToolTip(carpetOnShow ? tr("Copy the carpet plot and its line data")
+                                         : tr("Copy the surface and its grid data"));
+    for (QToolButton* tool : {PrintSurface, SaveSurface, CopySurface})
+        tool->setAccessibleDescription(tool->toolTip());
+}
+
+NumberTable TForm1::shownCarpet() {
+    return carpet->table(referenceShown() ? reference.get() : nullptr);
 }

@@ -1,14 +1,10 @@
-// Help at hand: every control's tool tip, What's This text, accessible name and description from
-// the help catalog in the unit system shown; F1 and the "?" glyph open the user guide at the
-// section about what has the focus; Shift+F1 asks what a control is.
+#include "app/HelpCommands.h"
 
-#include "app/TForm1.h"
+#include "app/StudyWindow.h"
 #include "app/WidgetFactory.h"
 #include "extras/UserGuide.h"
 #include "io/ControlHelp.h"
-#include "present/CarpetChart.h"
-#include "present/LineChart.h"
-#include "present/SurfacePlot.h"
+#include "widgets/HandlerGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,84 +68,86 @@ QStringList mainPageToolTips() {
 
 } // namespace
 
-void TForm1::buildHelpCommands() {
-    ShowGuide = windowAction(this, "ShowGuide", tr("User guide (F1)"), QKeySequence::HelpContents,
-                             ":/assets/help.svg");
+HelpCommands::HelpCommands(StudyWindow& window, QList<Drawing> drawings, QObject* parent)
+    : QObject(parent), window(window), drawings(std::move(drawings)) {
+    QWidget* host = window.widget();
+    QTabWidget* pages = window.mainPages();
+    showGuideAction = windowAction(host, "ShowGuide", tr("User guide (F1)"),
+                                   QKeySequence::HelpContents, ":/assets/help.svg");
+    connect(showGuideAction, &QAction::triggered, this,
+            [this] { runHandler([this] { showGuide(); }); });
     // In the free end of the page tabs' row, clear of every page and of the drawings' edge.
-    auto* corner = new QWidget(PageControl1);
+    auto* corner = new QWidget(pages);
     auto* place = new QHBoxLayout(corner);
     place->setContentsMargins(0, 0, 4, 0);
-    GuideButton = new QToolButton(corner);
-    place->addWidget(GuideButton);
-    GuideButton->setObjectName(QStringLiteral("GuideButton"));
-    GuideButton->setDefaultAction(ShowGuide);
-    GuideButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    GuideButton->setAutoRaise(true);
-    GuideButton->setIconSize(QSize(16, 16));
-    GuideButton->setAccessibleName(tr("User guide"));
+    auto* guideButton = new QToolButton(corner);
+    place->addWidget(guideButton);
+    guideButton->setObjectName(QStringLiteral("GuideButton"));
+    guideButton->setDefaultAction(showGuideAction);
+    guideButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    guideButton->setAutoRaise(true);
+    guideButton->setIconSize(QSize(16, 16));
+    guideButton->setAccessibleName(tr("User guide"));
     // The action's tool tip is what its button shows, whenever the action changes.
-    ShowGuide->setToolTip(tr("User guide (F1); Shift+F1, then a click on a control: what it is"));
-    PageControl1->setCornerWidget(corner, Qt::TopRightCorner);
+    showGuideAction->setToolTip(
+        tr("User guide (F1); Shift+F1, then a click on a control: what it is"));
+    pages->setCornerWidget(corner, Qt::TopRightCorner);
 
-    QAction* whatsThis = QWhatsThis::createAction(this);
+    QAction* whatsThis = QWhatsThis::createAction(host);
     whatsThis->setObjectName(QStringLiteral("WhatsThis"));
-    addAction(whatsThis);
+    host->addAction(whatsThis);
 }
 
-void TForm1::showControlHelp() {
-    const bool metric = units->isChecked();
-    const QList<const QWidget*> describedByThemselves = {Chart1, Chart2, Carpet, Plot3D1};
+void HelpCommands::showControlHelp() {
+    QWidget* host = window.widget();
+    const bool metric = window.metricUnits();
+    QList<const QWidget*> describedByThemselves;
+    for (const Drawing& drawing : drawings)
+        describedByThemselves.append(drawing.area);
     for (std::string_view name : helpedControls()) {
         const ControlHelp help = *controlHelp(name, metric);
         const QString objectName = QString::fromUtf8(name.data(), qsizetype(name.size()));
-        for (QWidget* control : findChildren<QWidget*>(objectName))
+        for (QWidget* control : host->findChildren<QWidget*>(objectName))
             showHelp(control, help, !describedByThemselves.contains(control));
     }
     // A label that names a control or gives its unit explains the same thing as the control.
-    for (QLabel* label : findChildren<QLabel*>()) {
+    for (QLabel* label : host->findChildren<QLabel*>()) {
         const QString target =
             label->buddy() ? label->buddy()->objectName() : label->property(kHelpTarget).toString();
         if (!target.isEmpty())
             if (const std::optional<ControlHelp> help = controlHelp(target.toStdString(), metric))
                 showHelp(label, *help, true);
     }
-    for (QComboBox* quantityBox : {chart1y, chart2y, chart3z})
+    for (QComboBox* quantityBox : window.quantityBoxes())
         for (int item = 0; item < quantityBox->count(); ++item)
             if (const auto help = quantityHelp(quantityBox->itemText(item).toStdString(), metric))
                 quantityBox->setItemData(item, text(help->toolTip), Qt::ToolTipRole);
-    showPageHelp(PageControl1, {PageControl1->accessibleName(), mainPageToolTips()});
-    showPageHelp(PageControl2, resultTableHelp());
-    // The surface's glyphs say whether they act on the surface or on the carpet plot.
-    showSurfaceTools();
+    QTabWidget* pages = window.mainPages();
+    showPageHelp(pages, {pages->accessibleName(), mainPageToolTips()});
+    showPageHelp(window.resultTablePages(), resultTableHelp());
+    emit controlHelpShown();
     // Whatever else has a tool tip (the glyphs of the commands) describes itself by it.
-    for (QWidget* control : findChildren<QWidget*>())
+    for (QWidget* control : host->findChildren<QWidget*>())
         if (control->accessibleDescription().isEmpty() && !control->toolTip().isEmpty())
             control->setAccessibleDescription(control->toolTip());
 }
 
-QString TForm1::guideTopic() const {
+QString HelpCommands::guideTopic() const {
     const QWidget* focus = QApplication::focusWidget();
-    const auto within = [focus](const QWidget* area) {
-        return focus && area && (focus == area || area->isAncestorOf(focus));
-    };
-    if (within(Carpet))
-        return QStringLiteral("carpet");
-    if (within(Chart1) || within(Chart2))
-        return QStringLiteral("charts");
-    if (within(Plot3D1))
-        return QStringLiteral("surface");
+    for (const Drawing& drawing : drawings)
+        if (focus && drawing.area && (focus == drawing.area || drawing.area->isAncestorOf(focus)))
+            return drawing.section;
     static const QStringList pages = {QStringLiteral("constants"), QStringLiteral("main-inputs"),
                                       QStringLiteral("result"), QStringLiteral("others")};
-    return pages.value(PageControl1->currentIndex());
+    return pages.value(window.mainPages()->currentIndex());
 }
 
-// Made on first use: start-up does not pay for a window most sessions never open.
-UserGuide* TForm1::userGuide() {
+UserGuide* HelpCommands::userGuide() {
     if (!guide)
-        guide = new UserGuide(this);
+        guide = new UserGuide(window.widget());
     return guide;
 }
 
-void TForm1::ShowGuideClick() {
+void HelpCommands::showGuide() {
     userGuide()->showTopic(guideTopic());
 }

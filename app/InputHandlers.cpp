@@ -1,3 +1,4 @@
+#include "app/HelpCommands.h"
 #include "app/TForm1.h"
 #include "present/SurfacePlot.h"
 
@@ -75,7 +76,7 @@ void TForm1::unitsClick() {
     const bool metric = units->isChecked();
     showUnitCaptions(unitControls(), metric);
     writeUnitDefaults(unitControls(), metric);
-    showControlHelp();
+    help->showControlHelp();
     ResetOnInputChange();
 }
 

@@ -133,13 +133,7 @@ void TForm1::buildWindow() {
     buildOthersPage();
     buildChartPages();
     buildEnginePage();
-    buildExportCommands();
-    buildCarpetCommands();
-    buildWhatIfCommands();
-    buildEngineDataCommands();
-    buildStudyCommands();
-    buildReferenceCommands();
-    buildHelpCommands();
+    buildCapabilities();
 
     showPage(MainPage::Constants);
     showNotebookPage(NotebookPage::Other);

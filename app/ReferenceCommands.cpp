@@ -1,3 +1,4 @@
+#include "app/CarpetCommands.h"
 #include "app/TForm1.h"
 #include "app/WidgetFactory.h"
 #include "inputs/StudyControls.h"
@@ -5,6 +6,7 @@
 #include "present/CarpetChart.h"
 #include "present/ChartDialogs.h"
 #include "present/LineChart.h"
+#include "present/SurfacePlot.h"
 #include "widgets/LocaleText.h"
 
 #include <QAction>
@@ -39,7 +41,7 @@ void TForm1::buildReferenceCommands() {
     makeActionButton(GroupBox4, "RemoveReferenceButton", RemoveReference, {276, 10});
     // The charts offer them on a context menu asked for from the keyboard (the menu key,
     // Shift+F10): their right click restores the full view.
-    for (LineChart* chart : {Chart1, Chart2, static_cast<LineChart*>(Carpet)}) {
+    for (LineChart* chart : {Chart1, Chart2, static_cast<LineChart*>(carpet->chart())}) {
         chart->installEventFilter(this);
         chart->viewport()->installEventFilter(this);
     }
@@ -49,6 +51,12 @@ void TForm1::buildReferenceCommands() {
     ReferenceCaption->setAccessibleName(tr("Reference study"));
     ReferenceCaption->setGeometry(8, 2, 585, 18);
     ReferenceCaption->hide();
+    // The same caption on the surface page, in the strip beside the glyphs.
+    SurfaceReferenceCaption = new QLabel(Plot3D1);
+    SurfaceReferenceCaption->setObjectName(QStringLiteral("SurfaceReferenceCaption"));
+    SurfaceReferenceCaption->setAccessibleName(tr("Reference study"));
+    SurfaceReferenceCaption->setGeometry(136, 6, 466, 18);
+    SurfaceReferenceCaption->hide();
     updateReferenceCommands();
 }
 
@@ -64,7 +72,7 @@ void TForm1::updateReferenceCommands() {
 
 bool TForm1::showsChartMenu(QObject* watched, QEvent* event) {
     bool chart = false;
-    for (LineChart* shown : {Chart1, Chart2, static_cast<LineChart*>(Carpet)})
+    for (LineChart* shown : {Chart1, Chart2, static_cast<LineChart*>(carpet->chart())})
         chart = chart || watched == shown || watched == shown->viewport();
     if (event->type() != QEvent::ContextMenu || !chart)
         return false;

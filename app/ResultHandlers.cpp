@@ -1,3 +1,4 @@
+#include "app/CarpetCommands.h"
 #include "app/TForm1.h"
 #include "present/CarpetChart.h"
 #include "present/ChartTools.h"
@@ -22,8 +23,7 @@ void TForm1::Button4Click() {
     if (mode == QLatin1String("Both")) {
         showNotebookPage(NotebookPage::Surface);
         drawSurface(*Plot3D1, chart3z->currentText(), state(), reference);
-        if (carpetShown())
-            drawCarpet(*Carpet, state(), reference);
+        carpet->drawShown();
     } else {
         showNotebookPage(NotebookPage::Default);
         const bool metric = units->isChecked();
@@ -41,7 +41,7 @@ void TForm1::Button4Click() {
 void TForm1::Button3Click() {
     if (Notebook1->currentIndex() == int(NotebookPage::Surface)) {
         Plot3D1->clear();
-        Carpet->clear();
+        carpet->clear();
     } else {
         clearChart(*Chart1, series1);
         clearChart(*Chart2, series2);

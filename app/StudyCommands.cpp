@@ -1,3 +1,4 @@
+#include "app/EngineDataCommands.h"
 #include "app/TForm1.h"
 #include "app/WidgetFactory.h"
 #include "app/WindowTitle.h"
@@ -97,13 +98,13 @@ void TForm1::buildStudyCommands() {
 void TForm1::rememberSavedStudy() {
     savedStudyTexts = shownStudyTexts(*this);
     savedStudyMetric = units->isChecked();
-    savedEngineName = engineName;
+    savedEngineName = engineData->engineName();
     showStudyTitle();
 }
 
 bool TForm1::studyModified() const {
     return shownStudyTexts(*this) != savedStudyTexts || units->isChecked() != savedStudyMetric ||
-           engineName != savedEngineName;
+           engineData->engineName() != savedEngineName;
 }
 
 // Typed, picked or written by a command alike. The engine's name and its station captions change
@@ -161,7 +162,7 @@ void TForm1::openStudyFile(const QString& path) {
     }
     showUnitCaptions(unitControls(), study.metric);
     showStudyTexts(*this, texts);
-    showEngineName(QString::fromStdString(study.engine));
+    engineData->showEngineName(QString::fromStdString(study.engine));
     showStudyMode(studyModeControls(), cmbCond->currentText());
     ResetOnInputChange();
     studyPath = path;
@@ -182,7 +183,7 @@ bool TForm1::saveStudy(QString path) {
     }
     const StudyTexts texts = shownStudyTexts(*this);
     Study study = studyFromTexts(texts, units->isChecked(), decimalSeparator(), path.toStdString());
-    study.engine = engineName.toStdString();
+    study.engine = engineData->engineName().toStdString();
     const std::string text = writeStudy(study);
     saveFileAtomically(path, [&text](QIODevice& device) {
         return device.write(text.data(), qint64(text.size())) == qint64(text.size());

@@ -1,5 +1,12 @@
 #include "app/TForm1.h"
 
+#include "app/CarpetCommands.h"
+#include "app/EngineDataCommands.h"
+#include "app/HelpCommands.h"
+#include "present/CarpetChart.h"
+#include "present/LineChart.h"
+#include "present/SurfacePlot.h"
+
 #include "widgets/ErrorBox.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/SvgPicture.h"
@@ -31,6 +38,31 @@ TForm1::~TForm1() {
         Form1 = nullptr;
 }
 
+void TForm1::buildCapabilities() {
+    buildExportCommands();
+    carpet = new CarpetCommands(
+        *this, [this] { return reference; }, this);
+    connect(carpet, &CarpetCommands::shownChanged, this, [this] {
+        showSurfaceTools();
+        updateExportCommands();
+    });
+    showSurfaceTools();
+    updateExportCommands();
+    buildWhatIfCommands();
+    engineData = new EngineDataCommands(*this, this);
+    connect(engineData, &EngineDataCommands::engineShown, this, &TForm1::showEngine);
+    showEngine();
+    buildStudyCommands();
+    buildReferenceCommands();
+    help = new HelpCommands(*this,
+                            {{carpet->chart(), QStringLiteral("carpet")},
+                             {Chart1, QStringLiteral("charts")},
+                             {Chart2, QStringLiteral("charts")},
+                             {Plot3D1, QStringLiteral("surface")}},
+                            this);
+    connect(help, &HelpCommands::controlHelpShown, this, &TForm1::showSurfaceTools);
+}
+
 void TForm1::bindEvents() {
     auto bind = [this](auto* sender, auto signal, void (TForm1::*handler)()) {
         connect(sender, signal, this, [this, handler] { runHandler([&] { (this->*handler)(); }); });
@@ -52,9 +84,7 @@ void TForm1::bindEvents() {
     bind(PrintSurface, &QToolButton::clicked, &TForm1::PrintSurfaceClick);
     bind(SaveSurface, &QToolButton::clicked, &TForm1::SaveSurfaceClick);
     bind(CopySurface, &QToolButton::clicked, &TForm1::CopySurfaceClick);
-    bind(CarpetToggle, &QToolButton::toggled, &TForm1::CarpetToggleClick);
     bind(WhatIf, &QAction::triggered, &TForm1::WhatIfClick);
-    bind(EngineDataCommand, &QAction::triggered, &TForm1::EngineDataClick);
     bind(SaveResultsCsv, &QAction::triggered, &TForm1::SaveResultsCsvClick);
     bind(CopyDesignPoint, &QAction::triggered, &TForm1::CopyDesignPointClick);
     bind(CompareDesignPoint, &QAction::triggered, &TForm1::CompareDesignPointClick);
@@ -64,7 +94,6 @@ void TForm1::bindEvents() {
     bind(KeepReference, &QAction::triggered, &TForm1::KeepReferenceClick);
     bind(OpenReference, &QAction::triggered, &TForm1::OpenReferenceClick);
     bind(RemoveReference, &QAction::triggered, &TForm1::RemoveReferenceClick);
-    bind(ShowGuide, &QAction::triggered, &TForm1::ShowGuideClick);
 
     // A combo box changes when the user picks an item or types; not when the program sets it.
     for (QComboBox* quantity : {chart1y, chart2y, chart3z}) {
@@ -201,6 +230,29 @@ void TForm1::setCommands(const CommandStates& states) {
 
 void TForm1::showPage(MainPage page) {
     PageControl1->setCurrentIndex(int(page));
+}
+
+void TForm1::showEngine() {
+    ductPt2->setText(lpt2->text());
+    ductTt2->setText(ltt2->text());
+    showStudyTitle();
+}
+
+bool TForm1::metricUnits() const {
+    return units->isChecked();
+}
+
+QString TForm1::inputText(const QString& key) const {
+    QWidget* control = inputControls.value(key);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* caption = qobject_cast<QLabel*>(control))
+        return caption->text();
+    return {};
+}
+
+bool TForm1::drawn() const {
+    return Button3->isEnabled();
 }
 
 void TForm1::showNotebookPage(NotebookPage page) {

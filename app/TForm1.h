@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/StudyWindow.h"
 #include "app/WindowPages.h"
 #include "engine/AnalysisState.h"
 #include "engine/EngineStations.h"
@@ -38,13 +39,14 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class QAction;
-class CarpetChart;
 class ComparisonTable;
 class LineChart;
 class QMenu;
 class SurfacePlot;
 class SvgPicture;
-class UserGuide;
+class CarpetCommands;
+class EngineDataCommands;
+class HelpCommands;
 
 // The main window: every input, command and result of the analysis. It owns the one analysis
 // record and the curve references of the two line charts. Controls keep the names the rest of
@@ -56,7 +58,7 @@ class UserGuide;
 //   ResultHandlers      Show Result, Draw, Clear Charts, quantity change, print and save
 //   InputHandlers       study mode, exit checks, unit switch and the withdrawal of results
 //   EngineHandlers      engine illustration page, About
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public StudyWindow {
     Q_OBJECT
 
 public:
@@ -75,6 +77,26 @@ public:
         std::optional<bool> draw{};        // Button4
     };
     void setCommands(const CommandStates& states);
+
+    // --- What the window's capabilities ask of it ---
+    QWidget* widget() override { return this; }
+    bool metricUnits() const override;
+    // The study mode of the results shown: any change of the mode withdraws them.
+    StudyMode studyMode() const override;
+    QString inputText(const QString& key) const override;
+    const AnalysisState& results() override { return *analysis; }
+    bool drawn() const override;
+    void withdrawResults() override { ResetOnInputChange(); }
+    QTabWidget* mainPages() override { return PageControl1; }
+    QTabWidget* resultTablePages() override { return PageControl2; }
+    QWidget* constantsPage() override { return TabSheet1; }
+    QList<QComboBox*> quantityBoxes() override { return {chart1y, chart2y, chart3z}; }
+    SurfacePlot* surface() override { return Plot3D1; }
+
+    // The capabilities beyond the analysis, each owning its actions, dialogs and state.
+    HelpCommands* help = nullptr;
+    CarpetCommands* carpet = nullptr;
+    EngineDataCommands* engineData = nullptr;
 
     void showPage(MainPage page);
     void showNotebookPage(NotebookPage page);
@@ -126,12 +148,6 @@ public:
     void OpenReferenceClick();
     void RemoveReferenceClick();
     const ReferenceStudy* referenceStudy() const { return reference.get(); }
-    void CarpetToggleClick();
-
-    // --- The engine's station data, edited ---
-    void EngineDataClick();
-    // The engine whose station values the captions show.
-    EngineData shownEngine() const;
 
     // --- What if: an input dragged, the study recalculated and redrawn as it moves ---
     void WhatIfClick();
@@ -141,12 +157,6 @@ public:
     WhatIfPanel* whatIfPanel() const { return whatIf; }
     // The calculations the panel asked for: positions dropped while one ran are not among them.
     int whatIfCalculations = 0;
-
-    // --- Help: the user guide (F1, the "?" glyph), What's This (Shift+F1) ---
-    void ShowGuideClick();
-    UserGuide* userGuide();
-    // The guide's section about what has the keyboard's focus, or the page on show.
-    QString guideTopic() const;
 
     // --- Input handling ---
     void cmbCondChange();
@@ -205,9 +215,6 @@ public:
     QLabel *Label61 = nullptr, *Label60 = nullptr, *Label63 = nullptr;
     // The duct's repeat of the station 2 captions.
     QLabel *ductPt2 = nullptr, *ductTt2 = nullptr;
-    // "Engine data...": a glyph above the station data, and the engine's name beside it.
-    QAction* EngineDataCommand = nullptr;
-    QLabel* EngineName = nullptr;
 
     // Page "Main Inputs".
     QLineEdit *emo = nullptr, *eto = nullptr, *ealpha = nullptr;
@@ -245,9 +252,6 @@ public:
     // Notebook page "3D", with its print, save and copy glyphs in the upper left corner.
     SurfacePlot* Plot3D1 = nullptr;
     QToolButton *PrintSurface = nullptr, *SaveSurface = nullptr, *CopySurface = nullptr;
-    // The carpet plot, shown in the surface's place while its glyph is down.
-    CarpetChart* Carpet = nullptr;
-    QToolButton* CarpetToggle = nullptr;
 
     // The result tables' "Save as CSV..." and the design point's copy (Ctrl+C on the "Result"
     // page outside the tables); offered while results of the inputs shown exist.
@@ -269,10 +273,6 @@ public:
     QToolButton *OpenStudyButton = nullptr, *SaveStudyButton = nullptr;
     // The recent studies, on the open glyph's menu (press and hold, or its context menu).
     QMenu* RecentStudies = nullptr;
-
-    // The user guide: F1 and a "?" glyph at the right of the page tabs.
-    QAction* ShowGuide = nullptr;
-    QToolButton* GuideButton = nullptr;
 
     // Notebook page "Other": the engine, its covers and balloons.
     SvgPicture *Engine = nullptr, *Fan = nullptr, *Turbine = nullptr, *Rear = nullptr,
@@ -299,28 +299,25 @@ private:
     void buildChartPages();
     void buildEnginePage();
     void bindEvents();
+    // Creates the capabilities after the controls they work on, and connects them.
+    void buildCapabilities();
     void buildExportCommands();
     void buildStudyCommands();
     void buildReferenceCommands();
-    void buildCarpetCommands();
     void buildWhatIfCommands();
-    void buildEngineDataCommands();
-    void buildHelpCommands();
-    // Tool tips, What's This texts and accessible names in the unit system shown.
-    void showControlHelp();
     void rememberRecentStudy(const QString& path);
     void showRecentStudies();
-    void showEngineName(const QString& name);
+    // The duct repeats the station 2 captions for the eye; the engine is part of the study.
+    void showEngine();
     // Makes the 3D view and the line charts ready ahead of their first Draw.
     void prepareAhead();
-    QLabel* stationCaption(std::string_view key) const;
     QList<WhatIfPanel::Input> whatIfInputs() const;
-    QString controlText(const QString& key) const;
-    static QString inputText(double value);
+    static QString valueText(double value);
     void writeInput(const QString& key, const QString& text, bool quietly);
     void calculateAndDraw();
-    bool carpetShown() const;
+    // The surface's glyphs say whether they act on the surface or on the carpet plot.
     void showSurfaceTools();
+    // The carpet's lines as data, the reference's beneath while one is drawn.
     NumberTable shownCarpet();
     bool showsChartMenu(QObject* watched, QEvent* event);
     void setReference(std::shared_ptr<const ReferenceStudy> kept);
@@ -332,8 +329,6 @@ private:
     void showStudyTitle();
     bool mayReplaceStudy();
     bool saveStudy(QString path);
-    // The study mode of the results shown: any change of the mode withdraws them.
-    StudyMode studyMode() const;
     // The curve data of the chart that shows the quantity of `quantityBox`, while a drawing of
     // curves is shown; otherwise no data.
     DataText curveCsv(const QComboBox* quantityBox);
@@ -376,8 +371,6 @@ private:
     };
     std::optional<WhatIfDrag> whatIfDrag;
     WhatIfPanel* whatIf = nullptr;
-    UserGuide* guide = nullptr;
-    QString engineName;
     // The study file shown and the inputs as it was last opened or saved.
     QString studyPath;
     StudyTexts savedStudyTexts;

@@ -98,7 +98,7 @@ void TForm1::WhatIfClick() {
         whatIf = new WhatIfPanel(
             this, whatIfInputs(),
             [this](const QString& key) {
-                return tryParseFloatText(controlText(key).toStdString(), decimalSeparator());
+                return tryParseFloatText(inputText(key).toStdString(), decimalSeparator());
             },
             [this](const QString& key) {
                 return acceptedValues(key.toStdString(), units->isChecked());
@@ -113,16 +113,7 @@ void TForm1::WhatIfClick() {
     whatIf->activateWindow();
 }
 
-QString TForm1::controlText(const QString& key) const {
-    QWidget* control = inputControls.value(key);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return edit->text();
-    if (auto* caption = qobject_cast<QLabel*>(control))
-        return caption->text();
-    return {};
-}
-
-QString TForm1::inputText(double value) {
+QString TForm1::valueText(double value) {
     return QString::fromStdString(formatRoundTrip(value, decimalSeparator()));
 }
 
@@ -154,7 +145,7 @@ void TForm1::whatIfPreview(const QString& key, double value) {
                                 Button3->isEnabled(),
                                 Button1->isEnabled(),
                                 Button4->isEnabled(),
-                                controlText(key),
+                                inputText(key),
                                 {}};
         // The study before the drag beneath the live one, when its results are the inputs'.
         if (Button2->isEnabled())
@@ -162,16 +153,16 @@ void TForm1::whatIfPreview(const QString& key, double value) {
                 tr("Before the drag").toStdString(), calculatedTexts, decimalSeparator(), state());
     }
     ++whatIfCalculations;
-    writeInput(key, inputText(value), true);
+    writeInput(key, valueText(value), true);
     try {
         if (!laterStep || !calculateAndRedrawInPlace(*this))
             calculateAndDraw();
         whatIf->showFault({});
-        whatIfDrag->lastGood = controlText(key);
+        whatIfDrag->lastGood = inputText(key);
     } catch (const std::exception& fault) {
         whatIf->showFault(tr("At %1 = %2: %3")
                               .arg(QString::fromStdString(captionedKey(key.toStdString())),
-                                   controlText(key), QString::fromUtf8(fault.what())));
+                                   inputText(key), QString::fromUtf8(fault.what())));
         // The record goes back to the values the picture on show was drawn with.
         if (!whatIfDrag->lastGood.isEmpty()) {
             writeInput(key, whatIfDrag->lastGood, true);
@@ -190,10 +181,10 @@ void TForm1::whatIfCommitted(const QString& key, double value) {
         reference = whatIfDrag->reference;
         whatIfDrag.reset();
     }
-    writeInput(key, inputText(value), false);
+    writeInput(key, valueText(value), false);
     if (auto check = exitHandlers.value(inputControls.value(key)))
         (this->*check)();
-    if (tryParseFloatText(controlText(key).toStdString(), decimalSeparator()) != value)
+    if (tryParseFloatText(inputText(key).toStdString(), decimalSeparator()) != value)
         whatIf->pickInput(key);
     ++whatIfCalculations;
     calculateAndDraw();

@@ -362,7 +362,7 @@ void benchEngineData(TForm1& window) {
             cpuStart = std::clock();
             dialog->accept();
         });
-        window.EngineDataCommand->trigger();
+        window.findChild<QAction*>(QStringLiteral("EngineData"))->trigger();
         while (!(paint.seen && window.lpt4->text() == pressure))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         timing.wallMs = wall.nsecsElapsed() / 1e6;
@@ -381,19 +381,21 @@ void benchCarpet(TForm1& window) {
     calculateWithReference(window, "Both");
     window.Button4->click();
     settle();
-    EventWatch paint(window.Carpet->viewport(), QEvent::Paint);
-    const auto painted = paintedWithCurves(window.Carpet, paint);
+    auto* carpet = window.findChild<CarpetChart*>(QStringLiteral("Carpet"));
+    auto* carpetToggle = window.findChild<QToolButton*>(QStringLiteral("CarpetToggle"));
+    EventWatch paint(carpet->viewport(), QEvent::Paint);
+    const auto painted = paintedWithCurves(carpet, paint);
     std::vector<Timing> runs;
     for (int run = 0; run < 21; ++run) {
         paint.seen = false;
-        const Timing timing = timeUntil([&] { window.CarpetToggle->click(); }, painted);
-        if (window.Carpet->lineCount() != 22 || window.Carpet->referenceCurveCount() != 22) {
+        const Timing timing = timeUntil([&] { carpetToggle->click(); }, painted);
+        if (carpet->lineCount() != 22 || carpet->referenceCurveCount() != 22) {
             std::printf("the carpet does not show 11 + 11 lines and the reference's\n");
             std::exit(1);
         }
         if (run > 0)
             runs.push_back(timing);
-        window.CarpetToggle->click();
+        carpetToggle->click();
         settle();
     }
     report("Carpet plot of a 100 x 100 study with a reference, until painted", runs, 40);
@@ -581,7 +583,8 @@ void sessionFirstGuide(TForm1& window) {
     window.egamac->setFocus();
     ApplicationEventWatch paint(guidePaint);
     const Timing timing =
-        timeUntil([&] { window.ShowGuide->trigger(); }, [&] { return paint.seen; });
+        timeUntil([&] { window.findChild<QAction*>(QStringLiteral("ShowGuide"))->trigger(); },
+                  [&] { return paint.seen; });
     std::printf("%.3f %.3f\n", timing.wallMs, timing.cpuMs);
 }
 

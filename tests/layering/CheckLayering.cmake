@@ -8,6 +8,9 @@
 #   inputs, present, extras    engine, io, widgets
 #   app               every folder
 # The folders below widgets, and python, never include Qt.
+# Within app, a capability of the window (a class XCommands with its header app/XCommands.h)
+# sees the window through app/StudyWindow.h alone: its files include neither the window's class
+# (app/TForm1.h) nor another capability's header.
 # Run as: cmake -DSOURCE_DIR=<root> -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.25)
 set(below_engine "")
@@ -48,6 +51,31 @@ foreach(folder IN LISTS project_folders)
             if(NOT target IN_LIST below_${folder})
                 string(STRIP "${line}" line)
                 list(APPEND violations "${shown}: ${line} (${folder} may not use ${target})")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+file(GLOB capability_headers ${SOURCE_DIR}/app/*Commands.h)
+foreach(header IN LISTS capability_headers)
+    get_filename_component(capability ${header} NAME_WE)
+    foreach(source IN ITEMS ${header} ${SOURCE_DIR}/app/${capability}.cpp)
+        if(NOT EXISTS ${source})
+            continue()
+        endif()
+        file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+        file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"app/")
+        foreach(line IN LISTS includes)
+            string(REGEX MATCH "app/([A-Za-z0-9_]+)\\.h" included_header "${line}")
+            set(target ${CMAKE_MATCH_1})
+            set(other_capability FALSE)
+            if(target MATCHES "Commands$" AND NOT target STREQUAL capability)
+                set(other_capability TRUE)
+            endif()
+            if(target STREQUAL "TForm1" OR other_capability)
+                string(STRIP "${line}" line)
+                list(APPEND violations
+                     "${shown}: ${line} (a capability sees the window through StudyWindow only)")
             endif()
         endforeach()
     endforeach()

@@ -117,9 +117,9 @@ int main(int argc, char** argv) {
     window.Button3->click();
     window.Button1->click();
     window.Button4->click();
-    window.CarpetToggle->click();
+    window.findChild<QToolButton*>(QStringLiteral("CarpetToggle"))->click();
     ok &= take(window, folder, "carpet");
-    window.CarpetToggle->click();
+    window.findChild<QToolButton*>(QStringLiteral("CarpetToggle"))->click();
     window.RemoveReference->trigger();
 
     window.showPage(MainPage::Others);

@@ -5,6 +5,7 @@
 
 #include "DialogAnswers.h"
 #include "ResultsWindowDriver.h"
+#include "app/EngineDataCommands.h"
 #include "engine/Calculate.h"
 #include "engine/EngineStations.h"
 #include "inputs/EngineDataDialog.h"
@@ -56,14 +57,16 @@ private slots:
     void editedEngineIsCalculatedAndSaved() {
         TForm1 window;
         QVERIFY(showActive(window));
-        QCOMPARE(window.EngineName->text(), QStringLiteral("Engine: Measured engine"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("EngineName"))->text(),
+                 QStringLiteral("Engine: Measured engine"));
         clickCommand(window, window.Button1);
         QVERIFY(window.Button2->isEnabled());
 
         answerEngineDialog(QStringLiteral("Lab fan"), QStringLiteral("Pt4"), QStringLiteral("230"));
-        window.EngineDataCommand->trigger();
+        window.findChild<QAction*>(QStringLiteral("EngineData"))->trigger();
         QCOMPARE(window.lpt4->text(), QStringLiteral("230"));
-        QCOMPARE(window.EngineName->text(), QStringLiteral("Engine: Lab fan"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("EngineName"))->text(),
+                 QStringLiteral("Engine: Lab fan"));
         QVERIFY(!window.Button2->isEnabled()); // the results are withdrawn
 
         clickCommand(window, window.Button1);
@@ -82,9 +85,11 @@ private slots:
         window.SaveStudyAs->trigger();
         TForm1 reopened;
         reopened.openStudyFile(path);
-        QCOMPARE(reopened.EngineName->text(), QStringLiteral("Engine: Lab fan"));
+        QCOMPARE(reopened.findChild<QLabel*>(QStringLiteral("EngineName"))->text(),
+                 QStringLiteral("Engine: Lab fan"));
         QCOMPARE(reopened.lpt4->text(), QStringLiteral("230"));
-        QCOMPARE(reopened.shownEngine().values, window.shownEngine().values);
+        QCOMPARE(reopened.engineData->shownEngine().values,
+                 window.engineData->shownEngine().values);
     }
 
     // A new name alone is a change of the study: the title marks it and closing asks about it.
@@ -101,7 +106,7 @@ private slots:
         QVERIFY(!window.studyModified());
 
         answerEngineDialog(QStringLiteral("Lab fan"), QStringLiteral("Pt4"), QStringLiteral("220"));
-        window.EngineDataCommand->trigger();
+        window.findChild<QAction*>(QStringLiteral("EngineData"))->trigger();
 
         QCOMPARE(window.lpt4->text(), QStringLiteral("220"));
         QVERIFY(window.studyModified());
@@ -121,10 +126,11 @@ private slots:
         QVERIFY(showActive(window));
 
         answerEngineDialog(QString(), QStringLiteral("Pt2.5"), QStringLiteral("65"));
-        window.EngineDataCommand->trigger();
+        window.findChild<QAction*>(QStringLiteral("EngineData"))->trigger();
 
         QCOMPARE(window.lpt25->text(), QStringLiteral("65"));
-        QCOMPARE(window.EngineName->text(), QStringLiteral("Engine: Edited engine"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("EngineName"))->text(),
+                 QStringLiteral("Engine: Edited engine"));
         DialogAnswers answers;
         answers.saveAs(path);
         window.SaveStudyAs->trigger();

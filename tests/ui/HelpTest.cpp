@@ -4,6 +4,7 @@
 // left and say themselves whole in their tool tips.
 
 #include "ResultsWindowDriver.h"
+#include "app/HelpCommands.h"
 #include "extras/UserGuide.h"
 #include "present/LineChart.h"
 #include "support/UiTestMain.h"
@@ -54,7 +55,7 @@ bool showWithHelp(TForm1& window) {
 }
 
 QString guideSection(TForm1& window) {
-    return window.userGuide()->findChild<QTextBrowser*>()->source().fragment();
+    return window.help->userGuide()->findChild<QTextBrowser*>()->source().fragment();
 }
 
 } // namespace
@@ -120,21 +121,21 @@ private slots:
         window.showPage(MainPage::Constants);
         window.egamac->setFocus();
         QTest::keyClick(window.egamac, Qt::Key_F1);
-        QTRY_VERIFY(window.userGuide()->isVisible());
+        QTRY_VERIFY(window.help->userGuide()->isVisible());
         QCOMPARE(guideSection(window), QStringLiteral("constants"));
-        window.userGuide()->close();
+        window.help->userGuide()->close();
 
         calculateAndDraw(window);
         window.Chart1->setFocus();
         QTest::keyClick(window.Chart1, Qt::Key_F1);
-        QTRY_VERIFY(window.userGuide()->isVisible());
+        QTRY_VERIFY(window.help->userGuide()->isVisible());
         QCOMPARE(guideSection(window), QStringLiteral("charts"));
-        window.userGuide()->close();
+        window.help->userGuide()->close();
 
         window.showPage(MainPage::Result);
         window.StringGrid1->setFocus();
-        window.GuideButton->click();
-        QTRY_VERIFY(window.userGuide()->isVisible());
+        window.findChild<QToolButton*>(QStringLiteral("GuideButton"))->click();
+        QTRY_VERIFY(window.help->userGuide()->isVisible());
         QCOMPARE(guideSection(window), QStringLiteral("result"));
     }
 

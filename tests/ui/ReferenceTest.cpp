@@ -253,8 +253,9 @@ private slots:
         QVERIFY(plot.pickedText().startsWith(QLatin1String("Reference:   Mo = 0.5   alpha = 1.4")));
 
         // The carpet: 11 of the 21 Mach numbers and 11 of the 29 bypass ratios.
-        QTest::mouseClick(window.CarpetToggle, Qt::LeftButton);
-        CarpetChart& carpet = *window.Carpet;
+        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("CarpetToggle")),
+                          Qt::LeftButton);
+        CarpetChart& carpet = *window.findChild<CarpetChart*>(QStringLiteral("Carpet"));
         QTRY_VERIFY(carpet.isVisible());
         QCOMPARE(carpet.lineCount(), 22);
         QCOMPARE(carpet.referenceCurveCount(), 22);
@@ -287,7 +288,8 @@ private slots:
         QVERIFY(!plot.reference());
         clickCommand(window, window.Button4);
         QCOMPARE(carpet.lineCount(), 22);
-        QTest::mouseClick(window.CarpetToggle, Qt::LeftButton);
+        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("CarpetToggle")),
+                          Qt::LeftButton);
         QTRY_VERIFY(!carpet.isVisible());
         QCOMPARE(window.PrintSurface->toolTip(), QStringLiteral("Print the surface"));
 

@@ -248,8 +248,9 @@ private slots:
         pickFromList(window, window.cmbCond, QStringLiteral("Both"));
         setMetric(window, metric);
         calculateAndDraw(window);
-        QTest::mouseClick(window.CarpetToggle, Qt::LeftButton);
-        CarpetChart& carpet = *window.Carpet;
+        QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("CarpetToggle")),
+                          Qt::LeftButton);
+        CarpetChart& carpet = *window.findChild<CarpetChart*>(QStringLiteral("Carpet"));
         QTRY_VERIFY(carpet.isVisible());
         QTRY_VERIFY(carpet.toolTip().startsWith(QLatin1String("Carpet plot:")));
 

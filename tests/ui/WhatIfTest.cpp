@@ -8,6 +8,7 @@
 // reference's list of differences.
 
 #include "ResultsWindowDriver.h"
+#include "app/EngineDataCommands.h"
 #include "engine/Calculate.h"
 #include "engine/NumberText.h"
 #include "engine/StationChecks.h"
@@ -293,7 +294,7 @@ private slots:
             QCOMPARE(shown->text(), name + QStringLiteral(" = ") + inputText(window, key));
             QVERIFY(panel.fault().isEmpty());
             QCOMPARE(commandStates(window), kDrawingShown);
-            const EngineData engine = window.shownEngine();
+            const EngineData engine = window.engineData->shownEngine();
             QVERIFY(checkStations(engine.values, ComponentConstants{}).accepted());
         }
     }

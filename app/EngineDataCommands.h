@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/EngineStations.h"
+
+#include <QObject>
+#include <QString>
+
+#include <string_view>
+
+class QAction;
+class QLabel;
+class StudyWindow;
+
+// The engine's station data, edited in a dialog: after OK the captions show the new values, the
+// engine's name stands above them, and the results are withdrawn as after a change of a main
+// input; Calculate reads the captions.
+class EngineDataCommands : public QObject {
+    Q_OBJECT
+
+public:
+    EngineDataCommands(StudyWindow& window, QObject* parent);
+
+    // The engine whose station values the captions show.
+    EngineData shownEngine() const;
+    QString engineName() const { return name; }
+    // Shows the engine's name above its stations, as a study file names it.
+    void showEngineName(const QString& engine);
+
+signals:
+    // The engine's name or its stations changed: they are part of the study.
+    void engineShown();
+
+private:
+    void edit();
+    QLabel* stationCaption(std::string_view key) const;
+
+    StudyWindow& window;
+    QAction* editAction = nullptr;
+    QLabel* nameCaption = nullptr;
+    QString name;
+};
