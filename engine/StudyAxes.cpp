@@ -14,6 +14,20 @@ StudyMode studyModeFromText(std::string_view text) {
     return StudyMode::Unknown;
 }
 
+std::string_view studyModeText(StudyMode mode) {
+    switch (mode) {
+    case StudyMode::Mach:
+        return "Mo";
+    case StudyMode::BypassRatio:
+        return "Alpha";
+    case StudyMode::Both:
+        return "Both";
+    case StudyMode::Unknown:
+        break;
+    }
+    return {};
+}
+
 int pointCount(double count) {
     if (!std::isgreaterequal(count, 1.0))
         return 0;

@@ -13,6 +13,8 @@ enum class StudyMode {
 };
 
 StudyMode studyModeFromText(std::string_view text);
+// The box's text of a mode; empty for Unknown.
+std::string_view studyModeText(StudyMode mode);
 
 // Points of a loop from its stored count: truncated toward zero, never rounded; no points for a
 // count below one, and never more than the axis capacity.

@@ -10,20 +10,6 @@ namespace {
 
 constexpr std::string_view kPartSeparator = "   ";
 
-std::string_view modeText(StudyMode mode) {
-    switch (mode) {
-    case StudyMode::Mach:
-        return "Mo";
-    case StudyMode::BypassRatio:
-        return "Alpha";
-    case StudyMode::Both:
-        return "Both";
-    case StudyMode::Unknown:
-        break;
-    }
-    return "";
-}
-
 std::string_view altitudeUnit(bool metric) {
     const std::vector<NumberInput> inputs = numberInputs();
     const auto altitude = std::find_if(inputs.begin(), inputs.end(),
@@ -67,7 +53,7 @@ std::string studyCaption(const AnalysisState& s, StudyMode mode,
     if (!values.empty() && mode != StudyMode::Both)
         values = "curves at " + values;
 
-    std::string caption = "Mode " + std::string(modeText(mode));
+    std::string caption = "Mode " + std::string(studyModeText(mode));
     caption += std::string(kPartSeparator) + "altitude " + formatGeneral(s.h, decimalSeparator) +
                " " + std::string(altitudeUnit(s.metric));
     if (!values.empty())

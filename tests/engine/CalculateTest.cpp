@@ -262,3 +262,11 @@ TEST_F(CalculateTest, ZeroPressureRatioStopsAtTheFirstPointWithEarlierResultsKep
 }
 
 } // namespace
+
+// The mode's text reads back to the mode, and any other text is no mode at all.
+TEST(StudyModeText, ReadsBackToTheMode) {
+    for (std::string_view text : {"Mo", "Alpha", "Both"})
+        EXPECT_EQ(studyModeText(studyModeFromText(text)), text);
+    EXPECT_EQ(studyModeFromText("mo"), StudyMode::Unknown);
+    EXPECT_EQ(studyModeText(StudyMode::Unknown), "");
+}
