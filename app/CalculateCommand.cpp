@@ -14,7 +14,7 @@
 #include <QTabWidget>
 
 void TForm1::Button1Click() {
-    calculate(state(), WindowInputSource(inputControls, units->isChecked()));
+    ::calculate(state(), WindowInputSource(inputControls, units->isChecked()));
     calculatedTexts = shownStudyTexts(*this);
     sizeResultTables(resultPage(), pointCount(state().loop2count));
     setCommands({.showResult = true, .draw = true});

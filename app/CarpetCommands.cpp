@@ -2,8 +2,6 @@
 
 #include "app/StudyWindow.h"
 #include "app/WidgetFactory.h"
-#include "io/CarpetLines.h"
-#include "io/Comparison.h"
 #include "present/CarpetChart.h"
 #include "present/Drawing.h"
 #include "present/SurfacePlot.h"
@@ -11,8 +9,8 @@
 
 #include <QToolButton>
 
-CarpetCommands::CarpetCommands(StudyWindow& window, KeptReference reference, QObject* parent)
-    : QObject(parent), window(window), reference(std::move(reference)) {
+CarpetCommands::CarpetCommands(StudyWindow& window, QObject* parent)
+    : QObject(parent), window(window) {
     // The window's from the start, so that the help the window gives its controls reaches the
     // carpet before its first showing; the surface page takes it in when it is shown.
     carpet = new CarpetChart(window.widget());
@@ -36,21 +34,15 @@ bool CarpetCommands::shown() const {
 void CarpetCommands::toggle() {
     window.surface()->showInstead(toggleButton->isChecked() ? carpet : nullptr);
     if (shown() && window.drawn() && window.studyMode() == StudyMode::Both)
-        drawCarpet(*carpet, window.results(), reference());
+        drawCarpet(*carpet, window.results(), window.keptReference());
     emit shownChanged();
 }
 
 void CarpetCommands::drawShown() {
     if (shown())
-        drawCarpet(*carpet, window.results(), reference());
+        drawCarpet(*carpet, window.results(), window.keptReference());
 }
 
 void CarpetCommands::clear() {
     carpet->clear();
-}
-
-NumberTable CarpetCommands::table(const ReferenceStudy* drawnReference) {
-    if (drawnReference)
-        return carpetComparisonTable(window.results(), *drawnReference);
-    return carpetTable(window.results(), StudyMode::Both);
 }

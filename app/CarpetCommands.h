@@ -1,15 +1,9 @@
 #pragma once
 
-#include "io/NumberTable.h"
-
 #include <QObject>
-
-#include <functional>
-#include <memory>
 
 class CarpetChart;
 class QToolButton;
-class ReferenceStudy;
 class StudyWindow;
 
 // The surface page shows the 3D surface or, one click on the carpet glyph away, the carpet plot
@@ -18,8 +12,7 @@ class CarpetCommands : public QObject {
     Q_OBJECT
 
 public:
-    using KeptReference = std::function<std::shared_ptr<const ReferenceStudy>()>;
-    CarpetCommands(StudyWindow& window, KeptReference reference, QObject* parent);
+    CarpetCommands(StudyWindow& window, QObject* parent);
 
     CarpetChart* chart() const { return carpet; }
     // Whether the carpet stands in the surface's place.
@@ -27,9 +20,6 @@ public:
     // Draws the study's carpet while it is shown; Draw calls it with the surface.
     void drawShown();
     void clear();
-    // The carpet's lines as data; with a reference drawn (`drawnReference`), its lines follow,
-    // each row led by the name of its study.
-    NumberTable table(const ReferenceStudy* drawnReference);
 
 signals:
     // The carpet took the surface's place or gave it back.
@@ -39,7 +29,6 @@ private:
     void toggle();
 
     StudyWindow& window;
-    const KeptReference reference;
     CarpetChart* carpet = nullptr;
     QToolButton* toggleButton = nullptr;
 };

@@ -1,34 +1,35 @@
-#include "app/CarpetCommands.h"
-#include "app/TForm1.h"
+#include "app/ExportCommands.h"
+
+#include "app/StudyWindow.h"
 #include "app/WidgetFactory.h"
+#include "engine/AnalysisState.h"
 #include "engine/StudyAxes.h"
+#include "io/CarpetLines.h"
 #include "io/Comparison.h"
 #include "io/CurveTable.h"
 #include "io/DesignPointFigures.h"
+#include "io/ReferenceStudy.h"
 #include "io/ResultExport.h"
 #include "io/TabSeparated.h"
 #include "present/CarpetChart.h"
 #include "present/ChartDialogs.h"
 #include "present/ChartTools.h"
 #include "present/ComparisonTable.h"
+#include "present/Drawing.h"
 #include "present/LineChart.h"
 #include "present/SaveFile.h"
 #include "present/SurfacePlot.h"
 #include "present/TableCopy.h"
+#include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
-#include "widgets/SvgPicture.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
-#include <QPushButton>
-#include <QStackedWidget>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -42,175 +43,212 @@ QString qtText(std::string_view text) {
 
 } // namespace
 
-void TForm1::buildExportCommands() {
-    CopyChart1 = makeGlyphButton(Chart1, "CopyChart1", ":/assets/copy.svg", {56, 8},
-                                 tr("Copy the chart and its curve data"));
-    CopyChart2 = makeGlyphButton(Chart2, "CopyChart2", ":/assets/copy.svg", {56, 8},
-                                 tr("Copy the chart and its curve data"));
+ExportCommands::ExportCommands(StudyWindow& window, ShownCarpet carpet, QObject* parent)
+    : QObject(parent), window(window), carpet(std::move(carpet)) {
+    const QList<LineChart*> charts = window.lineCharts();
+    for (int chart = 0; chart < charts.size(); ++chart) {
+        const QByteArray name = "CopyChart" + QByteArray::number(chart + 1);
+        QToolButton* copy = makeGlyphButton(charts[chart], name.constData(), ":/assets/copy.svg",
+                                            {56, 8}, tr("Copy the chart and its curve data"));
+        connect(copy, &QToolButton::clicked, this,
+                [this, chart] { runHandler([this, chart] { copyChart(chart); }); });
+        chartCopies.push_back(copy);
+    }
     // The surface's glyphs stand in a strip above the 3D view, in its upper left corner: the
     // view is a native window of its own, which would hide any widget laid over it.
-    Plot3D1->layout()->setContentsMargins(0, kSurfaceToolStrip, 0, 0);
-    PrintSurface = makeGlyphButton(Plot3D1, "PrintSurface", ":/assets/printer.svg", {8, 4},
-                                   tr("Print the surface"));
-    SaveSurface = makeGlyphButton(Plot3D1, "SaveSurface", ":/assets/floppy.svg", {32, 4},
-                                  tr("Save the surface as a PNG picture or as its grid data"));
-    CopySurface = makeGlyphButton(Plot3D1, "CopySurface", ":/assets/copy.svg", {56, 4},
-                                  tr("Copy the surface and its grid data"));
+    SurfacePlot* surface = window.surface();
+    surface->layout()->setContentsMargins(0, kSurfaceToolStrip, 0, 0);
+    printSurfaceButton = makeGlyphButton(surface, "PrintSurface", ":/assets/printer.svg", {8, 4},
+                                         tr("Print the surface"));
+    saveSurfaceButton =
+        makeGlyphButton(surface, "SaveSurface", ":/assets/floppy.svg", {32, 4},
+                        tr("Save the surface as a PNG picture or as its grid data"));
+    copySurfaceButton = makeGlyphButton(surface, "CopySurface", ":/assets/copy.svg", {56, 4},
+                                        tr("Copy the surface and its grid data"));
+    const std::pair<QToolButton*, void (ExportCommands::*)()> surfaceCommands[] = {
+        {printSurfaceButton, &ExportCommands::printSurface},
+        {saveSurfaceButton, &ExportCommands::saveSurface},
+        {copySurfaceButton, &ExportCommands::copySurface},
+    };
+    for (const auto& [button, command] : surfaceCommands)
+        connect(button, &QToolButton::clicked, this,
+                [this, command] { runHandler([this, command] { (this->*command)(); }); });
 
-    SaveResultsCsv = new QAction(tr("Save as CSV..."), this);
-    SaveResultsCsv->setObjectName(QStringLiteral("SaveResultsCsv"));
-    for (QTableWidget* table : {StringGrid1, StringGrid2, StringGrid3})
-        offerTableCommands(table, SaveResultsCsv);
+    saveResultsCsvAction = new QAction(tr("Save as CSV..."), window.widget());
+    saveResultsCsvAction->setObjectName(QStringLiteral("SaveResultsCsv"));
+    connect(saveResultsCsvAction, &QAction::triggered, this,
+            [this] { runHandler([this] { saveResultsCsv(); }); });
+    const ResultPage results = window.resultControls();
+    for (QTableWidget* table : {results.thrustTable, results.exitMachTable, results.fuelTable})
+        offerTableCommands(table, saveResultsCsvAction);
 
-    CopyDesignPoint = new QAction(tr("Copy Design Point"), TabSheet4);
-    CopyDesignPoint->setObjectName(QStringLiteral("CopyDesignPoint"));
-    CopyDesignPoint->setShortcut(QKeySequence::Copy);
-    CopyDesignPoint->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    TabSheet4->addAction(CopyDesignPoint);
-    CompareDesignPoint = new QAction(QIcon(QStringLiteral(":/assets/compare-design.svg")),
-                                     tr("Compare the design point with the reference"), TabSheet4);
-    CompareDesignPoint->setObjectName(QStringLiteral("CompareDesignPoint"));
-    TabSheet4->addAction(CompareDesignPoint);
+    QWidget* page = window.resultsPage();
+    copyDesignPointAction = new QAction(tr("Copy Design Point"), page);
+    copyDesignPointAction->setObjectName(QStringLiteral("CopyDesignPoint"));
+    copyDesignPointAction->setShortcut(QKeySequence::Copy);
+    copyDesignPointAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copyDesignPointAction, &QAction::triggered, this,
+            [this] { runHandler([this] { copyDesignPoint(); }); });
+    page->addAction(copyDesignPointAction);
+    compareDesignPointAction = new QAction(QIcon(QStringLiteral(":/assets/compare-design.svg")),
+                                           tr("Compare the design point with the reference"), page);
+    compareDesignPointAction->setObjectName(QStringLiteral("CompareDesignPoint"));
+    connect(compareDesignPointAction, &QAction::triggered, this,
+            [this] { runHandler([this] { compareDesignPoint(); }); });
+    page->addAction(compareDesignPointAction);
     // Right of the tables' tabs, while a reference is kept.
-    CompareDesignPointButton =
-        makeActionButton(TabSheet4, "CompareDesignPointButton", CompareDesignPoint, {362, 298});
-    CompareDesignPointButton->setAccessibleName(tr("Compare the design point with the reference"));
-    CompareDesignPointButton->hide();
-    TabSheet4->setContextMenuPolicy(Qt::ActionsContextMenu);
+    compareDesignPointButton =
+        makeActionButton(page, "CompareDesignPointButton", compareDesignPointAction, {362, 298});
+    compareDesignPointButton->setAccessibleName(tr("Compare the design point with the reference"));
+    compareDesignPointButton->hide();
+    page->setContextMenuPolicy(Qt::ActionsContextMenu);
     // The symbol sheet takes the focus on a click, so that Ctrl+C over it copies the figures.
-    Image2->setFocusPolicy(Qt::ClickFocus);
-    Image2->setToolTip(tr("Right-click or Ctrl+C to copy the design point"));
+    QWidget* sheet = window.designPointSheet();
+    sheet->setFocusPolicy(Qt::ClickFocus);
+    sheet->setToolTip(tr("Right-click or Ctrl+C to copy the design point"));
+    updateCommands();
+    showSurfaceTools();
 }
 
-void TForm1::updateExportCommands() {
-    const bool results = Button2->isEnabled();
-    SaveResultsCsv->setEnabled(results);
-    CopyDesignPoint->setEnabled(results);
-    CompareDesignPoint->setEnabled(results && reference && reference->metric() == state().metric);
+void ExportCommands::updateCommands() {
+    const bool results = window.commands().showResult.value_or(false);
+    saveResultsCsvAction->setEnabled(results);
+    copyDesignPointAction->setEnabled(results);
+    const auto reference = window.keptReference();
+    compareDesignPointAction->setEnabled(results && reference &&
+                                         reference->metric() == window.results().metric);
+    compareDesignPointButton->setVisible(bool(reference));
     // A study with a single Mach number or bypass ratio shows a note, not a surface to export.
+    CarpetChart* carpetOnShow = carpet();
     const bool surface =
-        Button3->isEnabled() && Notebook1->currentIndex() == int(NotebookPage::Surface) &&
-        (carpet->shown() ? carpet->chart()->lineCount() > 0 : Plot3D1->data().spansASurface());
-    for (QToolButton* button : {CopyChart1, CopyChart2})
+        window.drawn() && window.drawingPage() == NotebookPage::Surface &&
+        (carpetOnShow ? carpetOnShow->lineCount() > 0 : window.surface()->data().spansASurface());
+    for (QToolButton* button : chartCopies)
         button->setEnabled(curvesShown());
-    for (QToolButton* button : {PrintSurface, SaveSurface, CopySurface})
+    for (QToolButton* button : {printSurfaceButton, saveSurfaceButton, copySurfaceButton})
         button->setEnabled(surface);
 }
 
-StudyMode TForm1::studyMode() const {
-    return studyModeFromText(cmbCond->currentText().toStdString());
+bool ExportCommands::curvesShown() const {
+    return window.drawn() && window.drawingPage() == NotebookPage::Default;
 }
 
-bool TForm1::curvesShown() const {
-    return Button3->isEnabled() && Notebook1->currentIndex() == int(NotebookPage::Default);
-}
-
-bool TForm1::referenceShown() const {
-    return reference && referenceDrawn(*reference, cmbCond->currentText(), units->isChecked());
+bool ExportCommands::referenceShown() const {
+    const auto reference = window.keptReference();
+    return reference &&
+           referenceDrawn(*reference, window.inputText(qtText(kModeKey)), window.metricUnits());
 }
 
 // The curves of a chart as data: with a reference drawn, its curves follow, each row led by the
 // name of its study.
-NumberTable TForm1::shownCurves(const QComboBox* quantityBox) {
+NumberTable ExportCommands::shownCurves(const QComboBox* quantityBox) {
     const std::string quantity = quantityBox->currentText().toStdString();
     if (referenceShown())
-        return curveComparisonTable(state(), studyMode(), quantity, *reference);
-    return curveTable(state(), studyMode(), quantity);
+        return curveComparisonTable(window.results(), window.studyMode(), quantity,
+                                    *window.keptReference());
+    return curveTable(window.results(), window.studyMode(), quantity);
 }
 
-DataText TForm1::curveCsv(const QComboBox* quantityBox) {
+DataText ExportCommands::curveCsv(const QComboBox* quantityBox) {
     if (!curvesShown())
         return {};
     return [this, quantityBox] { return numberTableCsv(shownCurves(quantityBox)); };
 }
 
-void TForm1::CopyChart1Click() {
-    copyChart(*Chart1, numberTableTabText(shownCurves(chart1y)));
+void ExportCommands::copyChart(int chart) {
+    ::copyChart(*window.lineCharts().at(chart),
+                numberTableTabText(shownCurves(window.quantityBoxes().at(chart))));
 }
 
-void TForm1::CopyChart2Click() {
-    copyChart(*Chart2, numberTableTabText(shownCurves(chart2y)));
-}
-
-void TForm1::PrintSurfaceClick() {
-    if (carpet->shown())
-        printChart(*carpet->chart(), this);
+void ExportCommands::printSurface() {
+    if (CarpetChart* carpetOnShow = carpet())
+        printChart(*carpetOnShow, window.widget());
     else
-        printSurface(*Plot3D1, this);
+        ::printSurface(*window.surface(), window.widget());
 }
 
-void TForm1::SaveSurfaceClick() {
-    if (carpet->shown())
-        saveChart(*carpet->chart(), this, [this] { return numberTableCsv(shownCarpet()); });
+void ExportCommands::saveSurface() {
+    if (CarpetChart* carpetOnShow = carpet())
+        saveChart(*carpetOnShow, window.widget(), [this] { return numberTableCsv(shownCarpet()); });
     else
-        saveSurface(*Plot3D1, this, [this] {
-            return numberTableCsv(surfaceTable(state(), chart3z->currentText().toStdString()));
-        });
+        ::saveSurface(*window.surface(), window.widget(),
+                      [this] { return numberTableCsv(shownSurface()); });
 }
 
-void TForm1::CopySurfaceClick() {
-    if (carpet->shown())
-        copyChart(*carpet->chart(), numberTableTabText(shownCarpet()));
+void ExportCommands::copySurface() {
+    if (CarpetChart* carpetOnShow = carpet())
+        ::copyChart(*carpetOnShow, numberTableTabText(shownCarpet()));
     else
-        copySurface(*Plot3D1, numberTableTabText(
-                                  surfaceTable(state(), chart3z->currentText().toStdString())));
+        ::copySurface(*window.surface(), numberTableTabText(shownSurface()));
 }
 
-void TForm1::SaveResultsCsvClick() {
+void ExportCommands::saveResultsCsv() {
     const QString csv = QStringLiteral("CSV file (*.csv)");
     const SaveChoice choice =
-        chartDialogs().askSaveFile(this, {csv, QStringLiteral("All files (*)")});
+        chartDialogs().askSaveFile(window.widget(), {csv, QStringLiteral("All files (*)")});
     if (choice.fileName.isEmpty())
         return;
     // With a reference of the same units and mode, its values at every row's point beside.
+    const AnalysisState& results = window.results();
     const std::string text =
-        numberTableCsv(referenceShown() ? sweepComparisonTable(state(), studyMode(), *reference)
-                                        : sweepTable(state(), studyMode()));
+        numberTableCsv(referenceShown() ? sweepComparisonTable(results, window.studyMode(),
+                                                               *window.keptReference())
+                                        : sweepTable(results, window.studyMode()));
     saveFileAtomically(choice.fileName, [&text](QIODevice& device) {
         return device.write(text.data(), qint64(text.size())) == qint64(text.size());
     });
 }
 
 // Symbol, value and unit of each figure, the values as the labels show them.
-// The sixteen figures of both studies and their differences, in a window of their own.
-void TForm1::CompareDesignPointClick() {
-    if (!designComparison)
-        designComparison = new ComparisonTable(this);
-    designComparison->show(
-        tr("Design point: the study and %1").arg(QString::fromStdString(reference->name())),
-        designComparisonTable(state(), *reference), decimalSeparator());
-}
-
-void TForm1::CopyDesignPointClick() {
+void ExportCommands::copyDesignPoint() {
+    const AnalysisState& results = window.results();
     // Beside a reference of the same units, both studies' figures and their differences.
-    if (reference && reference->metric() == state().metric) {
+    const auto reference = window.keptReference();
+    if (reference && reference->metric() == results.metric) {
         QGuiApplication::clipboard()->setText(
-            QString::fromStdString(numberTableTabText(designComparisonTable(state(), *reference))));
+            QString::fromStdString(numberTableTabText(designComparisonTable(results, *reference))));
         return;
     }
-    const ResultPage page = resultPage();
+    const ResultPage page = window.resultControls();
     QString text = QStringLiteral("Symbol\tValue\tUnit\n");
     for (std::size_t i = 0; i < kDesignPointFigures.size(); ++i) {
         const DesignPointFigure& figure = kDesignPointFigures[i];
         text += qtText(figure.symbol) + QLatin1Char('\t') + page.figureLabels[i]->text() +
-                QLatin1Char('\t') + qtText(figure.unit.in(state().metric)) + QLatin1Char('\n');
+                QLatin1Char('\t') + qtText(figure.unit.in(results.metric)) + QLatin1Char('\n');
     }
     QGuiApplication::clipboard()->setText(text);
 }
 
-// The glyphs say what they print, save and copy.
-void TForm1::showSurfaceTools() {
-    const bool carpetOnShow = carpet->shown();
-    PrintSurface->setToolTip(carpetOnShow ? tr("Print the carpet plot") : tr("Print the surface"));
-    SaveSurface->setToolTip(carpetOnShow
-                                ? tr("Save the carpet plot as a picture or as its line data")
-                                : tr("Save the surface as a PNG picture or as its grid data"));
-    CopySurface->setToolTip(carpetOnShow ? tr("Copy the carpet plot and its line data")
-                                         : tr("Copy the surface and its grid data"));
-    for (QToolButton* tool : {PrintSurface, SaveSurface, CopySurface})
+// The sixteen figures of both studies and their differences.
+void ExportCommands::compareDesignPoint() {
+    if (!designComparison)
+        designComparison = new ComparisonTable(window.widget());
+    const auto reference = window.keptReference();
+    designComparison->show(
+        tr("Design point: the study and %1").arg(QString::fromStdString(reference->name())),
+        designComparisonTable(window.results(), *reference), decimalSeparator());
+}
+
+void ExportCommands::showSurfaceTools() {
+    const bool carpetOnShow = carpet() != nullptr;
+    printSurfaceButton->setToolTip(carpetOnShow ? tr("Print the carpet plot")
+                                                : tr("Print the surface"));
+    saveSurfaceButton->setToolTip(
+        carpetOnShow ? tr("Save the carpet plot as a picture or as its line data")
+                     : tr("Save the surface as a PNG picture or as its grid data"));
+    copySurfaceButton->setToolTip(carpetOnShow ? tr("Copy the carpet plot and its line data")
+                                               : tr("Copy the surface and its grid data"));
+    for (QToolButton* tool : {printSurfaceButton, saveSurfaceButton, copySurfaceButton})
         tool->setAccessibleDescription(tool->toolTip());
 }
 
-NumberTable TForm1::shownCarpet() {
-    return carpet->table(referenceShown() ? reference.get() : nullptr);
+NumberTable ExportCommands::shownCarpet() {
+    if (referenceShown())
+        return carpetComparisonTable(window.results(), *window.keptReference());
+    return carpetTable(window.results(), StudyMode::Both);
+}
+
+NumberTable ExportCommands::shownSurface() {
+    return surfaceTable(window.results(),
+                        window.quantityBoxes().at(2)->currentText().toStdString());
 }

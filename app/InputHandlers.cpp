@@ -1,4 +1,5 @@
 #include "app/HelpCommands.h"
+#include "app/ReferenceCommands.h"
 #include "app/TForm1.h"
 #include "present/SurfacePlot.h"
 
@@ -89,7 +90,7 @@ void TForm1::ResetOnInputChange() {
     if (Button3->isEnabled())
         Button3Click();
     setCommands({.showResult = false, .draw = false});
-    showReferenceCaption();
+    reference->showCaption();
 }
 
 StudyModeControls TForm1::studyModeControls() const {

@@ -1,146 +1,143 @@
-#include "app/CarpetCommands.h"
-#include "app/TForm1.h"
+#include "app/ReferenceCommands.h"
+
+#include "app/StudyWindow.h"
 #include "app/WidgetFactory.h"
 #include "inputs/StudyControls.h"
+#include "io/ReferenceStudy.h"
 #include "io/StudyFile.h"
-#include "present/CarpetChart.h"
 #include "present/ChartDialogs.h"
+#include "present/Drawing.h"
 #include "present/LineChart.h"
 #include "present/SurfacePlot.h"
+#include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
-#include <QStackedWidget>
 #include <QTime>
-#include <QToolButton>
 
-void TForm1::buildReferenceCommands() {
-    KeepReference =
-        windowAction(this, "KeepReference",
+ReferenceCommands::ReferenceCommands(StudyWindow& window, QList<LineChart*> charts, QObject* parent)
+    : QObject(parent), window(window), charts(std::move(charts)) {
+    QWidget* host = window.widget();
+    keepAction =
+        windowAction(host, "KeepReference",
                      tr("Keep as reference (Ctrl+K): the study as last calculated, drawn beneath "
                         "the studies that follow"),
                      QKeySequence(Qt::CTRL | Qt::Key_K), ":/assets/reference-keep.svg");
-    OpenReference = windowAction(
-        this, "OpenReference",
+    openAction = windowAction(
+        host, "OpenReference",
         tr("Open as reference... (Ctrl+Shift+O): a study file calculated and drawn beneath"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), ":/assets/reference-open.svg");
-    RemoveReference = windowAction(this, "RemoveReference", tr("Remove reference (Ctrl+Shift+K)"),
-                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
-                                   ":/assets/reference-remove.svg");
+    removeAction = windowAction(host, "RemoveReference", tr("Remove reference (Ctrl+Shift+K)"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+                                ":/assets/reference-remove.svg");
+    connect(keepAction, &QAction::triggered, this, [this] { runHandler([this] { keep(); }); });
+    connect(openAction, &QAction::triggered, this, [this] { runHandler([this] { open(); }); });
+    connect(removeAction, &QAction::triggered, this,
+            [this] { runHandler([this] { set(nullptr); }); });
     // Left of the study file glyphs, a glyph's width apart from them.
-    makeActionButton(GroupBox4, "KeepReferenceButton", KeepReference, {228, 10});
-    makeActionButton(GroupBox4, "OpenReferenceButton", OpenReference, {252, 10});
-    makeActionButton(GroupBox4, "RemoveReferenceButton", RemoveReference, {276, 10});
+    QWidget* group = window.mainInputsGroup();
+    makeActionButton(group, "KeepReferenceButton", keepAction, {228, 10});
+    makeActionButton(group, "OpenReferenceButton", openAction, {252, 10});
+    makeActionButton(group, "RemoveReferenceButton", removeAction, {276, 10});
     // The charts offer them on a context menu asked for from the keyboard (the menu key,
     // Shift+F10): their right click restores the full view.
-    for (LineChart* chart : {Chart1, Chart2, static_cast<LineChart*>(carpet->chart())}) {
+    for (LineChart* chart : this->charts) {
         chart->installEventFilter(this);
         chart->viewport()->installEventFilter(this);
     }
 
-    ReferenceCaption = new QLabel(DefaultPage);
-    ReferenceCaption->setObjectName(QStringLiteral("ReferenceCaption"));
-    ReferenceCaption->setAccessibleName(tr("Reference study"));
-    ReferenceCaption->setGeometry(8, 2, 585, 18);
-    ReferenceCaption->hide();
+    chartsCaption = new QLabel(window.chartsPage());
+    chartsCaption->setObjectName(QStringLiteral("ReferenceCaption"));
+    chartsCaption->setAccessibleName(tr("Reference study"));
+    chartsCaption->setGeometry(8, 2, 585, 18);
+    chartsCaption->hide();
     // The same caption on the surface page, in the strip beside the glyphs.
-    SurfaceReferenceCaption = new QLabel(Plot3D1);
-    SurfaceReferenceCaption->setObjectName(QStringLiteral("SurfaceReferenceCaption"));
-    SurfaceReferenceCaption->setAccessibleName(tr("Reference study"));
-    SurfaceReferenceCaption->setGeometry(136, 6, 466, 18);
-    SurfaceReferenceCaption->hide();
-    updateReferenceCommands();
+    surfaceCaption = new QLabel(window.surface());
+    surfaceCaption->setObjectName(QStringLiteral("SurfaceReferenceCaption"));
+    surfaceCaption->setAccessibleName(tr("Reference study"));
+    surfaceCaption->setGeometry(136, 6, 466, 18);
+    surfaceCaption->hide();
+
+    updateCommands();
 }
 
-// A study is kept once calculated, for as long as its results stand; a reference is removed
-// once there is one.
-void TForm1::updateReferenceCommands() {
-    if (!KeepReference)
-        return; // the window is still being built
-    KeepReference->setEnabled(Button2->isEnabled());
-    RemoveReference->setEnabled(bool(reference));
-    CompareDesignPointButton->setVisible(bool(reference));
+void ReferenceCommands::updateCommands() {
+    keepAction->setEnabled(window.commands().showResult.value_or(false));
+    removeAction->setEnabled(bool(reference));
 }
 
-bool TForm1::showsChartMenu(QObject* watched, QEvent* event) {
-    bool chart = false;
-    for (LineChart* shown : {Chart1, Chart2, static_cast<LineChart*>(carpet->chart())})
-        chart = chart || watched == shown || watched == shown->viewport();
-    if (event->type() != QEvent::ContextMenu || !chart)
-        return false;
+bool ReferenceCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ContextMenu)
+        return QObject::eventFilter(watched, event);
     auto* request = static_cast<QContextMenuEvent*>(event);
     if (request->reason() != QContextMenuEvent::Keyboard)
         return true; // the right click is the chart's own
     QMenu menu;
-    menu.addActions({KeepReference, OpenReference, RemoveReference});
+    menu.addActions({keepAction, openAction, removeAction});
     menu.exec(request->globalPos());
     return true;
 }
 
-void TForm1::KeepReferenceClick() {
+void ReferenceCommands::keep() {
     const QString name =
         QStringLiteral("Reference ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    setReference(std::make_shared<const ReferenceStudy>(name.toStdString(), calculatedTexts,
-                                                        decimalSeparator(), state()));
+    set(std::make_shared<const ReferenceStudy>(name.toStdString(), window.calculatedInputs(),
+                                               decimalSeparator(), window.results()));
 }
 
-void TForm1::OpenReferenceClick() {
-    const QString path =
-        chartDialogs().askOpenFile(this, {tr("Orvan study (*.orvan)"), tr("All files (*)")});
+void ReferenceCommands::open() {
+    const QString path = chartDialogs().askOpenFile(
+        window.widget(), {tr("Orvan study (*.orvan)"), tr("All files (*)")});
     if (path.isEmpty())
         return;
     const Study study = readStudyFile(path.toStdString());
-    setReference(std::make_shared<const ReferenceStudy>(
+    set(std::make_shared<const ReferenceStudy>(
         calculateReference(study, QFileInfo(path).fileName().toStdString(), decimalSeparator())));
 }
 
-void TForm1::RemoveReferenceClick() {
-    setReference(nullptr);
+void ReferenceCommands::holdInPlace(std::shared_ptr<const ReferenceStudy> held) {
+    reference = std::move(held);
 }
 
 // A new reference, or none, shows at once on the drawing on show.
-void TForm1::setReference(std::shared_ptr<const ReferenceStudy> kept) {
+void ReferenceCommands::set(std::shared_ptr<const ReferenceStudy> kept) {
     reference = std::move(kept);
-    if (Button3->isEnabled()) {
-        Button3Click();
-        Button4Click();
+    if (window.drawn()) {
+        window.clearCharts();
+        window.draw();
     }
-    updateReferenceCommands();
-    updateExportCommands();
-    showReferenceCaption();
+    updateCommands();
+    emit changed();
+    showCaption();
 }
 
-// The reference's name by the charts and the surface, why it is not drawn where it is not, and
-// as tooltip the inputs in which it differs from the study on screen.
-void TForm1::showReferenceCaption() {
-    for (QLabel* caption : {ReferenceCaption, SurfaceReferenceCaption})
+void ReferenceCommands::showCaption() {
+    for (QLabel* caption : {chartsCaption, surfaceCaption})
         caption->setVisible(bool(reference));
     if (!reference)
         return;
     QString why;
-    referenceDrawn(*reference, cmbCond->currentText(), units->isChecked(), &why);
+    const bool metric = window.metricUnits();
+    referenceDrawn(*reference,
+                   window.inputText(QString::fromUtf8(kModeKey.data(), kModeKey.size())), metric,
+                   &why);
     const QString name = QString::fromStdString(reference->name());
     QStringList lines;
     for (const std::string& difference :
-         studyDifferences(*reference, shownStudyTexts(*this), units->isChecked()))
+         studyDifferences(*reference, shownStudyTexts(*window.widget()), metric))
         lines << QString::fromStdString(difference);
     const QString differences = lines.isEmpty()
                                     ? tr("The reference has the inputs of the study on screen.")
                                     : tr("The reference differs from the study on screen in:\n") +
                                           lines.join(QLatin1Char('\n'));
-    ReferenceCaption->setText(why.isEmpty() ? tr("Reference: %1 (dashed)").arg(name)
-                                            : tr("Reference: %1. %2.").arg(name, why));
-    SurfaceReferenceCaption->setText(why.isEmpty()
-                                         ? tr("Reference: %1 (mesh, dashed carpet)").arg(name)
+    chartsCaption->setText(why.isEmpty() ? tr("Reference: %1 (dashed)").arg(name)
                                          : tr("Reference: %1. %2.").arg(name, why));
-    for (QLabel* caption : {ReferenceCaption, SurfaceReferenceCaption})
+    surfaceCaption->setText(why.isEmpty() ? tr("Reference: %1 (mesh, dashed carpet)").arg(name)
+                                          : tr("Reference: %1. %2.").arg(name, why));
+    for (QLabel* caption : {chartsCaption, surfaceCaption})
         caption->setToolTip(differences);
 }

@@ -1,4 +1,6 @@
 #include "app/CarpetCommands.h"
+#include "app/ExportCommands.h"
+#include "app/ReferenceCommands.h"
 #include "app/TForm1.h"
 #include "present/CarpetChart.h"
 #include "present/ChartTools.h"
@@ -20,20 +22,21 @@ void TForm1::Button2Click() {
 
 void TForm1::Button4Click() {
     const QString mode = cmbCond->currentText();
+    const auto beneath = keptReference();
     if (mode == QLatin1String("Both")) {
         showNotebookPage(NotebookPage::Surface);
-        drawSurface(*Plot3D1, chart3z->currentText(), state(), reference);
+        drawSurface(*Plot3D1, chart3z->currentText(), state(), beneath);
         carpet->drawShown();
     } else {
         showNotebookPage(NotebookPage::Default);
         const bool metric = units->isChecked();
         drawChart(*Chart1, series1, chart1y->currentText(), ChartPosition::Upper, mode, metric,
-                  state(), reference);
+                  state(), beneath);
         drawChart(*Chart2, series2, chart2y->currentText(), ChartPosition::Lower, mode, metric,
-                  state(), reference);
+                  state(), beneath);
     }
     setCommands({.calculate = false, .clearCharts = true, .draw = false});
-    showReferenceCaption();
+    reference->showCaption();
 }
 
 // Clear Charts. The page shown decides what is cleared: the surface on page "3D", the curves
@@ -74,7 +77,7 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SpeedButton2Click() {
-    saveChart(*Chart1, this, curveCsv(chart1y));
+    saveChart(*Chart1, this, exports->curveCsv(chart1y));
 }
 
 void TForm1::SpeedButton3Click() {
@@ -82,7 +85,7 @@ void TForm1::SpeedButton3Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-    saveChart(*Chart2, this, curveCsv(chart2y));
+    saveChart(*Chart2, this, exports->curveCsv(chart2y));
 }
 
 ResultPage TForm1::resultPage() const {

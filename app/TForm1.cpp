@@ -2,7 +2,11 @@
 
 #include "app/CarpetCommands.h"
 #include "app/EngineDataCommands.h"
+#include "app/ExportCommands.h"
 #include "app/HelpCommands.h"
+#include "app/ReferenceCommands.h"
+#include "app/StudyFileCommands.h"
+#include "app/WhatIfCommands.h"
 #include "present/CarpetChart.h"
 #include "present/LineChart.h"
 #include "present/SurfacePlot.h"
@@ -39,28 +43,53 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildCapabilities() {
-    buildExportCommands();
-    carpet = new CarpetCommands(
-        *this, [this] { return reference; }, this);
+    exports = new ExportCommands(
+        *this, [this] { return carpet && carpet->shown() ? carpet->chart() : nullptr; }, this);
+    carpet = new CarpetCommands(*this, this);
     connect(carpet, &CarpetCommands::shownChanged, this, [this] {
-        showSurfaceTools();
-        updateExportCommands();
+        exports->showSurfaceTools();
+        exports->updateCommands();
     });
-    showSurfaceTools();
-    updateExportCommands();
-    buildWhatIfCommands();
+    exports->showSurfaceTools();
+    exports->updateCommands();
+    whatIf = new WhatIfCommands(*this,
+                                {[this](std::shared_ptr<const ReferenceStudy> held) {
+                                     reference->holdInPlace(std::move(held));
+                                 },
+                                 [this] { reference->showCaption(); }},
+                                this);
     engineData = new EngineDataCommands(*this, this);
+    studyFiles = new StudyFileCommands(*this, this);
     connect(engineData, &EngineDataCommands::engineShown, this, &TForm1::showEngine);
     showEngine();
-    buildStudyCommands();
-    buildReferenceCommands();
+    reference = new ReferenceCommands(*this, {Chart1, Chart2, carpet->chart()}, this);
+    connect(reference, &ReferenceCommands::changed, exports, &ExportCommands::updateCommands);
     help = new HelpCommands(*this,
                             {{carpet->chart(), QStringLiteral("carpet")},
                              {Chart1, QStringLiteral("charts")},
                              {Chart2, QStringLiteral("charts")},
                              {Plot3D1, QStringLiteral("surface")}},
                             this);
-    connect(help, &HelpCommands::controlHelpShown, this, &TForm1::showSurfaceTools);
+    connect(help, &HelpCommands::controlHelpShown, exports, &ExportCommands::showSurfaceTools);
+}
+
+// Typed, picked or written by a command alike. The engine's name and its station captions change
+// only through the engine data and study commands, which show the title themselves.
+void TForm1::watchStudyChanges() {
+    const auto changed = [this] {
+        runHandler([this] {
+            studyFiles->showTitle();
+            reference->showCaption();
+        });
+    };
+    for (const StudyKey& key : kStudyKeys) {
+        auto* control = findChild<QWidget*>(QString::fromUtf8(key.name.data(), key.name.size()));
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            connect(edit, &QLineEdit::textChanged, this, changed);
+        else if (auto* box = qobject_cast<QComboBox*>(control))
+            connect(box, &QComboBox::currentTextChanged, this, changed);
+    }
+    connect(units, &QCheckBox::toggled, this, changed);
 }
 
 void TForm1::bindEvents() {
@@ -79,21 +108,6 @@ void TForm1::bindEvents() {
     bind(SpeedButton4, &QToolButton::clicked, &TForm1::SpeedButton4Click);
     bind(units, &QCheckBox::toggled, &TForm1::unitsClick);
     bind(CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
-    bind(CopyChart1, &QToolButton::clicked, &TForm1::CopyChart1Click);
-    bind(CopyChart2, &QToolButton::clicked, &TForm1::CopyChart2Click);
-    bind(PrintSurface, &QToolButton::clicked, &TForm1::PrintSurfaceClick);
-    bind(SaveSurface, &QToolButton::clicked, &TForm1::SaveSurfaceClick);
-    bind(CopySurface, &QToolButton::clicked, &TForm1::CopySurfaceClick);
-    bind(WhatIf, &QAction::triggered, &TForm1::WhatIfClick);
-    bind(SaveResultsCsv, &QAction::triggered, &TForm1::SaveResultsCsvClick);
-    bind(CopyDesignPoint, &QAction::triggered, &TForm1::CopyDesignPointClick);
-    bind(CompareDesignPoint, &QAction::triggered, &TForm1::CompareDesignPointClick);
-    bind(OpenStudy, &QAction::triggered, &TForm1::OpenStudyClick);
-    bind(SaveStudy, &QAction::triggered, &TForm1::SaveStudyClick);
-    bind(SaveStudyAs, &QAction::triggered, &TForm1::SaveStudyAsClick);
-    bind(KeepReference, &QAction::triggered, &TForm1::KeepReferenceClick);
-    bind(OpenReference, &QAction::triggered, &TForm1::OpenReferenceClick);
-    bind(RemoveReference, &QAction::triggered, &TForm1::RemoveReferenceClick);
 
     // A combo box changes when the user picks an item or types; not when the program sets it.
     for (QComboBox* quantity : {chart1y, chart2y, chart3z}) {
@@ -155,8 +169,6 @@ void TForm1::bindEvents() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (showsChartMenu(watched, event))
-        return true;
     if (event->type() == QEvent::FocusOut && exitHandlers.contains(watched)) {
         // An exit is a move of the focus to another control of this window: not a switch to
         // another window or a popup.
@@ -194,8 +206,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 bool TForm1::FormCloseQuery() {
     // Changes not saved: the question whether to save them takes the place of the confirmation.
-    if (studyModified())
-        return mayReplaceStudy();
+    if (studyFiles->studyModified())
+        return studyFiles->mayReplaceStudy();
     QMessageBox box(QMessageBox::Question, kApplicationTitle,
                     QStringLiteral("Are you sure you want to close Orvan analysis?"),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
@@ -224,8 +236,11 @@ void TForm1::setCommands(const CommandStates& states) {
     for (const auto& [enabled, button] : commands)
         if (enabled)
             button->setEnabled(*enabled);
-    updateExportCommands();
-    updateReferenceCommands();
+    // The capabilities' commands follow; they are made after the window's first states are set.
+    if (exports)
+        exports->updateCommands();
+    if (reference)
+        reference->updateCommands();
 }
 
 void TForm1::showPage(MainPage page) {
@@ -235,24 +250,7 @@ void TForm1::showPage(MainPage page) {
 void TForm1::showEngine() {
     ductPt2->setText(lpt2->text());
     ductTt2->setText(ltt2->text());
-    showStudyTitle();
-}
-
-bool TForm1::metricUnits() const {
-    return units->isChecked();
-}
-
-QString TForm1::inputText(const QString& key) const {
-    QWidget* control = inputControls.value(key);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return edit->text();
-    if (auto* caption = qobject_cast<QLabel*>(control))
-        return caption->text();
-    return {};
-}
-
-bool TForm1::drawn() const {
-    return Button3->isEnabled();
+    studyFiles->showTitle();
 }
 
 void TForm1::showNotebookPage(NotebookPage page) {

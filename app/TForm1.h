@@ -9,9 +9,6 @@
 #include "inputs/ExitChecks.h"
 #include "inputs/StudyModeSelector.h"
 #include "inputs/UnitSwitch.h"
-#include "inputs/WhatIfPanel.h"
-#include "io/NumberTable.h"
-#include "io/ReferenceStudy.h"
 #include "io/Study.h"
 #include "present/ChartTools.h"
 #include "present/Drawing.h"
@@ -26,34 +23,36 @@
 #include <optional>
 
 class QCheckBox;
-class QDragEnterEvent;
-class QDropEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QLineSeries;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
-class QAction;
-class ComparisonTable;
 class LineChart;
-class QMenu;
 class SurfacePlot;
 class SvgPicture;
 class CarpetCommands;
 class EngineDataCommands;
+class ExportCommands;
 class HelpCommands;
+class ReferenceCommands;
+class StudyFileCommands;
+class WhatIfCommands;
 
 // The main window: every input, command and result of the analysis. It owns the one analysis
 // record and the curve references of the two line charts. Controls keep the names the rest of
 // the program and the tests know them by (objectName); handlers are named after their control
 // and event. Each handler is a short body that hands the work to the folder that owns it
-// (present/, inputs/, extras/, the engine) and sets the command states:
-//   TForm1.cpp          start-up, close, page change, event binding
+// (present/, inputs/, extras/, the engine) and sets the command states. The capabilities beyond
+// the analysis (study files, the reference, What if, the carpet, engine data, exports, help) are
+// classes of their own that see the window through StudyWindow; the window creates and connects
+// them (buildCapabilities).
+//   TForm1.cpp          start-up, close, page change, event binding, the capabilities
+//   StudyWindowAccess   what the capabilities ask of the window
 //   CalculateCommand    Calculate
 //   ResultHandlers      Show Result, Draw, Clear Charts, quantity change, print and save
 //   InputHandlers       study mode, exit checks, unit switch and the withdrawal of results
@@ -68,35 +67,16 @@ public:
     AnalysisState& state() { return *analysis; }
     const QHash<QString, QWidget*>& controlsByName() const { return inputControls; }
 
-    // The enabled states of the four command buttons, which record where the user stands; a
-    // command left empty keeps its state.
-    struct CommandStates {
-        std::optional<bool> calculate{};   // Button1
-        std::optional<bool> showResult{};  // Button2
-        std::optional<bool> clearCharts{}; // Button3
-        std::optional<bool> draw{};        // Button4
-    };
-    void setCommands(const CommandStates& states);
-
-    // --- What the window's capabilities ask of it ---
-    QWidget* widget() override { return this; }
-    bool metricUnits() const override;
-    // The study mode of the results shown: any change of the mode withdraws them.
-    StudyMode studyMode() const override;
-    QString inputText(const QString& key) const override;
-    const AnalysisState& results() override { return *analysis; }
-    bool drawn() const override;
-    void withdrawResults() override { ResetOnInputChange(); }
-    QTabWidget* mainPages() override { return PageControl1; }
-    QTabWidget* resultTablePages() override { return PageControl2; }
-    QWidget* constantsPage() override { return TabSheet1; }
-    QList<QComboBox*> quantityBoxes() override { return {chart1y, chart2y, chart3z}; }
-    SurfacePlot* surface() override { return Plot3D1; }
+    void setCommands(const CommandStates& states) override;
 
     // The capabilities beyond the analysis, each owning its actions, dialogs and state.
     HelpCommands* help = nullptr;
     CarpetCommands* carpet = nullptr;
     EngineDataCommands* engineData = nullptr;
+    ExportCommands* exports = nullptr;
+    StudyFileCommands* studyFiles = nullptr;
+    ReferenceCommands* reference = nullptr;
+    WhatIfCommands* whatIf = nullptr;
 
     void showPage(MainPage page);
     void showNotebookPage(NotebookPage page);
@@ -120,43 +100,6 @@ public:
     void SpeedButton2Click(); // save Chart1
     void SpeedButton3Click(); // print Chart2
     void SpeedButton4Click(); // save Chart2
-
-    // --- Results out: copy and save beside the chart tools ---
-    void CopyChart1Click();
-    void CopyChart2Click();
-    void PrintSurfaceClick();
-    void SaveSurfaceClick();
-    void CopySurfaceClick();
-    void SaveResultsCsvClick();
-    void CopyDesignPointClick();
-    void CompareDesignPointClick();
-
-    // --- Study files ---
-    void OpenStudyClick();
-    void SaveStudyClick();
-    void SaveStudyAsClick();
-    // Opens a study file into the inputs, all or nothing, after asking whether a modified study
-    // may be replaced; calculates nothing. Throws StudyFileError naming the file and the key.
-    void openStudyFile(const QString& path);
-    bool studyModified() const;
-    // The studies last opened or saved, the latest first, as the open glyph's menu offers them.
-    QStringList recentStudies() const;
-    void openRecentStudy(const QString& path);
-
-    // --- Comparing designs: a reference study drawn beneath the study on screen ---
-    void KeepReferenceClick();
-    void OpenReferenceClick();
-    void RemoveReferenceClick();
-    const ReferenceStudy* referenceStudy() const { return reference.get(); }
-
-    // --- What if: an input dragged, the study recalculated and redrawn as it moves ---
-    void WhatIfClick();
-    void whatIfPreview(const QString& key, double value);
-    void whatIfCommitted(const QString& key, double value);
-    void whatIfCancelled(const QString& key, double valueBefore);
-    WhatIfPanel* whatIfPanel() const { return whatIf; }
-    // The calculations the panel asked for: positions dropped while one ran are not among them.
-    int whatIfCalculations = 0;
 
     // --- Input handling ---
     void cmbCondChange();
@@ -246,33 +189,8 @@ public:
     QToolButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
                 *SpeedButton4 = nullptr;
 
-    // Copy glyphs beside the print and save glyphs of the charts.
-    QToolButton *CopyChart1 = nullptr, *CopyChart2 = nullptr;
-
-    // Notebook page "3D", with its print, save and copy glyphs in the upper left corner.
+    // Notebook page "3D".
     SurfacePlot* Plot3D1 = nullptr;
-    QToolButton *PrintSurface = nullptr, *SaveSurface = nullptr, *CopySurface = nullptr;
-
-    // The result tables' "Save as CSV..." and the design point's copy (Ctrl+C on the "Result"
-    // page outside the tables); offered while results of the inputs shown exist.
-    QAction *SaveResultsCsv = nullptr, *CopyDesignPoint = nullptr;
-    // The "Result" page's context menu: the design point beside the reference's.
-    QAction* CompareDesignPoint = nullptr;
-    QToolButton* CompareDesignPointButton = nullptr;
-    ComparisonTable* designComparison = nullptr;
-
-    // The reference: Ctrl+K, Ctrl+Shift+O, Ctrl+Shift+K, three glyphs beside the study file
-    // glyphs, and a caption above the charts.
-    QAction *KeepReference = nullptr, *OpenReference = nullptr, *RemoveReference = nullptr;
-    QLabel *ReferenceCaption = nullptr, *SurfaceReferenceCaption = nullptr;
-    // What if: a glyph on the upper chart and on the surface opens the panel.
-    QAction* WhatIf = nullptr;
-
-    // Study files: Ctrl+O, Ctrl+S, Ctrl+Shift+S, and two glyphs on the "Main Inputs" page.
-    QAction *OpenStudy = nullptr, *SaveStudy = nullptr, *SaveStudyAs = nullptr;
-    QToolButton *OpenStudyButton = nullptr, *SaveStudyButton = nullptr;
-    // The recent studies, on the open glyph's menu (press and hold, or its context menu).
-    QMenu* RecentStudies = nullptr;
 
     // Notebook page "Other": the engine, its covers and balloons.
     SvgPicture *Engine = nullptr, *Fan = nullptr, *Turbine = nullptr, *Rear = nullptr,
@@ -287,10 +205,41 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
+    // --- What the capabilities ask of the window (StudyWindowAccess.cpp) ---
+    QWidget* widget() override { return this; }
+    bool metricUnits() const override;
+    // The study mode of the results shown: any change of the mode withdraws them.
+    StudyMode studyMode() const override;
+    QString inputText(const QString& key) const override;
+    bool readByCalculate(const QString& key) const override;
+    void writeInput(const QString& key, const QString& text, bool quietly) override;
+    void checkInput(const QString& key) override;
+    void showStudy(const Study& study) override;
+    QString engineName() const override;
+    const AnalysisState& results() override { return *analysis; }
+    const StudyTexts& calculatedInputs() const override { return calculatedTexts; }
+    std::shared_ptr<const ReferenceStudy> keptReference() const override;
+    void calculate() override { Button1Click(); }
+    void draw() override { Button4Click(); }
+    void clearCharts() override { Button3Click(); }
+    CommandStates commands() const override;
+    bool drawn() const override;
+    void withdrawResults() override { ResetOnInputChange(); }
+    QTabWidget* mainPages() override { return PageControl1; }
+    QTabWidget* resultTablePages() override { return PageControl2; }
+    QWidget* constantsPage() override { return TabSheet1; }
+    QWidget* mainInputsGroup() override;
+    QWidget* resultsPage() override { return TabSheet4; }
+    ResultPage resultControls() const override { return resultPage(); }
+    QWidget* designPointSheet() override;
+    QList<QComboBox*> quantityBoxes() override { return {chart1y, chart2y, chart3z}; }
+    QWidget* chartsPage() override { return DefaultPage; }
+    QList<LineChart*> lineCharts() override { return {Chart1, Chart2}; }
+    SurfacePlot* surface() override { return Plot3D1; }
+    NotebookPage drawingPage() const override;
+
     void buildWindow();
     void buildConstantsPage();
     void buildMainInputsPage();
@@ -301,44 +250,12 @@ private:
     void bindEvents();
     // Creates the capabilities after the controls they work on, and connects them.
     void buildCapabilities();
-    void buildExportCommands();
-    void buildStudyCommands();
-    void buildReferenceCommands();
-    void buildWhatIfCommands();
-    void rememberRecentStudy(const QString& path);
-    void showRecentStudies();
     // The duct repeats the station 2 captions for the eye; the engine is part of the study.
     void showEngine();
-    // Makes the 3D view and the line charts ready ahead of their first Draw.
-    void prepareAhead();
-    QList<WhatIfPanel::Input> whatIfInputs() const;
-    static QString valueText(double value);
-    void writeInput(const QString& key, const QString& text, bool quietly);
-    void calculateAndDraw();
-    // The surface's glyphs say whether they act on the surface or on the carpet plot.
-    void showSurfaceTools();
-    // The carpet's lines as data, the reference's beneath while one is drawn.
-    NumberTable shownCarpet();
-    bool showsChartMenu(QObject* watched, QEvent* event);
-    void setReference(std::shared_ptr<const ReferenceStudy> kept);
-    void showReferenceCaption();
-    void updateReferenceCommands();
-    void rememberSavedStudy();
     // The title and the reference caption follow every change of the study's inputs.
     void watchStudyChanges();
-    void showStudyTitle();
-    bool mayReplaceStudy();
-    bool saveStudy(QString path);
-    // The curve data of the chart that shows the quantity of `quantityBox`, while a drawing of
-    // curves is shown; otherwise no data.
-    DataText curveCsv(const QComboBox* quantityBox);
-    NumberTable shownCurves(const QComboBox* quantityBox);
-    // Whether a reference is kept and drawn with the study on screen.
-    bool referenceShown() const;
-    bool curvesShown() const;
-    // The copy and save commands follow the command states: results to export exist while
-    // Show Result is offered, a drawing while Clear Charts is.
-    void updateExportCommands();
+    // Makes the 3D view and the line charts ready ahead of their first Draw.
+    void prepareAhead();
 
     // The controls each folder works on, gathered from the members above.
     ResultPage resultPage() const;
@@ -355,27 +272,8 @@ private:
     QHash<QObject*, void (TForm1::*)()> mouseMoveHandlers;
 
     std::unique_ptr<AnalysisState> analysis;
-    // The inputs the last Calculate read, which a kept reference holds.
+    // The inputs the last Calculate read, beside the figures it stored.
     StudyTexts calculatedTexts;
-    std::shared_ptr<const ReferenceStudy> reference;
-    // What the window was before a what-if drag, for Escape to go back to and release to restore
-    // the reference of.
-    struct WhatIfDrag {
-        std::shared_ptr<const ReferenceStudy> reference;
-        bool calculated;
-        bool drawn;
-        bool calculateOffered;
-        bool drawOffered;
-        QString text;     // the input's text
-        QString lastGood; // the text of the last value the model calculated
-    };
-    std::optional<WhatIfDrag> whatIfDrag;
-    WhatIfPanel* whatIf = nullptr;
-    // The study file shown and the inputs as it was last opened or saved.
-    QString studyPath;
-    StudyTexts savedStudyTexts;
-    bool savedStudyMetric = false;
-    QString savedEngineName;
     bool shownBefore = false;
 };
 

@@ -1,4 +1,5 @@
 #include "app/OrvanApplication.h"
+#include "app/StudyFileCommands.h"
 #include "app/TForm1.h"
 #include "extras/TZantor.h"
 #include "widgets/HandlerGuard.h"
@@ -57,8 +58,9 @@ int main(int argc, char** argv) {
         Zantor = new TZantor(Form1);
         Form1->show();
         if (!study.isEmpty())
-            QTimer::singleShot(0, Form1,
-                               [study] { runHandler([&] { Form1->openStudyFile(study); }); });
+            QTimer::singleShot(0, Form1, [study] {
+                runHandler([&] { Form1->studyFiles->openStudyFile(study); });
+            });
         application.exec();
     } catch (const std::exception& e) {
         showException(QString::fromUtf8(e.what()));

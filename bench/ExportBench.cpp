@@ -3,6 +3,7 @@
 // the surface's whole grid saved as CSV, the sweep saved as CSV, and a chart of 100 curves of
 // 100 points written as SVG and as PDF. Prints the median of each timing.
 
+#include "app/ExportCommands.h"
 #include "app/OrvanApplication.h"
 #include "app/TForm1.h"
 #include "engine/Calculate.h"
@@ -10,6 +11,7 @@
 #include "present/ChartPictures.h"
 #include "present/LineChart.h"
 #include "support/DefaultInputs.h"
+#include "support/NamedChild.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -71,11 +73,12 @@ int main(int argc, char** argv) {
     };
 
     report(
-        "copy a chart, 100 x 100 (picture and data)", [&] { window.CopyChart1Click(); }, 50);
+        "copy a chart, 100 x 100 (picture and data)", [&] { window.exports->copyChart(0); }, 50);
     report(
         "save a chart's curve data, 100 x 100 (CSV)", [&] { window.SpeedButton2Click(); }, 50);
     report(
-        "save the sweep (CSV)", [&] { window.SaveResultsCsv->trigger(); }, 50);
+        "save the sweep (CSV)", [&] { namedChild<QAction>(window, "SaveResultsCsv")->trigger(); },
+        50);
     for (ChartFileKind kind : {ChartFileKind::Svg, ChartFileKind::Pdf})
         report(
             kind == ChartFileKind::Svg ? "chart as SVG, 100 curves x 100 points"
@@ -96,6 +99,6 @@ int main(int argc, char** argv) {
                           QStringLiteral("Surface data (*.csv)")};
     };
     report(
-        "save the surface's grid, 100 x 100 (CSV)", [&] { window.SaveSurfaceClick(); }, 50);
+        "save the surface's grid, 100 x 100 (CSV)", [&] { window.exports->saveSurface(); }, 50);
     return 0;
 }

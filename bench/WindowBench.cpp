@@ -16,6 +16,7 @@
 #include "WindowProbes.h"
 #include "app/OrvanApplication.h"
 #include "app/TForm1.h"
+#include "app/WhatIfCommands.h"
 #include "engine/StudyAxes.h"
 #include "extras/TZantor.h"
 #include "inputs/EngineDataDialog.h"
@@ -25,6 +26,7 @@
 #include "present/NumberAxis.h"
 #include "present/SurfacePlot.h"
 #include "support/DefaultInputs.h"
+#include "support/NamedChild.h"
 
 #include <Q3DSurface>
 #include <QAction>
@@ -180,7 +182,7 @@ void benchDrawCharts(TForm1& window, const char* mode) {
 // user compares designs: every Draw after it shows both studies.
 void calculateWithReference(TForm1& window, const char* mode) {
     calculateStudy(window, mode);
-    window.KeepReference->trigger();
+    namedChild<QAction>(window, "KeepReference")->trigger();
     window.epn->setText(QStringLiteral("0.97"));
     window.Button1->click();
 }
@@ -193,7 +195,7 @@ void benchDrawChartsWithReference(TForm1& window) {
             QStringLiteral("Draw \"%1\" with a reference, 2 charts x (100 + 100) curves x 100")
                 .arg(QLatin1String(mode)),
             50);
-        window.RemoveReference->trigger();
+        namedChild<QAction>(window, "RemoveReference")->trigger();
     }
 }
 
@@ -291,7 +293,7 @@ void benchReadout(TForm1& window) {
 void benchReadoutWithReference(TForm1& window) {
     calculateWithReference(window, "Mo");
     measureReadout(window, true);
-    window.RemoveReference->trigger();
+    namedChild<QAction>(window, "RemoveReference")->trigger();
 }
 
 // A what-if slider step, from the slider's move until both charts have painted the study
@@ -300,8 +302,8 @@ void benchReadoutWithReference(TForm1& window) {
 void measureWhatIf(TForm1& window, const QString& what, double targetMs) {
     window.Button4->click();
     settle();
-    window.WhatIf->trigger();
-    WhatIfPanel& panel = *window.whatIfPanel();
+    namedChild<QAction>(window, "WhatIf")->trigger();
+    WhatIfPanel& panel = *window.whatIf->panel();
     panel.pickInput(QStringLiteral("epn"));
     QSlider& slider = *panel.slider();
     slider.setSliderDown(true);
@@ -309,10 +311,12 @@ void measureWhatIf(TForm1& window, const QString& what, double targetMs) {
     for (int run = 0; run < 31; ++run) {
         EventWatch paint1(window.Chart1->viewport(), QEvent::Paint);
         EventWatch paint2(window.Chart2->viewport(), QEvent::Paint);
-        const int calculations = window.whatIfCalculations;
+        const int calculations = window.whatIf->calculations();
         const Timing timing = timeUntil(
             [&] { slider.setValue(slider.value() + (run % 2 ? 9 : -9)); },
-            [&] { return window.whatIfCalculations > calculations && paint1.seen && paint2.seen; });
+            [&] {
+                return window.whatIf->calculations() > calculations && paint1.seen && paint2.seen;
+            });
         if (window.Chart1->referenceCurveCount() != window.Chart1->curveCount()) {
             std::printf("the study before the drag is not drawn beneath\n");
             std::exit(1);
@@ -399,7 +403,7 @@ void benchCarpet(TForm1& window) {
         settle();
     }
     report("Carpet plot of a 100 x 100 study with a reference, until painted", runs, 40);
-    window.RemoveReference->trigger();
+    namedChild<QAction>(window, "RemoveReference")->trigger();
     window.Button3->click();
     settle();
 }

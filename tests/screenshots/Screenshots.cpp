@@ -5,8 +5,10 @@
 
 #include "app/OrvanApplication.h"
 #include "app/TForm1.h"
+#include "app/WhatIfCommands.h"
 #include "inputs/WhatIfPanel.h"
 #include "present/SurfacePlot.h"
+#include "support/NamedChild.h"
 
 #include <QToolButton>
 
@@ -80,8 +82,8 @@ int main(int argc, char** argv) {
 
     // What if: the nozzle pressure ratio dragged down, the study before the drag beneath.
     window.showPage(MainPage::MainInputs);
-    window.WhatIf->trigger();
-    WhatIfPanel& panel = *window.whatIfPanel();
+    namedChild<QAction>(window, "WhatIf")->trigger();
+    WhatIfPanel& panel = *window.whatIf->panel();
     panel.pickInput(QStringLiteral("epn"));
     panel.slider()->setSliderDown(true);
     panel.slider()->setValue(200);
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
 
     // The study kept as reference, then the same engine flying lower with a lossier nozzle
     // drawn over it.
-    window.KeepReference->trigger();
+    namedChild<QAction>(window, "KeepReference")->trigger();
     window.showPage(MainPage::MainInputs);
     window.epn->setText(QStringLiteral("0.95"));
     window.eto->setText(QStringLiteral("15"));
@@ -101,7 +103,7 @@ int main(int argc, char** argv) {
     window.Button1->click();
     window.Button4->click();
     ok &= take(window, folder, "compare");
-    window.RemoveReference->trigger();
+    namedChild<QAction>(window, "RemoveReference")->trigger();
     window.epn->setText(QStringLiteral("0.99"));
     window.eto->setText(QStringLiteral("30"));
 
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
     ok &= take(window, folder, "surface");
 
     // The carpet of the same study over a reference with a lossier nozzle.
-    window.KeepReference->trigger();
+    namedChild<QAction>(window, "KeepReference")->trigger();
     window.epn->setText(QStringLiteral("0.95"));
     window.Button3->click();
     window.Button1->click();
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
     window.findChild<QToolButton*>(QStringLiteral("CarpetToggle"))->click();
     ok &= take(window, folder, "carpet");
     window.findChild<QToolButton*>(QStringLiteral("CarpetToggle"))->click();
-    window.RemoveReference->trigger();
+    namedChild<QAction>(window, "RemoveReference")->trigger();
 
     window.showPage(MainPage::Others);
     window.CheckBox1->setChecked(true);

@@ -6,11 +6,13 @@
 #include "DialogAnswers.h"
 #include "ResultsWindowDriver.h"
 #include "app/EngineDataCommands.h"
+#include "app/StudyFileCommands.h"
 #include "engine/Calculate.h"
 #include "engine/EngineStations.h"
 #include "inputs/EngineDataDialog.h"
 #include "support/DefaultInputs.h"
 #include "support/ModalAnswerer.h"
+#include "support/NamedChild.h"
 #include "support/UiTestMain.h"
 
 #include <QAction>
@@ -82,9 +84,9 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("lab.orvan"));
         DialogAnswers answers;
         answers.saveAs(path);
-        window.SaveStudyAs->trigger();
+        namedChild<QAction>(window, "SaveStudyAs")->trigger();
         TForm1 reopened;
-        reopened.openStudyFile(path);
+        reopened.studyFiles->openStudyFile(path);
         QCOMPARE(reopened.findChild<QLabel*>(QStringLiteral("EngineName"))->text(),
                  QStringLiteral("Engine: Lab fan"));
         QCOMPARE(reopened.lpt4->text(), QStringLiteral("230"));
@@ -101,15 +103,15 @@ private slots:
         {
             DialogAnswers answers;
             answers.saveAs(path);
-            window.SaveStudyAs->trigger();
+            namedChild<QAction>(window, "SaveStudyAs")->trigger();
         }
-        QVERIFY(!window.studyModified());
+        QVERIFY(!window.studyFiles->studyModified());
 
         answerEngineDialog(QStringLiteral("Lab fan"), QStringLiteral("Pt4"), QStringLiteral("220"));
         window.findChild<QAction*>(QStringLiteral("EngineData"))->trigger();
 
         QCOMPARE(window.lpt4->text(), QStringLiteral("220"));
-        QVERIFY(window.studyModified());
+        QVERIFY(window.studyFiles->studyModified());
         QCOMPARE(window.windowTitle(), QStringLiteral("named.orvan* — Orvan Analysis"));
         ModalAnswerer cancel(QMessageBox::Cancel);
         QVERIFY(!window.close());
@@ -133,7 +135,7 @@ private slots:
                  QStringLiteral("Engine: Edited engine"));
         DialogAnswers answers;
         answers.saveAs(path);
-        window.SaveStudyAs->trigger();
+        namedChild<QAction>(window, "SaveStudyAs")->trigger();
         QVERIFY(studyFileText(path).contains(QStringLiteral("\"engine\": \"Edited engine\"")));
     }
 };

@@ -7,11 +7,13 @@
 #include "ChartGeometry.h"
 #include "DialogAnswers.h"
 #include "ResultsWindowDriver.h"
+#include "app/ReferenceCommands.h"
 #include "engine/NumberText.h"
 #include "present/CarpetChart.h"
 #include "present/ComparisonTable.h"
 #include "present/ReadoutText.h"
 #include "present/SurfacePlot.h"
+#include "support/NamedChild.h"
 #include "support/UiTestMain.h"
 
 #include <QAction>
@@ -67,16 +69,17 @@ private slots:
     void keptStudyIsDrawnBeneathTheNextOne() {
         TForm1 window;
         QVERIFY(showActive(window));
-        QVERIFY(!window.KeepReference->isEnabled()); // nothing calculated yet
+        QVERIFY(
+            !namedChild<QAction>(window, "KeepReference")->isEnabled()); // nothing calculated yet
         for (const char* name :
              {"KeepReferenceButton", "OpenReferenceButton", "RemoveReferenceButton"}) {
             auto* glyph = window.findChild<QToolButton*>(QLatin1String(name));
             QVERIFY(glyph && !glyph->toolTip().isEmpty() && !glyph->accessibleName().isEmpty());
         }
         clickCommand(window, window.Button1);
-        QVERIFY(window.KeepReference->isEnabled());
+        QVERIFY(namedChild<QAction>(window, "KeepReference")->isEnabled());
         QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
-        QVERIFY(window.referenceStudy());
+        QVERIFY(window.reference->kept());
         const auto kept = std::make_unique<AnalysisState>(window.state());
 
         window.epn->setText(QStringLiteral("0.95"));
@@ -105,12 +108,16 @@ private slots:
         QCOMPARE(markers.first()->shape(), QLegend::MarkerShapeFromSeries);
         QCOMPARE(markers.first()->pen().style(), Qt::DashLine);
         QCOMPARE(markers.last()->shape(), QLegend::MarkerShapeDefault);
-        QVERIFY(window.ReferenceCaption->isVisible());
-        QVERIFY(window.ReferenceCaption->text().startsWith(QLatin1String("Reference: Reference ")));
-        QVERIFY(
-            window.ReferenceCaption->toolTip().contains(QStringLiteral("Pn (epn) 0.99 → 0.95")));
-        QVERIFY(window.ReferenceCaption->toolTip().contains(
-            QStringLiteral("alpha (ealpha) 1.1 → 1.3")));
+        QVERIFY(namedChild<QLabel>(window, "ReferenceCaption")->isVisible());
+        QVERIFY(namedChild<QLabel>(window, "ReferenceCaption")
+                    ->text()
+                    .startsWith(QLatin1String("Reference: Reference ")));
+        QVERIFY(namedChild<QLabel>(window, "ReferenceCaption")
+                    ->toolTip()
+                    .contains(QStringLiteral("Pn (epn) 0.99 → 0.95")));
+        QVERIFY(namedChild<QLabel>(window, "ReferenceCaption")
+                    ->toolTip()
+                    .contains(QStringLiteral("alpha (ealpha) 1.1 → 1.3")));
 
         // The read-out of a point on screen gives the reference's value at that point.
         LineChart& shown = *window.Chart1;
@@ -142,17 +149,17 @@ private slots:
         QVERIFY(pdfHasFaintStrokes(savedChart("with.pdf")));
 
         // The chart's data carries both studies, each row led by its study's name.
-        QTest::mouseClick(window.CopyChart1, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QToolButton>(window, "CopyChart1"), Qt::LeftButton);
         const QStringList rows =
             QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY(rows.first().startsWith(QLatin1String("Study\t")));
-        const QString referenceName = QString::fromStdString(window.referenceStudy()->name());
+        const QString referenceName = QString::fromStdString(window.reference->kept()->name());
         QCOMPARE(rows.filter(QRegularExpression(QStringLiteral("^current\t"))).size(), 8 * 21);
         QCOMPARE(rows.filter(QRegularExpression(QLatin1Char('^') + referenceName + "\t")).size(),
                  8 * 21);
 
         // The design point is copied beside the reference's, with the differences.
-        window.CopyDesignPoint->trigger();
+        namedChild<QAction>(window, "CopyDesignPoint")->trigger();
         const QStringList figures =
             QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(figures.size(), 1 + 16);
@@ -161,8 +168,8 @@ private slots:
                  qPrintable(figures.first()));
 
         // On the "Result" page, the same comparison in a window of its own.
-        QVERIFY(window.CompareDesignPoint->isEnabled());
-        window.CompareDesignPoint->trigger();
+        QVERIFY(namedChild<QAction>(window, "CompareDesignPoint")->isEnabled());
+        namedChild<QAction>(window, "CompareDesignPoint")->trigger();
         auto* comparison = window.findChild<ComparisonTable*>();
         QVERIFY(comparison && comparison->isVisible());
         QTableWidget* cells = comparison->cells();
@@ -181,16 +188,16 @@ private slots:
         QCOMPARE(chart.referenceCurveCount(), 0);
         clickCommand(window, window.Button4);
         QCOMPARE(chart.referenceCurveCount(), 8);
-        QVERIFY(!window.CompareDesignPointButton->isHidden());
-        window.RemoveReference->trigger();
+        QVERIFY(!namedChild<QToolButton>(window, "CompareDesignPointButton")->isHidden());
+        namedChild<QAction>(window, "RemoveReference")->trigger();
         QCOMPARE(chart.referenceCurveCount(), 0);
         QCOMPARE(chart.curveCount(), 8);
         QVERIFY(!savedChart("without.svg").contains("stroke-dasharray"));
         QVERIFY(!pdfHasFaintStrokes(savedChart("without.pdf")));
-        QVERIFY(window.CompareDesignPointButton->isHidden());
-        QVERIFY(!window.ReferenceCaption->isVisible());
-        QVERIFY(!window.RemoveReference->isEnabled());
-        QVERIFY(!window.CompareDesignPoint->isEnabled());
+        QVERIFY(namedChild<QToolButton>(window, "CompareDesignPointButton")->isHidden());
+        QVERIFY(!namedChild<QLabel>(window, "ReferenceCaption")->isVisible());
+        QVERIFY(!namedChild<QAction>(window, "RemoveReference")->isEnabled());
+        QVERIFY(!namedChild<QAction>(window, "CompareDesignPoint")->isEnabled());
     }
 
     // A study file opened as reference is calculated with the window's exact numbers; in the
@@ -202,13 +209,13 @@ private slots:
         chartDialogs().askOpenFile = [](QWidget*, const QStringList&) {
             return QStringLiteral(ORVAN_EXAMPLES_DIR "/defaults.orvan");
         };
-        window.OpenReference->trigger();
-        QVERIFY(window.referenceStudy());
+        namedChild<QAction>(window, "OpenReference")->trigger();
+        QVERIFY(window.reference->kept());
         calculateAndDraw(window);
         QCOMPARE(window.Chart2->referenceCurveCount(), 8);
-        QCOMPARE(window.ReferenceCaption->text(),
+        QCOMPARE(namedChild<QLabel>(window, "ReferenceCaption")->text(),
                  QStringLiteral("Reference: defaults.orvan (dashed)"));
-        QCOMPARE(window.ReferenceCaption->toolTip(),
+        QCOMPARE(namedChild<QLabel>(window, "ReferenceCaption")->toolTip(),
                  QStringLiteral("The reference has the inputs of the study on screen."));
         // The same inputs: the same curves, bit for bit.
         for (int curve = 0; curve < 8; ++curve)
@@ -219,7 +226,7 @@ private slots:
         setMetric(window, true);
         calculateAndDraw(window);
         QCOMPARE(window.Chart1->referenceCurveCount(), 0);
-        QCOMPARE(window.ReferenceCaption->text(),
+        QCOMPARE(namedChild<QLabel>(window, "ReferenceCaption")->text(),
                  QStringLiteral("Reference: defaults.orvan. The reference is in British units."));
     }
 
@@ -231,14 +238,14 @@ private slots:
         pickFromList(window, window.cmbCond, QStringLiteral("Both"));
         clickCommand(window, window.Button1);
         QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
-        const ReferenceStudy& reference = *window.referenceStudy();
+        const ReferenceStudy& reference = *window.reference->kept();
         window.epn->setText(QStringLiteral("0.95"));
         calculateAndDraw(window);
         const AnalysisState& study = window.state();
 
         SurfacePlot& plot = *window.Plot3D1;
         QVERIFY(plot.reference());
-        QVERIFY(window.SurfaceReferenceCaption->isVisible());
+        QVERIFY(namedChild<QLabel>(window, "SurfaceReferenceCaption")->isVisible());
         for (const QPoint cell : {QPoint(1, 1), QPoint(11, 15), QPoint(21, 29)}) {
             const double mach = study.moaxis[cell.x() - 1], alpha = study.alphaaxis[cell.y() - 1];
             QCOMPARE(plot.reference()->value(cell.x(), cell.y()),
@@ -261,8 +268,9 @@ private slots:
         QCOMPARE(carpet.referenceCurveCount(), 22);
         QCOMPARE(carpet.endLabels().first(), QStringLiteral("Mo = 0"));
         QCOMPARE(carpet.endLabels().last(), QStringLiteral("alpha = 2.1"));
-        QCOMPARE(window.PrintSurface->toolTip(), QStringLiteral("Print the carpet plot"));
-        QVERIFY(window.SaveSurface->isEnabled());
+        QCOMPARE(namedChild<QToolButton>(window, "PrintSurface")->toolTip(),
+                 QStringLiteral("Print the carpet plot"));
+        QVERIFY(namedChild<QToolButton>(window, "SaveSurface")->isEnabled());
 
         // A node of the line of Mach 0, at bypass ratio 0.85 (the fourth).
         const QString text = readoutAtPoint(carpet, Curves::Study, 0, 3);
@@ -275,7 +283,7 @@ private slots:
                 QStringLiteral("\nreference: S = %1 lbm/lbf.h").arg(theirConsumption, 0, 'f', 4)),
             qPrintable(text));
 
-        QTest::mouseClick(window.CopySurface, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QToolButton>(window, "CopySurface"), Qt::LeftButton);
         const QStringList rows =
             QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY(rows.first().startsWith(QLatin1String("Study\tLine\t")));
@@ -291,11 +299,12 @@ private slots:
         QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("CarpetToggle")),
                           Qt::LeftButton);
         QTRY_VERIFY(!carpet.isVisible());
-        QCOMPARE(window.PrintSurface->toolTip(), QStringLiteral("Print the surface"));
+        QCOMPARE(namedChild<QToolButton>(window, "PrintSurface")->toolTip(),
+                 QStringLiteral("Print the surface"));
 
-        window.RemoveReference->trigger();
+        namedChild<QAction>(window, "RemoveReference")->trigger();
         QVERIFY(!plot.reference());
-        QVERIFY(!window.SurfaceReferenceCaption->isVisible());
+        QVERIFY(!namedChild<QLabel>(window, "SurfaceReferenceCaption")->isVisible());
     }
 
     // The first comparison a user tries: the drawn study kept, one constant changed. The
@@ -307,7 +316,7 @@ private slots:
         QVERIFY(showActive(window));
         calculateAndDraw(window);
         QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
-        QCOMPARE(window.ReferenceCaption->toolTip(),
+        QCOMPARE(namedChild<QLabel>(window, "ReferenceCaption")->toolTip(),
                  QStringLiteral("The reference has the inputs of the study on screen."));
 
         retype(window, window.epn, QStringLiteral("0.9"));
@@ -315,7 +324,7 @@ private slots:
         QVERIFY(window.Button1->isEnabled());
         QVERIFY(!window.Button3->isEnabled());
         QCOMPARE(window.Chart1->curveCount(), 0);
-        const QString tip = window.ReferenceCaption->toolTip();
+        const QString tip = namedChild<QLabel>(window, "ReferenceCaption")->toolTip();
         QVERIFY2(tip.contains(QStringLiteral("Pn (epn) 0.99 → 0.9")), qPrintable(tip));
         calculateAndDraw(window);
         QCOMPARE(window.state().pn, 0.9);
@@ -324,9 +333,10 @@ private slots:
 
         retype(window, window.eettam, QStringLiteral("0.95"));
         QVERIFY(!window.Button1->isEnabled()); // the drawing stands
-        QVERIFY2(
-            window.ReferenceCaption->toolTip().contains(QStringLiteral("(eettam) 0.99 → 0.95")),
-            qPrintable(window.ReferenceCaption->toolTip()));
+        QVERIFY2(namedChild<QLabel>(window, "ReferenceCaption")
+                     ->toolTip()
+                     .contains(QStringLiteral("(eettam) 0.99 → 0.95")),
+                 qPrintable(namedChild<QLabel>(window, "ReferenceCaption")->toolTip()));
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "present/NumberAxis.h"
 #include "present/SurfacePlot.h"
 #include "support/ModalAnswerer.h"
+#include "support/NamedChild.h"
 #include "support/UiTestMain.h"
 #include "widgets/SvgPicture.h"
 
@@ -161,7 +162,7 @@ private slots:
         clickCommand(window, window.Button1);
         DialogAnswers answers;
         answers.saveAs(folder.filePath(QStringLiteral("sweep.csv")));
-        window.SaveResultsCsv->trigger();
+        namedChild<QAction>(window, "SaveResultsCsv")->trigger();
 
         const QList<QStringList> rows =
             records(QString::fromUtf8(fileBytes(folder.filePath("sweep.csv"))), ',');
@@ -188,7 +189,7 @@ private slots:
         QVERIFY(showActive(window));
         clickCommand(window, window.Button1);
         clickCommand(window, window.Button2);
-        QVERIFY(window.CopyDesignPoint->isEnabled());
+        QVERIFY(namedChild<QAction>(window, "CopyDesignPoint")->isEnabled());
         bringTabOf(window, window.Image2);
         QTest::mouseClick(window.Image2, Qt::LeftButton, {}, QPoint(180, 300));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.Image2));
@@ -208,9 +209,10 @@ private slots:
         TForm1 window;
         QVERIFY(showActive(window));
         auto offered = [&window] {
-            return QList<bool>{window.SaveResultsCsv->isEnabled(),
-                               window.CopyDesignPoint->isEnabled(), window.CopyChart1->isEnabled(),
-                               window.CopySurface->isEnabled()};
+            return QList<bool>{namedChild<QAction>(window, "SaveResultsCsv")->isEnabled(),
+                               namedChild<QAction>(window, "CopyDesignPoint")->isEnabled(),
+                               namedChild<QToolButton>(window, "CopyChart1")->isEnabled(),
+                               namedChild<QToolButton>(window, "CopySurface")->isEnabled()};
         };
         QCOMPARE(offered(), QList<bool>({false, false, false, false}));
         calculateAndDraw(window);
@@ -342,7 +344,7 @@ private slots:
         TForm1 window;
         QVERIFY(showActive(window));
         calculateAndDraw(window);
-        QTest::mouseClick(window.CopyChart2, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QToolButton>(window, "CopyChart2"), Qt::LeftButton);
 
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied->hasImage());
@@ -362,13 +364,13 @@ private slots:
             QSKIP("no OpenGL on this display");
         DialogAnswers answers;
         answers.saveAs(folder.filePath(QStringLiteral("surface.png")));
-        QTest::mouseClick(window.SaveSurface, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QToolButton>(window, "SaveSurface"), Qt::LeftButton);
         answers.saveAs(folder.filePath(QStringLiteral("surface.csv")),
                        QStringLiteral("Surface data (*.csv)"));
-        QTest::mouseClick(window.SaveSurface, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QToolButton>(window, "SaveSurface"), Qt::LeftButton);
         answers.saveAs(folder.filePath(QStringLiteral("typed.CSV")),
                        QStringLiteral("PNG image (*.png)"));
-        QTest::mouseClick(window.SaveSurface, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QToolButton>(window, "SaveSurface"), Qt::LeftButton);
         QCOMPARE(fileBytes(folder.filePath("typed.CSV")),
                  fileBytes(folder.filePath("surface.csv")));
 
@@ -388,7 +390,7 @@ private slots:
                 QVERIFY(sameDouble(s.gridfmo[k][l], readBack(row[2])));
             }
 
-        QTest::mouseClick(window.CopySurface, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QToolButton>(window, "CopySurface"), Qt::LeftButton);
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QVERIFY(copied->hasImage());
         QCOMPARE(records(copied->text(), '\t'), QList<QStringList>(rows));
@@ -403,7 +405,7 @@ private slots:
         DialogAnswers answers;
         const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
         answers.printInto(pdf);
-        QTest::mouseClick(window.PrintSurface, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QToolButton>(window, "PrintSurface"), Qt::LeftButton);
         const QByteArray bytes = fileBytes(pdf);
         QVERIFY(bytes.startsWith("%PDF"));
         QVERIFY(bytes.contains("/Image"));

@@ -6,9 +6,11 @@
 
 #include "DialogAnswers.h"
 #include "ResultsWindowDriver.h"
+#include "app/StudyFileCommands.h"
 #include "inputs/StudyControls.h"
 #include "support/DecimalCommaRun.h"
 #include "support/ModalAnswerer.h"
+#include "support/NamedChild.h"
 #include "support/UiTestMain.h"
 #include "widgets/LocaleText.h"
 
@@ -67,13 +69,13 @@ QStringList shownState(TForm1& window) {
 void saveStudyAs(TForm1& window, const QString& name) {
     DialogAnswers answers;
     answers.saveAs(name);
-    window.SaveStudyAs->trigger();
+    namedChild<QAction>(window, "SaveStudyAs")->trigger();
 }
 
 void openStudy(TForm1& window, const QString& name) {
     DialogAnswers answers;
     chartDialogs().askOpenFile = [name](QWidget*, const QStringList&) { return name; };
-    window.OpenStudy->trigger();
+    namedChild<QAction>(window, "OpenStudy")->trigger();
 }
 
 bool sameBits(double expected, double actual) {
@@ -113,7 +115,7 @@ private slots:
             window.epfn->setText(localNumber("0.985"));
             pickFromList(window, window.chart2y, QStringLiteral("Etta_p"));
             saveStudyAs(window, name);
-            QVERIFY(!window.studyModified());
+            QVERIFY(!window.studyFiles->studyModified());
             typed = shownState(window);
         }
         QVERIFY(readFile(name).contains("\"emo\": 0.65"));
@@ -122,7 +124,7 @@ private slots:
         QVERIFY(showActive(opened));
         openStudy(opened, name);
         QCOMPARE(shownState(opened), typed);
-        QVERIFY(!opened.studyModified());
+        QVERIFY(!opened.studyFiles->studyModified());
     }
 
     // Opening withdraws results shown, as any input change does, and calculates nothing.
@@ -185,9 +187,9 @@ private slots:
         QTemporaryDir folder;
         TForm1 window;
         QVERIFY(showActive(window));
-        QVERIFY(!window.studyModified());
+        QVERIFY(!window.studyFiles->studyModified());
         window.emo->setText(localNumber("0.5"));
-        QVERIFY(window.studyModified());
+        QVERIFY(window.studyFiles->studyModified());
         {
             ModalAnswerer cancel(QMessageBox::Cancel);
             openStudy(window, example("metric.orvan"));
@@ -202,11 +204,11 @@ private slots:
             chartDialogs().askOpenFile = [](QWidget*, const QStringList&) {
                 return example("metric.orvan");
             };
-            window.OpenStudy->trigger();
+            namedChild<QAction>(window, "OpenStudy")->trigger();
         }
         QVERIFY(readFile(folder.filePath(QStringLiteral("kept.orvan"))).contains("\"emo\": 0.5"));
         QVERIFY(window.units->isChecked());
-        QVERIFY(!window.studyModified());
+        QVERIFY(!window.studyFiles->studyModified());
     }
 
     // A study file dropped on the window opens; any other file is not taken.
@@ -378,29 +380,30 @@ private slots:
         QVERIFY(QFile::exists(second));
         openStudy(window, example("metric.orvan"));
         QCOMPARE(
-            window.recentStudies().mid(0, 3),
+            window.studyFiles->recentStudies().mid(0, 3),
             QStringList({QFileInfo(example("metric.orvan")).absoluteFilePath(), second, first}));
         saveStudyAs(window, first);
-        QCOMPARE(window.recentStudies().first(), first);
-        QCOMPARE(window.recentStudies().count(first), 1);
+        QCOMPARE(window.studyFiles->recentStudies().first(), first);
+        QCOMPARE(window.studyFiles->recentStudies().count(first), 1);
 
         // The open glyph's menu lists them, numbered, the latest first.
-        window.RecentStudies->popup(window.OpenStudyButton->mapToGlobal(QPoint()));
-        QTRY_VERIFY(window.RecentStudies->isVisible());
-        QCOMPARE(window.RecentStudies->actions().value(0)->text(),
+        window.studyFiles->recentStudiesMenu()->popup(
+            namedChild<QToolButton>(window, "OpenStudyButton")->mapToGlobal(QPoint()));
+        QTRY_VERIFY(window.studyFiles->recentStudiesMenu()->isVisible());
+        QCOMPARE(window.studyFiles->recentStudiesMenu()->actions().value(0)->text(),
                  QStringLiteral("&1  first.orvan"));
-        window.RecentStudies->hide();
+        window.studyFiles->recentStudiesMenu()->hide();
 
         QVERIFY(QFile::remove(second));
         window.emo->setText(localNumber("0.3"));
         {
             ModalAnswerer answerer(QMessageBox::Ok);
-            window.openRecentStudy(second);
+            window.studyFiles->openRecentStudy(second);
             QCOMPARE(answerer.texts.size(), 1);
             QVERIFY(answerer.texts.first().contains(QStringLiteral("no longer there")));
         }
-        QVERIFY(!window.recentStudies().contains(second));
-        QCOMPARE(window.recentStudies().first(), first);
+        QVERIFY(!window.studyFiles->recentStudies().contains(second));
+        QCOMPARE(window.studyFiles->recentStudies().first(), first);
         QCOMPARE(window.emo->text(), localNumber("0.3"));
     }
 

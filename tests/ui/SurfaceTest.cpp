@@ -10,6 +10,7 @@
 #include "present/SurfaceFill.h"
 #include "present/SurfacePlot.h"
 #include "support/DecimalCommaRun.h"
+#include "support/NamedChild.h"
 #include "support/UiTestMain.h"
 
 #include <QApplication>
@@ -372,8 +373,9 @@ private slots:
         QTRY_VERIFY(note->isVisible());
         QCOMPARE(note->text(), SurfacePlot::needsTwoPointsText());
         QVERIFY(!surfaceGraph()->isExposed());
-        const QList<QToolButton*> glyphs{window.PrintSurface, window.SaveSurface,
-                                         window.CopySurface};
+        const QList<QToolButton*> glyphs{namedChild<QToolButton>(window, "PrintSurface"),
+                                         namedChild<QToolButton>(window, "SaveSurface"),
+                                         namedChild<QToolButton>(window, "CopySurface")};
         for (QToolButton* glyph : glyphs)
             QVERIFY(!glyph->isEnabled());
 

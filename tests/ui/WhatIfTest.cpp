@@ -9,12 +9,14 @@
 
 #include "ResultsWindowDriver.h"
 #include "app/EngineDataCommands.h"
+#include "app/WhatIfCommands.h"
 #include "engine/Calculate.h"
 #include "engine/NumberText.h"
 #include "engine/StationChecks.h"
 #include "inputs/WhatIfPanel.h"
 #include "support/DefaultInputs.h"
 #include "support/ModalAnswerer.h"
+#include "support/NamedChild.h"
 #include "support/UiTestMain.h"
 #include "widgets/ToolPlacement.h"
 
@@ -120,8 +122,8 @@ private slots:
         QVERIFY(showActive(window));
         calculateAndDraw(window);
         const QList<QPointF> before = studyCurve(*window.Chart1, 3);
-        window.WhatIf->trigger();
-        WhatIfPanel& panel = *window.whatIfPanel();
+        namedChild<QAction>(window, "WhatIf")->trigger();
+        WhatIfPanel& panel = *window.whatIf->panel();
         QVERIFY(panel.isVisible());
         panel.pickInput(QStringLiteral("epn"));
         QCOMPARE(panel.range().low, 0.99 * 0.8);
@@ -131,10 +133,10 @@ private slots:
         slider.setSliderDown(true);
         for (int step = 1; step <= 10; ++step)
             slider.setValue(slider.value() - 20);
-        QCOMPARE(window.whatIfCalculations, 0);
-        QTRY_COMPARE(window.whatIfCalculations, 1);
+        QCOMPARE(window.whatIf->calculations(), 0);
+        QTRY_COMPARE(window.whatIf->calculations(), 1);
         QTest::qWait(50);
-        QCOMPARE(window.whatIfCalculations, 1);
+        QCOMPARE(window.whatIf->calculations(), 1);
         const double dragged = panel.value();
         QVERIFY(dragged < 0.99);
         expectChartIsStudyWith(*window.Chart1, "epn", dragged);
@@ -145,14 +147,15 @@ private slots:
         // The value line and the reference's differences name the input as the window does.
         QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("whatIfValue"))->text(),
                  QStringLiteral("Pn (epn) = ") + window.epn->text());
-        QVERIFY2(window.ReferenceCaption->toolTip().contains(QStringLiteral("Pn (epn) 0.99 → ") +
-                                                             window.epn->text()),
-                 qPrintable(window.ReferenceCaption->toolTip()));
+        QVERIFY2(namedChild<QLabel>(window, "ReferenceCaption")
+                     ->toolTip()
+                     .contains(QStringLiteral("Pn (epn) 0.99 → ") + window.epn->text()),
+                 qPrintable(namedChild<QLabel>(window, "ReferenceCaption")->toolTip()));
 
         // Positions the window keeps up with are each drawn, up and down, the axes following.
         for (int step = 1; step <= 3; ++step) {
             slider.setValue(slider.value() + (step == 2 ? -150 : 75));
-            QTRY_COMPARE(window.whatIfCalculations, 1 + step);
+            QTRY_COMPARE(window.whatIf->calculations(), 1 + step);
             expectAxesSpanTheCurves(*window.Chart1);
         }
         const double kept = panel.value();
@@ -168,11 +171,11 @@ private slots:
         QVERIFY(window.Button2->isEnabled());
 
         // The mouse drags the handle too.
-        const int calculations = window.whatIfCalculations;
+        const int calculations = window.whatIf->calculations();
         const QPoint handle = handleCentre(slider);
         QTest::mousePress(&slider, Qt::LeftButton, {}, handle);
         QTest::mouseMove(&slider, handle + QPoint(30, 0));
-        QTRY_VERIFY(window.whatIfCalculations > calculations);
+        QTRY_VERIFY(window.whatIf->calculations() > calculations);
         QTest::mouseRelease(&slider, Qt::LeftButton, {}, handle + QPoint(30, 0));
         QVERIFY(panel.value() > kept);
         expectChartIsStudyWith(*window.Chart1, "epn", panel.value());
@@ -186,13 +189,13 @@ private slots:
         QVERIFY(showActive(window));
         calculateAndDraw(window);
         const QList<QPointF> before = studyCurve(*window.Chart2, 5);
-        window.WhatIf->trigger();
-        WhatIfPanel& panel = *window.whatIfPanel();
+        namedChild<QAction>(window, "WhatIf")->trigger();
+        WhatIfPanel& panel = *window.whatIf->panel();
         panel.pickInput(QStringLiteral("eto"));
         QSlider& slider = *panel.slider();
         slider.setSliderDown(true);
         slider.setValue(900);
-        QTRY_COMPARE(window.whatIfCalculations, 1);
+        QTRY_COMPARE(window.whatIf->calculations(), 1);
         QVERIFY(studyCurve(*window.Chart2, 5) != before);
 
         QTest::keyClick(&panel, Qt::Key_Escape);
@@ -203,29 +206,29 @@ private slots:
         QCOMPARE(commandStates(window), kDrawingShown);
         slider.setSliderDown(false); // the mouse let go: nothing more happens
         QCOMPARE(window.eto->text(), QStringLiteral("30"));
-        QCOMPARE(window.whatIfCalculations, 1);
+        QCOMPARE(window.whatIf->calculations(), 1);
     }
 
     void faultingValueIsToldInThePanel() {
         TForm1 window;
         QVERIFY(showActive(window));
         calculateAndDraw(window);
-        window.WhatIf->trigger();
-        WhatIfPanel& panel = *window.whatIfPanel();
+        namedChild<QAction>(window, "WhatIf")->trigger();
+        WhatIfPanel& panel = *window.whatIf->panel();
         panel.pickInput(QStringLiteral("lpt25"));
         panel.setRange({10, 20});
         QSlider& slider = *panel.slider();
         ModalAnswerer errorBoxes;
         slider.setSliderDown(true);
         slider.setValue(positionOf(panel.range(), 30)); // held at the end: 20 psia
-        QTRY_COMPARE(window.whatIfCalculations, 1);
+        QTRY_COMPARE(window.whatIf->calculations(), 1);
         const QList<QPointF> good = studyCurve(*window.Chart1, 0);
         expectChartIsStudyWith(*window.Chart1, "lpt25", 20);
 
         // Pt2.5 equal to Pt2 (14.7 psia) gives the compressor no efficiency.
         slider.setValue(positionOf(panel.range(), 14.7));
         QCOMPARE(panel.value(), 14.7);
-        QTRY_COMPARE(window.whatIfCalculations, 2);
+        QTRY_COMPARE(window.whatIf->calculations(), 2);
         QVERIFY2(panel.fault().startsWith(QLatin1String("At Pt2.5 (lpt25) = 14.7: ")),
                  qPrintable(panel.fault()));
         QCOMPARE(studyCurve(*window.Chart1, 0), good);
@@ -234,7 +237,7 @@ private slots:
         QVERIFY(errorBoxes.texts.isEmpty());
 
         slider.setValue(positionOf(panel.range(), 18));
-        QTRY_COMPARE(window.whatIfCalculations, 3);
+        QTRY_COMPARE(window.whatIf->calculations(), 3);
         QVERIFY(panel.fault().isEmpty());
         expectChartIsStudyWith(*window.Chart1, "lpt25", 18);
     }
@@ -281,8 +284,8 @@ private slots:
             edit->setText(start);
         QCOMPARE(inputText(window, key), start);
         calculateAndDraw(window);
-        window.WhatIf->trigger();
-        WhatIfPanel& panel = *window.whatIfPanel();
+        namedChild<QAction>(window, "WhatIf")->trigger();
+        WhatIfPanel& panel = *window.whatIf->panel();
         panel.pickInput(key);
         QCOMPARE(panel.range().low, low);
         QCOMPARE(panel.range().high, high);
@@ -306,8 +309,8 @@ private slots:
         QVERIFY(showActive(window));
         window.eto->setText(QStringLiteral("150"));
         calculateAndDraw(window);
-        window.WhatIf->trigger();
-        WhatIfPanel& panel = *window.whatIfPanel();
+        namedChild<QAction>(window, "WhatIf")->trigger();
+        WhatIfPanel& panel = *window.whatIf->panel();
         panel.pickInput(QStringLiteral("eto"));
         QCOMPARE(panel.range().high, 180.0);
         setMetric(window, true); // 0 to 55 km now
@@ -324,8 +327,8 @@ private slots:
         TForm1 window;
         QVERIFY(showActive(window));
         calculateAndDraw(window);
-        window.WhatIf->trigger();
-        WhatIfPanel& panel = *window.whatIfPanel();
+        namedChild<QAction>(window, "WhatIf")->trigger();
+        WhatIfPanel& panel = *window.whatIf->panel();
         panel.pickInput(QStringLiteral("epn"));
         auto* lowEnd = panel.findChild<QLineEdit*>(QStringLiteral("whatIfLow"));
         auto* highEnd = panel.findChild<QLineEdit*>(QStringLiteral("whatIfHigh"));
@@ -342,7 +345,7 @@ private slots:
         QSlider& slider = *panel.slider();
         slider.setSliderDown(true);
         slider.setValue(0);
-        QTRY_COMPARE(window.whatIfCalculations, 1);
+        QTRY_COMPARE(window.whatIf->calculations(), 1);
         QVERIFY2(panel.fault().startsWith(QLatin1String("At Pn (epn) = 0: ")),
                  qPrintable(panel.fault()));
         QVERIFY(errorBoxes.texts.isEmpty());
@@ -354,8 +357,8 @@ private slots:
     void panelOpensClearOfTheCharts() {
         TForm1 window;
         QVERIFY(showActive(window));
-        window.WhatIf->trigger();
-        const WhatIfPanel& panel = *window.whatIfPanel();
+        namedChild<QAction>(window, "WhatIf")->trigger();
+        const WhatIfPanel& panel = *window.whatIf->panel();
         QTRY_VERIFY(panel.isVisible());
         const QRect frame = panel.frameGeometry();
         QVERIFY(!frame.intersects(globalRect(*window.Chart1)));

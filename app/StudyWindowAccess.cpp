@@ -1,0 +1,97 @@
+// What the window's capabilities ask of it: the study's inputs, the results, the commands and
+// the controls they place their glyphs on.
+
+#include "app/EngineDataCommands.h"
+#include "app/ReferenceCommands.h"
+#include "app/TForm1.h"
+#include "inputs/StudyControls.h"
+#include "widgets/LocaleText.h"
+#include "widgets/SvgPicture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+
+bool TForm1::metricUnits() const {
+    return units->isChecked();
+}
+
+StudyMode TForm1::studyMode() const {
+    return studyModeFromText(cmbCond->currentText().toStdString());
+}
+
+QString TForm1::inputText(const QString& key) const {
+    QWidget* control = inputControls.value(key);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* caption = qobject_cast<QLabel*>(control))
+        return caption->text();
+    if (auto* box = qobject_cast<QComboBox*>(control))
+        return box->currentText();
+    return {};
+}
+
+bool TForm1::readByCalculate(const QString& key) const {
+    return inputControls.contains(key);
+}
+
+void TForm1::writeInput(const QString& key, const QString& text, bool quietly) {
+    QWidget* control = inputControls.value(key);
+    const QSignalBlocker quiet(quietly ? control : nullptr);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* caption = qobject_cast<QLabel*>(control))
+        caption->setText(text);
+}
+
+void TForm1::checkInput(const QString& key) {
+    if (auto check = exitHandlers.value(inputControls.value(key)))
+        (this->*check)();
+}
+
+void TForm1::showStudy(const Study& study) {
+    const StudyTexts texts = studyTexts(study, decimalSeparator());
+    {
+        // The unit switch's own defaults would overwrite the study's constants and altitude.
+        const QSignalBlocker quiet(units);
+        units->setChecked(study.metric);
+    }
+    showUnitCaptions(unitControls(), study.metric);
+    showStudyTexts(*this, texts);
+    engineData->showEngineName(QString::fromStdString(study.engine));
+    showStudyMode(studyModeControls(), cmbCond->currentText());
+    ResetOnInputChange();
+}
+
+QString TForm1::engineName() const {
+    return engineData->engineName();
+}
+
+std::shared_ptr<const ReferenceStudy> TForm1::keptReference() const {
+    return reference ? reference->kept() : nullptr;
+}
+
+StudyWindow::CommandStates TForm1::commands() const {
+    return {Button1->isEnabled(), Button2->isEnabled(), Button3->isEnabled(), Button4->isEnabled()};
+}
+
+bool TForm1::drawn() const {
+    return Button3->isEnabled();
+}
+
+QWidget* TForm1::mainInputsGroup() {
+    return GroupBox4;
+}
+
+QWidget* TForm1::designPointSheet() {
+    return Image2;
+}
+
+NotebookPage TForm1::drawingPage() const {
+    return NotebookPage(Notebook1->currentIndex());
+}
