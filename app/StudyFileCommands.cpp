@@ -108,14 +108,13 @@ void StudyFileCommands::rememberSavedStudy() {
 }
 
 bool StudyFileCommands::studyModified() const {
-    return shownStudyTexts(*window.widget()) != savedTexts ||
-           window.metricUnits() != savedMetric || window.engineName() != savedEngineName;
+    return shownStudyTexts(*window.widget()) != savedTexts || window.metricUnits() != savedMetric ||
+           window.engineName() != savedEngineName;
 }
 
 void StudyFileCommands::showTitle() {
-    window.widget()->setWindowTitle(studyPath.isEmpty()
-                                        ? kWindowCaption
-                                        : studyWindowTitle(studyPath, studyModified()));
+    window.widget()->setWindowTitle(
+        studyPath.isEmpty() ? kWindowCaption : studyWindowTitle(studyPath, studyModified()));
 }
 
 bool StudyFileCommands::mayReplaceStudy() {

@@ -42,6 +42,8 @@ TForm1::~TForm1() {
         Form1 = nullptr;
 }
 
+// Made in the order their glyphs take in the keyboard's tab chain; each is made after what it
+// is handed.
 void TForm1::buildCapabilities() {
     exports = new ExportCommands(
         *this, [this] { return carpet && carpet->shown() ? carpet->chart() : nullptr; }, this);
@@ -50,8 +52,6 @@ void TForm1::buildCapabilities() {
         exports->showSurfaceTools();
         exports->updateCommands();
     });
-    exports->showSurfaceTools();
-    exports->updateCommands();
     whatIf = new WhatIfCommands(*this,
                                 {[this](std::shared_ptr<const ReferenceStudy> held) {
                                      reference->holdInPlace(std::move(held));

@@ -44,6 +44,10 @@ QList<WhatIfPanel::Input> whatIfInputs(const StudyWindow& window) {
     return inputs;
 }
 
+QRect onScreen(const QWidget* widget) {
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
 // Beside the window where the screen has room, else over the inputs: never over the charts, whose
 // pictures follow the slider.
 void placeWhatIfPanel(WhatIfPanel& panel, StudyWindow& window) {
@@ -53,17 +57,13 @@ void placeWhatIfPanel(WhatIfPanel& panel, StudyWindow& window) {
     // The panel's frame is unknown until it is shown: taken to be as deep as the window's.
     const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
                            frame.right() - inside.right(), frame.bottom() - inside.bottom());
-    const QWidget* pages = window.mainPages();
-    const QRect inputs(pages->mapToGlobal(QPoint(0, 0)), pages->size());
-    QList<const QWidget*> drawings;
-    for (const LineChart* chart : window.lineCharts())
-        drawings.push_back(chart);
-    drawings.push_back(window.surface());
     QList<QRect> charts;
-    for (const QWidget* drawing : drawings)
-        charts.push_back(QRect(drawing->mapToGlobal(QPoint(0, 0)), drawing->size()));
-    const QRect place = placeClearOf(panel.size().grownBy(margins),
-                                     host.screen()->availableGeometry(), frame, charts, inputs);
+    for (const LineChart* chart : window.lineCharts())
+        charts.push_back(onScreen(chart));
+    charts.push_back(onScreen(window.surface()));
+    const QRect place =
+        placeClearOf(panel.size().grownBy(margins), host.screen()->availableGeometry(), frame,
+                     charts, onScreen(window.mainPages()));
     panel.setGeometry(place.marginsRemoved(margins));
 }
 
