@@ -6,6 +6,7 @@
 #include "io/ResultColumns.h"
 #include "io/ResultExport.h"
 #include "io/ResultOutput.h"
+#include "python/ResultFrame.h"
 #include "python/StudyBinding.h"
 #include "python/Table.h"
 
@@ -188,6 +189,15 @@ output: "all" (design point, sweep and grid, as orvan-study writes by default),
 --output. Written as Study.save writes: through a temporary file renamed over
 `path` (or over the file a link at `path` names), keeping that file's mode;
 raises OSError for what is not a regular file.)")
+        .def("to_frame", &resultFrame, py::arg("output") = "grid",
+             R"(The result as a pandas DataFrame, with the rows and columns of the CSV.
+
+output: "grid" (one row per grid point in the order of the CSV's grid records,
+loop-1 point outer, with the columns of result.grid: Alpha, Mo, F/mo, ...,
+Etta_o; frame.attrs["units"] the unit of each), "sweep" (one row per sweep
+point with the columns of result.sweep; no rows in mode Both) or "design" (one
+row per symbol, index "Symbol", columns Value and Unit). The frame holds copies
+of the figures. pandas is imported on the first call; ImportError without it.)")
         .def(
             "__repr__",
             [](const PythonResult& self) {
