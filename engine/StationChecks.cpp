@@ -163,7 +163,9 @@ StationVerdict checkStations(const StationValues& values, const ComponentConstan
         return refused;
     if (StationVerdict refused = equalStationsRefusal(values); !refused.accepted())
         return refused;
-    auto state = std::make_unique<AnalysisState>();
+    // The stage reads only what figuresRefusal writes first, so one record serves every check of
+    // a thread: one made for each would be 0.8 MB mapped and zeroed to hold thirty figures.
+    thread_local const std::unique_ptr<AnalysisState> state(new AnalysisState());
     if (std::string refusal = figuresRefusal(*state, values, constants); !refusal.empty())
         return {std::move(refusal), {}};
     return {{}, efficiencyWarnings(*state)};

@@ -6,6 +6,7 @@
 #include "io/ResultColumns.h"
 #include "io/ResultExport.h"
 #include "io/ResultOutput.h"
+#include "python/ResultFrame.h"
 #include "python/StudyBinding.h"
 #include "python/Table.h"
 
@@ -13,7 +14,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -23,47 +27,94 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kOutputs{"all", "design", "sweep", "grid", "carpet"};
 
-// The columns of a table as arrays of `shape`, row r of the table at flat index r of each.
-Table arraysOf(const NumberTable& table, const std::vector<py::ssize_t>& shape) {
-    std::vector<py::array_t<double>> arrays;
-    std::vector<double*> data;
-    for (std::size_t c = 0; c < table.header.size(); ++c) {
-        arrays.emplace_back(shape);
-        data.push_back(arrays.back().mutable_data());
-    }
-    std::vector<double> cells(table.header.size());
-    for (std::size_t r = 0; r < table.rowCount; ++r) {
-        table.row(r, cells);
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            data[c][r] = cells[c];
-    }
-    Table named;
-    for (std::size_t c = 0; c < table.header.size(); ++c)
-        named.addCaptioned(table.header[c], std::move(arrays[c]));
-    return named;
+constexpr py::ssize_t kDoubleSize = sizeof(double);
+constexpr py::ssize_t kGridRowSize = kDoubleSize * kAxisCapacity;
+
+// Zeroes what a calculation may leave unwritten, as in a fresh record: the figures and the axes
+// before the matrices, the counts after the sweep arrays. The matrices and the sweep arrays keep
+// what the last calculation left, for Calculate writes each of their cells that a result shows
+// (the K x L grid points, the L sweep points), and clearing their 0.8 MB would cost a third of
+// the calculation.
+void clearForReuse(AnalysisState& s) {
+    static_assert(offsetof(AnalysisState, moaxis) < offsetof(AnalysisState, gridm9) &&
+                  offsetof(AnalysisState, sweeps) < offsetof(AnalysisState, loop1count));
+    auto* bytes = reinterpret_cast<unsigned char*>(&s);
+    std::memset(bytes, 0, offsetof(AnalysisState, gridm9));
+    const std::size_t counts = offsetof(AnalysisState, loop1count);
+    std::memset(bytes + counts, 0, sizeof(AnalysisState) - counts);
 }
 
-// The grid's arrays, K x L, named by the CSV's captions: the coordinates of each point, then the
-// matrices Calculate filled, copied a row at a time rather than a figure at a time.
-Table gridOf(const AnalysisState& s, StudyMode mode, int k, int l) {
-    const std::vector<std::string> captions = gridTable(s, mode).header;
-    const bool machAlongRows = mode == StudyMode::BypassRatio;
-    py::array_t<double> alpha({k, l}), mach({k, l});
-    for (int r = 0; r < k; ++r)
-        for (int c = 0; c < l; ++c) {
-            alpha.mutable_at(r, c) = s.alphaaxis[machAlongRows ? c : r];
-            mach.mutable_at(r, c) = s.moaxis[machAlongRows ? r : c];
+// The record for the next calculation on this thread: one that no result holds any longer, or a
+// new one. A record of 0.8 MB made afresh for each call is mapped, faulted in and zeroed each
+// time, which costs more than the calculation; two are kept, so that a loop that replaces its
+// result with the next one finds the result before the last one free.
+std::shared_ptr<AnalysisState> workingRecord() {
+    thread_local std::array<std::shared_ptr<AnalysisState>, 2> kept;
+    thread_local std::size_t oldest = 0;
+    for (const std::shared_ptr<AnalysisState>& record : kept)
+        if (record && record.use_count() == 1) {
+            clearForReuse(*record);
+            return record;
         }
+    kept[oldest] = std::make_shared<AnalysisState>();
+    const std::shared_ptr<AnalysisState>& fresh = kept[oldest];
+    oldest = (oldest + 1) % kept.size();
+    return fresh;
+}
+
+// The owner of a result's arrays: a capsule holding the record, so that the arrays stay valid
+// when the orvan.Result that gave them is gone.
+py::capsule ownerOf(const std::shared_ptr<const AnalysisState>& state) {
+    return py::capsule(new std::shared_ptr<const AnalysisState>(state), [](void* held) {
+        delete static_cast<std::shared_ptr<const AnalysisState>*>(held);
+    });
+}
+
+// An array over doubles of the record, without a copy. Read-only: the arrays of a result share
+// its record (a grid's coordinates are its axes), so one written through would change the others
+// and the CSV that to_csv writes.
+py::array viewOf(const py::capsule& owner, const double* data, std::vector<py::ssize_t> shape,
+                 std::vector<py::ssize_t> strides) {
+    py::array view(py::dtype::of<double>(), std::move(shape), std::move(strides), data, owner);
+    py::detail::array_proxy(view.ptr())->flags &= ~py::detail::npy_api::NPY_ARRAY_WRITEABLE_;
+    return view;
+}
+
+// The sweep's arrays, named by the CSV's captions, each point's coordinates first: the swept
+// axis, and the bypass ratio or Mach number at which it is swept repeated (a stride of 0).
+Table sweepOf(const AnalysisState& s, StudyMode mode, const py::capsule& owner) {
+    const NumberTable table = sweepTable(s, mode);
+    const std::vector<py::ssize_t> shape{static_cast<py::ssize_t>(table.rowCount)};
+    const std::vector<py::ssize_t> along{kDoubleSize}, repeated{0};
+    const bool overAlpha = mode == StudyMode::BypassRatio;
+    Table sweep;
+    sweep.addCaptioned(table.header[0], overAlpha ? viewOf(owner, s.alphaaxis, shape, along)
+                                                  : viewOf(owner, &s.alpha, shape, repeated));
+    sweep.addCaptioned(table.header[1], overAlpha ? viewOf(owner, &s.mo, shape, repeated)
+                                                  : viewOf(owner, s.moaxis, shape, along));
+    std::size_t c = 2;
+    for (std::span<const ResultColumn> columns : kResultTables)
+        for (const ResultColumn& column : columns.subspan(1))
+            sweep.addCaptioned(table.header[c++], viewOf(owner, s.*column.values, shape, along));
+    return sweep;
+}
+
+// The grid's arrays, K x L, named by the CSV's captions: the coordinates of each point, an axis
+// repeated along the other (a stride of 0), then the matrices Calculate filled, K rows of L of
+// their kAxisCapacity columns.
+Table gridOf(const AnalysisState& s, StudyMode mode, int k, int l, const py::capsule& owner) {
+    const std::vector<std::string> captions = gridTable(s, mode).header;
+    const std::vector<py::ssize_t> shape{k, l};
+    const std::vector<py::ssize_t> byRow{kDoubleSize, 0}, byColumn{0, kDoubleSize};
+    const bool machAlongRows = mode == StudyMode::BypassRatio;
     Table grid;
-    grid.addCaptioned(captions[0], std::move(alpha));
-    grid.addCaptioned(captions[1], std::move(mach));
-    for (std::size_t q = 0; q < kGridColumns.size(); ++q) {
-        py::array_t<double> values({k, l});
-        for (int r = 0; r < k; ++r)
-            std::memcpy(values.mutable_data(r, 0), (s.*kGridColumns[q].values)[r],
-                        sizeof(double) * l);
-        grid.addCaptioned(captions[2 + q], std::move(values));
-    }
+    grid.addCaptioned(captions[0],
+                      viewOf(owner, s.alphaaxis, shape, machAlongRows ? byColumn : byRow));
+    grid.addCaptioned(captions[1],
+                      viewOf(owner, s.moaxis, shape, machAlongRows ? byRow : byColumn));
+    for (std::size_t q = 0; q < kGridColumns.size(); ++q)
+        grid.addCaptioned(captions[2 + q], viewOf(owner, (s.*kGridColumns[q].values)[0], shape,
+                                                  {kGridRowSize, kDoubleSize}));
     return grid;
 }
 
@@ -72,10 +123,6 @@ Table designOf(const AnalysisState& s) {
     for (const DesignPointFigure& figure : kDesignPointFigures)
         design.add(figure.symbol, figure.unit.in(s.metric), py::float_(s.*figure.value));
     return design;
-}
-
-py::array_t<double> axisOf(const AxisArray& axis, int count) {
-    return py::array_t<double>(count, axis);
 }
 
 void writeCsv(const PythonResult& self, const std::string& path, const std::string& output) {
@@ -92,7 +139,7 @@ void writeCsv(const PythonResult& self, const std::string& path, const std::stri
 } // namespace
 
 PythonResult calculateStudy(const PythonStudy& study) {
-    auto state = std::make_shared<AnalysisState>();
+    const std::shared_ptr<AnalysisState> state = workingRecord();
     const TableInputSource source = studyInputSource(study.study);
     calculate(*state, source);
     PythonResult result{
@@ -100,13 +147,13 @@ PythonResult calculateStudy(const PythonStudy& study) {
     const bool evaluated = result.mode != StudyMode::Unknown;
     const int k = evaluated ? pointCount(state->loop1count) : 0;
     const int l = evaluated ? pointCount(state->loop2count) : 0;
-    const NumberTable sweep = sweepTable(*state, result.mode);
+    const py::capsule owner = ownerOf(state);
     result.design = py::cast(designOf(*state));
-    result.sweep = py::cast(arraysOf(sweep, {static_cast<py::ssize_t>(sweep.rowCount)}));
-    result.grid = py::cast(gridOf(*state, result.mode, k, l));
+    result.sweep = py::cast(sweepOf(*state, result.mode, owner));
+    result.grid = py::cast(gridOf(*state, result.mode, k, l, owner));
     const bool machAlongRows = result.mode == StudyMode::BypassRatio;
-    result.mach = axisOf(state->moaxis, machAlongRows ? k : l);
-    result.alpha = axisOf(state->alphaaxis, machAlongRows ? l : k);
+    result.mach = viewOf(owner, state->moaxis, {machAlongRows ? k : l}, {kDoubleSize});
+    result.alpha = viewOf(owner, state->alphaaxis, {machAlongRows ? l : k}, {kDoubleSize});
     return result;
 }
 
@@ -142,6 +189,15 @@ output: "all" (design point, sweep and grid, as orvan-study writes by default),
 --output. Written as Study.save writes: through a temporary file renamed over
 `path` (or over the file a link at `path` names), keeping that file's mode;
 raises OSError for what is not a regular file.)")
+        .def("to_frame", &resultFrame, py::arg("output") = "grid",
+             R"(The result as a pandas DataFrame, with the rows and columns of the CSV.
+
+output: "grid" (one row per grid point in the order of the CSV's grid records,
+loop-1 point outer, with the columns of result.grid: Alpha, Mo, F/mo, ...,
+Etta_o; frame.attrs["units"] the unit of each), "sweep" (one row per sweep
+point with the columns of result.sweep; no rows in mode Both) or "design" (one
+row per symbol, index "Symbol", columns Value and Unit). The frame holds copies
+of the figures. pandas is imported on the first call; ImportError without it.)")
         .def(
             "__repr__",
             [](const PythonResult& self) {
