@@ -164,7 +164,6 @@ SensitivityTable studySensitivity(const Study& study, StudyCheck check) {
     const Evaluation base = evaluateFigures(*s);
 
     SensitivityTable table;
-    table.metric = study.metric;
     table.figures = base.figures;
     table.inputs.reserve(kSensitivityInputs.size());
     table.cells.reserve(kSensitivityInputs.size() * kSensitivityFigures.size());

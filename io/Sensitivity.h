@@ -86,7 +86,6 @@ struct SensitivityCell {
 
 // Every input of kSensitivityInputs by every figure of kSensitivityFigures.
 struct SensitivityTable {
-    bool metric = false;
     SensitivityFigures figures{}; // at the study's design point
     std::vector<SensitivityInput> inputs;
     std::vector<SensitivityCell> cells; // row by row: input-major
@@ -100,5 +99,6 @@ struct SensitivityTable {
 // calculated first as Calculate calculates it, and what Calculate refuses throws its EngineError;
 // each input is then changed by ± its step alone, every changed study passing the rule of the
 // study's inputs (checkStudyInputs with `check`) and evaluated as figuresAtDesignPoint evaluates
-// it. The same study gives the same doubles wherever it is asked.
+// it. The study itself is not checked here: the caller checks it as its other outputs do. The
+// same study gives the same doubles wherever it is asked.
 SensitivityTable studySensitivity(const Study& study, StudyCheck check);
