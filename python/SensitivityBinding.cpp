@@ -19,10 +19,9 @@ namespace {
 // The numpy arrays view the table's cells in place, one member of each cell.
 static_assert(sizeof(bool) == 1, "numpy's bool is one byte");
 
-template <class Member>
+template <class Value>
 py::array cellView(const py::object& owner, const SensitivityTable& table,
-                   Member SensitivityCell::*member) {
-    using Value = Member;
+                   Value SensitivityCell::*member) {
     const std::vector<py::ssize_t> shape{static_cast<py::ssize_t>(table.inputs.size()),
                                          static_cast<py::ssize_t>(kSensitivityFigures.size())};
     const std::vector<py::ssize_t> strides{
@@ -176,7 +175,9 @@ void addSensitivity(py::module_& module) {
                 return studySensitivity(self.study, rule);
             },
             py::kw_only(), py::arg("check").noconvert() = true,
-            R"(The effect of a small change of each input on the design point's figures: an orvan.Sensitivity.
+            R"(The effect of a small change of each input on the design point's figures.
+
+Returns an orvan.Sensitivity (help(orvan.Sensitivity) tells its arrays).
 
 The study passes the checks first and is calculated as calculate() does, with
 its errors (orvan.StudyError, ...; the window's checks are skipped with
