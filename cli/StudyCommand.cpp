@@ -2,6 +2,7 @@
 
 #include "cli/Failures.h"
 #include "cli/InputList.h"
+#include "cli/SensitivityCommand.h"
 #include "cli/SweepCommand.h"
 #include "engine/Calculate.h"
 #include "engine/EngineError.h"
@@ -31,6 +32,7 @@ constexpr const char* kExamplesHelp = R"(Examples:
   orvan-study study.orvan --mode Both --metric --format json
   orvan-study study.orvan --set epn=0.97 --compare study.orvan --output sweep
   orvan-study both.orvan --output carpet
+  orvan-study study.orvan --output sensitivity --format json
   orvan-study study.orvan --sweep lpt25=40:80:5 --output design
   orvan-study study.orvan --unchecked --set emo=1.2 --output design
   orvan-study --list-inputs)";
@@ -97,6 +99,8 @@ std::string requestRefusal(const StudyOptions& options, const Study& study,
                            const std::optional<Study>& reference) {
     const std::string& mode = study.choices.at(std::string(kModeKey));
     const ResultSelection selection = selectionOf(options);
+    if (std::string refusal = sensitivityRefusal(options); !refusal.empty())
+        return refusal;
     if (!options.sweep.empty() && selection != ResultSelection::Design &&
         selection != ResultSelection::Sweep)
         return "--sweep writes the design point (--output design, its default) or the sweep "
@@ -169,12 +173,18 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
         ->excludes(metric);
     app.add_option("--output", options.selection,
                    "What to write: sweep, grid, design, all (the default: design, sweep and "
-                   "grid; design with --sweep), or carpet (study mode Both only: fuel consumption "
+                   "grid; design with --sweep), carpet (study mode Both only: fuel consumption "
                    "S against specific "
                    "thrust F/mo, a line for each of at most 11 Mach numbers and 11 bypass "
-                   "ratios, one row per point of a line, named by its Line column)")
+                   "ratios, one row per point of a line, named by its Line column), or "
+                   "sensitivity (not with --compare or --sweep: the design point's figures, "
+                   "then for each input that enters them the per cent change of each figure per "
+                   "one per cent of the input by central differences, per one unit of an input "
+                   "of 0, nan at a kink where a nozzle chokes, then each kink's one-sided "
+                   "values)")
         ->type_name("WHAT")
-        ->check(CLI::IsMember({"sweep", "grid", "design", "all", "carpet"}).description(""));
+        ->check(CLI::IsMember({"sweep", "grid", "design", "all", "carpet", "sensitivity"})
+                    .description(""));
     app.add_option("--format", options.format,
                    "csv (the default: a header line, ',' between fields, '.' in numbers, the "
                    "shortest text that reads back to the same double; nan, inf, -inf) or json "
@@ -255,6 +265,8 @@ ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& o
         const TableInputSource source = studyInputSource(study);
         auto state = std::make_unique<AnalysisState>();
         calculate(*state, source);
+        if (asksForSensitivity(options))
+            return writeStudySensitivity(study, check, resultFormat(options.format), out, err);
         const StudyResults results{*state, studyModeFromText(source.text(kModeKey))};
         if (reference)
             return writeComparisonWith(*reference, results, options, out, err);

@@ -1,6 +1,7 @@
 #include "python/Errors.h"
 #include "python/Evaluate.h"
 #include "python/ResultBinding.h"
+#include "python/SensitivityBinding.h"
 #include "python/StudyBinding.h"
 #include "python/Table.h"
 
@@ -40,6 +41,7 @@ separate-exhaust turbofan, with the very numbers the window calculates.
 
 Study         a study's inputs by study-file key; load, save, set, check, calculate
 Result        design point, sweep and grid as numpy arrays; to_csv
+Sensitivity   the design point's elasticities to each input (Study.sensitivity)
 evaluate      the figures at operating points, numbers or broadcast arrays
 inputs        every number input with its meaning, units and defaults
 Error         base of StudyError, InvalidNumberError, FloatingPointFault,
@@ -49,6 +51,7 @@ Error         base of StudyError, InvalidNumberError, FloatingPointFault,
     addTableClass(module);
     addResultClass(module);
     addStudyClass(module);
+    addSensitivity(module);
     addEvaluate(module);
     module.def("inputs", &inputList,
                "Every number input of a study, in the order of a study file: its key, meaning, "
