@@ -194,9 +194,7 @@ void ExportCommands::saveResultsCsv() {
         numberTableCsv(referenceShown() ? sweepComparisonTable(results, window.studyMode(),
                                                                *window.keptReference())
                                         : sweepTable(results, window.studyMode()));
-    saveFileAtomically(choice.fileName, [&text](QIODevice& device) {
-        return device.write(text.data(), qint64(text.size())) == qint64(text.size());
-    });
+    saveTextAtomically(choice.fileName, text);
 }
 
 // Symbol, value and unit of each figure, the values as the labels show them.

@@ -160,9 +160,7 @@ bool StudyFileCommands::saveStudy(QString path) {
                                  decimalSeparator(), path.toStdString());
     study.engine = window.engineName().toStdString();
     const std::string text = writeStudy(study);
-    saveFileAtomically(path, [&text](QIODevice& device) {
-        return device.write(text.data(), qint64(text.size())) == qint64(text.size());
-    });
+    saveTextAtomically(path, text);
     studyPath = path;
     rememberSavedStudy();
     rememberRecentStudy(path);

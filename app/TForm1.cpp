@@ -5,6 +5,7 @@
 #include "app/ExportCommands.h"
 #include "app/HelpCommands.h"
 #include "app/ReferenceCommands.h"
+#include "app/SensitivityCommands.h"
 #include "app/StudyFileCommands.h"
 #include "app/WhatIfCommands.h"
 #include "present/CarpetChart.h"
@@ -71,6 +72,7 @@ void TForm1::buildCapabilities() {
                              {Plot3D1, QStringLiteral("surface")}},
                             this);
     connect(help, &HelpCommands::controlHelpShown, exports, &ExportCommands::showSurfaceTools);
+    sensitivity = new SensitivityCommands(*this, this);
 }
 
 // Typed, picked or written by a command alike. The engine's name and its station captions change
@@ -241,6 +243,8 @@ void TForm1::setCommands(const CommandStates& states) {
         exports->updateCommands();
     if (reference)
         reference->updateCommands();
+    if (sensitivity)
+        sensitivity->updateCommands();
 }
 
 void TForm1::showPage(MainPage page) {

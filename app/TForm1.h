@@ -40,6 +40,7 @@ class EngineDataCommands;
 class ExportCommands;
 class HelpCommands;
 class ReferenceCommands;
+class SensitivityCommands;
 class StudyFileCommands;
 class WhatIfCommands;
 
@@ -48,7 +49,8 @@ class WhatIfCommands;
 // the program and the tests know them by (objectName); handlers are named after their control
 // and event. Each handler is a short body that hands the work to the folder that owns it
 // (present/, inputs/, extras/, the engine) and sets the command states. The capabilities beyond
-// the analysis (study files, the reference, What if, the carpet, engine data, exports, help) are
+// the analysis (study files, the reference, What if, the carpet, engine data, exports, help,
+// sensitivity) are
 // classes of their own that see the window through StudyWindow; the window creates and connects
 // them (buildCapabilities).
 //   TForm1.cpp          start-up, close, page change, event binding, the capabilities
@@ -77,6 +79,7 @@ public:
     StudyFileCommands* studyFiles = nullptr;
     ReferenceCommands* reference = nullptr;
     WhatIfCommands* whatIf = nullptr;
+    SensitivityCommands* sensitivity = nullptr;
 
     void showPage(MainPage page);
     void showNotebookPage(NotebookPage page);

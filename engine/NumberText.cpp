@@ -234,11 +234,15 @@ std::string formatFixed(double value, int decimals, std::string_view decimalSepa
 }
 
 std::string formatGeneral(double value, std::string_view decimalSeparator) {
+    return formatSignificant(value, 15, decimalSeparator);
+}
+
+std::string formatSignificant(double value, int digits, std::string_view decimalSeparator) {
     if (!std::isfinite(value))
         return notFinitText(value);
     if (value == 0)
         return "0";
-    return generalText(value < 0, decimalDigits(value, 15), decimalSeparator);
+    return generalText(value < 0, decimalDigits(value, digits), decimalSeparator);
 }
 
 std::string formatRoundTrip(double value, std::string_view decimalSeparator) {

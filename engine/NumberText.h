@@ -25,6 +25,10 @@ std::string formatFixed(double value, int decimals, std::string_view decimalSepa
 // 0.00001 <= |value| < 1E15 after rounding, otherwise scientific ("1E-6", "1.5E20").
 std::string formatGeneral(double value, std::string_view decimalSeparator);
 
+// The same form rounded to at most `digits` significant digits (1 to 17), for figures read at a
+// glance in a wide table ("-0.123457", "1.5E-6").
+std::string formatSignificant(double value, int digits, std::string_view decimalSeparator);
+
 // The same form with the fewest significant digits (at most 17) that parseFloatText reads back to
 // the very same double, -0 included ("-0", "0.7000000000000001", "1.7976931348623157E308"): the
 // text a stored number is shown and calculated with, so that it calculates as it was stored.

@@ -27,6 +27,13 @@ TableInputSource studyInputSource(const Study& study) {
 
 Study studyFromTexts(const StudyTexts& texts, bool metric, std::string_view separator,
                      std::string_view fileName) {
+    Study study = readStudyTexts(texts, metric, separator, fileName);
+    checkStudyInputs(study, fileName, StudyCheck::Window);
+    return study;
+}
+
+Study readStudyTexts(const StudyTexts& texts, bool metric, std::string_view separator,
+                     std::string_view fileName) {
     Study study;
     study.metric = metric;
     for (const StudyKey& key : kStudyKeys) {
@@ -46,6 +53,5 @@ Study studyFromTexts(const StudyTexts& texts, bool metric, std::string_view sepa
             throw StudyFileError(fileName, key.name, "must be a number, not '" + text + "'.");
         study.numbers.emplace(key.name, *value);
     }
-    checkStudyInputs(study, fileName, StudyCheck::Window);
     return study;
 }

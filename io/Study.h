@@ -87,3 +87,8 @@ TableInputSource studyInputSource(const Study& study);
 // that the Engine data checks refuse (checkStudyInputs).
 Study studyFromTexts(const StudyTexts& texts, bool metric, std::string_view separator,
                      std::string_view fileName);
+
+// The same without the rule of the study's inputs: every text read, every choice one of its list,
+// nothing else checked. For texts Calculate has already run on.
+Study readStudyTexts(const StudyTexts& texts, bool metric, std::string_view separator,
+                     std::string_view fileName);

@@ -23,3 +23,9 @@ void saveFileAtomically(const QString& fileName, const std::function<bool(QIODev
     if (!file.commit())
         throw fileError("Cannot write file", fileName, file.errorString());
 }
+
+void saveTextAtomically(const QString& fileName, std::string_view text) {
+    saveFileAtomically(fileName, [text](QIODevice& device) {
+        return device.write(text.data(), qint64(text.size())) == qint64(text.size());
+    });
+}

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
 
 class QIODevice;
 
@@ -12,3 +13,6 @@ class QIODevice;
 // failure. Throws std::runtime_error with the system's reason, e.g.
 // `Cannot create file "/sys/x.bmp": Permission denied`.
 void saveFileAtomically(const QString& fileName, const std::function<bool(QIODevice&)>& write);
+
+// The same with `text` as the whole of the file.
+void saveTextAtomically(const QString& fileName, std::string_view text);

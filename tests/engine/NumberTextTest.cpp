@@ -138,6 +138,17 @@ TEST(GeneralText, UsesTheDecimalSeparator) {
     EXPECT_EQ(formatGeneral(1.5e20, ","), "1,5E20");
 }
 
+// Rounded half away from zero by printf's %e of the value's digits, trailing zeros dropped.
+TEST(GeneralText, RoundsToTheSignificantDigitsAsked) {
+    EXPECT_EQ(formatSignificant(-0.123456789, 6, "."), "-0.123457");
+    EXPECT_EQ(formatSignificant(2.0 / 3.0, 6, ","), "0,666667");
+    EXPECT_EQ(formatSignificant(1.25, 6, "."), "1.25");
+    EXPECT_EQ(formatSignificant(999999.6, 6, "."), "1000000");
+    EXPECT_EQ(formatSignificant(0.0000012345678, 6, "."), "1.23457E-6");
+    EXPECT_EQ(formatSignificant(0, 6, "."), "0");
+    EXPECT_EQ(formatSignificant(0.7, 15, "."), formatGeneral(0.7, "."));
+}
+
 TEST(NumberTextRoundTrip, GeneralTextReadsBackWithinFifteenDigits) {
     for (double value : {0.7, 2.1, 0.05, 1.004, 1234.5678, 1e-7, 3.3e42}) {
         for (const char* separator : {".", ","}) {

@@ -5,8 +5,10 @@
 
 #include "app/OrvanApplication.h"
 #include "app/TForm1.h"
+#include "app/SensitivityCommands.h"
 #include "app/WhatIfCommands.h"
 #include "inputs/WhatIfPanel.h"
+#include "present/SensitivityView.h"
 #include "present/SurfacePlot.h"
 #include "support/NamedChild.h"
 
@@ -25,6 +27,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -79,6 +82,15 @@ int main(int argc, char** argv) {
 
     window.Button2->click();
     ok &= take(window, folder, "results");
+
+    // The effects of small changes on the design point, sorted by the fuel consumption.
+    namedChild<QAction>(window, "Sensitivity")->trigger();
+    SensitivityView& sensitivity = *window.sensitivity->view();
+    sensitivity.sortBy(std::size_t(std::find(kSensitivityFigures.begin(),
+                                             kSensitivityFigures.end(), "S") -
+                                   kSensitivityFigures.begin()));
+    ok &= take(window, folder, "sensitivity", true);
+    sensitivity.close();
 
     // What if: the nozzle pressure ratio dragged down, the study before the drag beneath.
     window.showPage(MainPage::MainInputs);
