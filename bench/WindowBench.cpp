@@ -15,6 +15,7 @@
 
 #include "WindowProbes.h"
 #include "app/OrvanApplication.h"
+#include "app/SensitivityCommands.h"
 #include "app/TForm1.h"
 #include "app/WhatIfCommands.h"
 #include "engine/StudyAxes.h"
@@ -24,7 +25,9 @@
 #include "present/CarpetChart.h"
 #include "present/LineChart.h"
 #include "present/NumberAxis.h"
+#include "present/SensitivityView.h"
 #include "present/SurfacePlot.h"
+#include "present/TornadoChart.h"
 #include "support/DefaultInputs.h"
 #include "support/NamedChild.h"
 
@@ -378,6 +381,38 @@ void benchEngineData(TForm1& window) {
     report("Engine data, OK until the captions have painted", runs, 20);
 }
 
+// The sensitivity glyph's command over the calculated default study until the view's table and
+// tornado have painted: 23 inputs changed to both sides, 26 figures each, shown.
+void benchSensitivity(TForm1& window) {
+    window.Button1->click();
+    window.showPage(MainPage::Result);
+    settle();
+    std::vector<Timing> runs;
+    for (int run = 0; run < 21; ++run) {
+        auto* command = window.findChild<QAction*>(QStringLiteral("Sensitivity"));
+        SensitivityView* view = window.sensitivity->view();
+        if (view)
+            view->hide();
+        settle();
+        Timing timing;
+        QElapsedTimer wall;
+        wall.start();
+        const std::clock_t cpuStart = std::clock();
+        command->trigger();
+        view = window.sensitivity->view();
+        EventWatch cells(view->cells()->viewport(), QEvent::Paint);
+        EventWatch tornado(view->tornado(), QEvent::Paint);
+        while (!(cells.seen && tornado.seen))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        timing.wallMs = wall.nsecsElapsed() / 1e6;
+        timing.cpuMs = double(std::clock() - cpuStart) * 1000 / CLOCKS_PER_SEC;
+        if (run > 0)
+            runs.push_back(timing);
+    }
+    window.sensitivity->view()->hide();
+    report("Sensitivity of the default study, command until table and tornado painted", runs, 50);
+}
+
 // The carpet glyph clicked over a drawn 100 x 100 study (with a reference, whose carpet is drawn
 // too) until the carpet has painted; clicked again, the surface comes back.
 void benchCarpet(TForm1& window) {
@@ -708,6 +743,7 @@ int main(int argc, char** argv) {
         {"carpet", benchCarpet},
         {"whatif", benchWhatIf},
         {"engine-data", benchEngineData},
+        {"sensitivity", benchSensitivity},
         {"first-draw", [argv](TForm1&) { benchFirstDraws(argv[0]); }},
         {"session", [argv](TForm1&) { benchSession(argv[0]); }},
         {"guide", [argv](TForm1&) { benchFirstGuide(argv[0]); }},
