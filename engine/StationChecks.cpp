@@ -159,14 +159,18 @@ std::vector<std::string> efficiencyWarnings(const AnalysisState& s) {
 } // namespace
 
 StationVerdict checkStations(const StationValues& values, const ComponentConstants& constants) {
+    return checkStations(values, constants, *std::make_unique<AnalysisState>());
+}
+
+StationVerdict checkStations(const StationValues& values, const ComponentConstants& constants,
+                             AnalysisState& scratch) {
     if (StationVerdict refused = boundsRefusal(values, constants.metric); !refused.accepted())
         return refused;
     if (StationVerdict refused = equalStationsRefusal(values); !refused.accepted())
         return refused;
-    auto state = std::make_unique<AnalysisState>();
-    if (std::string refusal = figuresRefusal(*state, values, constants); !refusal.empty())
+    if (std::string refusal = figuresRefusal(scratch, values, constants); !refusal.empty())
         return {std::move(refusal), {}};
-    return {{}, efficiencyWarnings(*state)};
+    return {{}, efficiencyWarnings(scratch)};
 }
 
 StationVerdict checkStationTexts(const std::map<std::string, std::string, std::less<>>& texts,
