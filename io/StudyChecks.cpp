@@ -5,6 +5,7 @@
 #include "engine/StationChecks.h"
 #include "engine/StudyAxes.h"
 #include "io/StudyFileError.h"
+#include "io/Uncertainties.h"
 
 #include <algorithm>
 #include <array>
@@ -135,6 +136,18 @@ void checkStudyWritable(const Study& study, std::string_view fileName) {
         if (!std::isfinite(value))
             throw StudyFileError(fileName, name,
                                  "must be a finite number, not " + numberText(value) + ".");
+    for (const auto& [key, halfWidth] : study.uncertainties) {
+        if (!uncertainInputIndex(key))
+            throw StudyFileError(fileName, uncertaintyName(key),
+                                 "is not an uncertainty of an input: the station values (lpt2 ... "
+                                 "ltt13) and the constants (egamac ... epfn) have one.");
+        if (!(std::isfinite(halfWidth) && halfWidth >= 0))
+            reject(fileName, uncertaintyName(key), "a finite number at or above 0", halfWidth);
+    }
+}
+
+std::string uncertaintyName(std::string_view key) {
+    return std::string(kUncertaintyKey) + "." + std::string(key);
 }
 
 void checkStudyInputs(const Study& study, std::string_view fileName, StudyCheck check) {

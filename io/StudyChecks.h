@@ -28,8 +28,13 @@ enum class StudyCheck {
     ModelOnly,
 };
 
-// What a study file can hold: every number finite, the engine named by a text that is not empty.
+// What a study file can hold: every number finite, the engine named by a text that is not empty,
+// and uncertainties only of the inputs that carry one (kUncertainInputs), each finite and at
+// least 0, named "uncertainty.KEY" in the messages as in the file.
 void checkStudyWritable(const Study& study, std::string_view fileName);
+
+// The name of the uncertainty of an input in messages: "uncertainty.lpt25".
+std::string uncertaintyName(std::string_view key);
 
 // The one rule for a study's inputs wherever they come from (a study file, the window's texts,
 // orvan-study's --set and --sweep, the Python module), run before anything is calculated or
