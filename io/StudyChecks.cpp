@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
@@ -91,12 +92,7 @@ void checkRangeRow(const RangeRowKeys& keys, const StudyTexts& texts, const Stud
 
 // The station data of the study as the Engine data dialog checks them.
 void checkStudyStations(const Study& study, std::string_view fileName) {
-    StationValues values{};
-    for (std::size_t i = 0; i < kStations.size(); ++i)
-        values[i] = study.numbers.at(std::string(kStations[i].key));
-    const ComponentConstants constants{study.metric, study.numbers.at("egamac"),
-                                       study.numbers.at("egamat"), study.numbers.at("epn")};
-    const StationVerdict verdict = checkStations(values, constants);
+    const StationVerdict verdict = stationVerdict(study, *std::make_unique<AnalysisState>());
     if (verdict.accepted())
         return;
     const std::string problem = "the Engine data checks: " + verdict.refusal;
@@ -159,6 +155,15 @@ void checkStudyValues(const Study& study, std::string_view fileName, StudyCheck 
     checkStudyWritable(study, fileName);
     if (check == StudyCheck::Window)
         checkStudyNumbers(study, fileName);
+}
+
+StationVerdict stationVerdict(const Study& study, AnalysisState& scratch) {
+    StationValues values{};
+    for (std::size_t i = 0; i < kStations.size(); ++i)
+        values[i] = study.numbers.at(std::string(kStations[i].key));
+    const ComponentConstants constants{study.metric, study.numbers.at("egamac"),
+                                       study.numbers.at("egamat"), study.numbers.at("epn")};
+    return checkStations(values, constants, scratch);
 }
 
 bool entersStationChecks(std::string_view key) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/AnalysisState.h"
+#include "engine/StationChecks.h"
 #include "io/Study.h"
 
 #include <string_view>
@@ -47,6 +49,10 @@ void checkStudyInputs(const Study& study, std::string_view fileName, StudyCheck 
 // checkStudyInputs less the Engine data checks, which cost most of it: for a study that passed
 // them and has changed since only in values that do not enter them (entersStationChecks).
 void checkStudyValues(const Study& study, std::string_view fileName, StudyCheck check);
+
+// The verdict of the Engine data checks on the station data of a study, with its unit system,
+// ratios of specific heats and nozzle pressure ratio; `scratch` takes the component figures.
+StationVerdict stationVerdict(const Study& study, AnalysisState& scratch);
 
 // Whether a number input enters the Engine data checks: a station value, or a ratio of specific
 // heats or the nozzle pressure ratio, which they read.
