@@ -50,8 +50,8 @@ constexpr std::array<AxisArray AnalysisState::*, kSweepQuantities> kSweepArrays 
 // Samples a job calculates: a few milliseconds of work, so that a cancel is heeded soon.
 constexpr std::size_t kSamplesPerJob = 16;
 // The grid's figures of every sample for a block of points are held at once, at most this many
-// doubles (128 MB), so that a 100 x 100 grid of 10^4 samples never needs its 8 * 10^8.
-constexpr std::size_t kBlockValues = std::size_t{1} << 24;
+// doubles (32 MB), so that a 100 x 100 grid of 10^4 samples never needs its 8 * 10^8.
+constexpr std::size_t kBlockValues = std::size_t{1} << 22;
 // Progress is reported in steps of at least this fraction.
 constexpr double kProgressStep = 0.005;
 
@@ -329,14 +329,13 @@ private:
     }
 
     void figureDistributions(const AnalysisState& nominal) {
-        for (std::size_t f = 0; f < kSampledFigures.size(); ++f) {
-            const SampledFigure& figure = kSampledFigures[f];
-            std::vector<double> samples =
-                succeededValues(store.figures.data() + f * store.count, succeeded);
-            const PercentileBand band = bandOf(samples);
-            results.figures.push_back(
-                {figure.symbol, figure.unit, nominal.*figure.value, std::move(samples), band});
-        }
+        for (const SampledFigure& figure : kSampledFigures)
+            results.figures.push_back({figure.symbol, figure.unit, nominal.*figure.value, {}, {}});
+        parallel(kSampledFigures.size(), [&](std::size_t f, unsigned) {
+            FigureDistribution& figure = results.figures[f];
+            figure.samples = succeededValues(store.figures.data() + f * store.count, succeeded);
+            figure.band = bandOf(figure.samples);
+        });
     }
 
     void sweepBands(const AnalysisState& nominal) {
@@ -364,16 +363,18 @@ private:
                 bands.nominal.push_back(gridValue(nominal, q, p, columns));
         }
         const std::size_t perBlock = pointsPerBlock(succeeded.size());
-        std::vector<double> values;
+        // Not zeroed: every place is written before it is read, by the threads that share the
+        // work, which also take the first touch of its pages.
+        const std::unique_ptr<double[]> values(
+            new double[kGridQuantities * std::min(perBlock, layout.gridCount) * succeeded.size()]);
         for (std::size_t first = 0; first < layout.gridCount && !cancelled(); first += perBlock)
-            gridBlockBands(first, std::min(perBlock, layout.gridCount - first), values);
+            gridBlockBands(first, std::min(perBlock, layout.gridCount - first), values.get());
     }
 
     // The bands of the grid points machOrder[first, first + count): every sample's figures
     // there, quantity q of point j of sample rank r at (q count + j) S + r, then their bands.
-    void gridBlockBands(std::size_t first, std::size_t count, std::vector<double>& values) {
+    void gridBlockBands(std::size_t first, std::size_t count, double* values) {
         const std::size_t s = succeeded.size();
-        values.resize(kGridQuantities * count * s);
         const std::span<const double> mach(layout.orderedMach.data() + first, count);
         const std::span<const double> alpha(layout.orderedAlpha.data() + first, count);
         parallel((s + kSamplesPerJob - 1) / kSamplesPerJob, [&](std::size_t job, unsigned worker) {
@@ -391,7 +392,7 @@ private:
         parallel(kGridQuantities * count, [&](std::size_t job, unsigned) {
             const std::size_t q = job / count;
             const std::size_t cell = layout.machOrder[first + job % count];
-            results.grid[q].bands[cell] = percentileBand(std::span(values.data() + job * s, s));
+            results.grid[q].bands[cell] = percentileBand(std::span(values + job * s, s));
         });
         progress.add(s);
     }
