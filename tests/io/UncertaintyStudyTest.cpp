@@ -25,7 +25,7 @@ Study smallStudy(const char* mode) {
     Study study = defaultStudy(false);
     study.choices[std::string(kModeKey)] = mode;
     const bool machFirst = std::string(mode) == "Alpha";
-    const double mach[] = {0, 1, 0.25}, alpha[] = {0.7, 1.1, 0.2};
+    const double mach[] = {0, 1, 0.25}, alpha[] = {0.7, 1.9, 0.6};
     const double* upper = machFirst ? mach : alpha;
     const double* lower = machFirst ? alpha : mach;
     study.numbers["eloop1min"] = upper[0], study.numbers["eloop1max"] = upper[1];
