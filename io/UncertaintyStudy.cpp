@@ -88,6 +88,8 @@ StudyLayout studyLayout(const AnalysisState& s, StudyMode mode, UncertaintyResul
             layout.orderedAlpha.push_back(results.gridPoints[cell].bypassRatio);
         }
     layout.gridCount = results.gridPoints.size();
+    results.gridRows = rows;
+    results.gridColumns = columns;
     if (mode == StudyMode::Mach || mode == StudyMode::BypassRatio)
         for (std::size_t m = 0; m < columns; ++m)
             results.sweepPoints.push_back(sweepPoint(s, mode, m));

@@ -84,6 +84,7 @@ struct UncertaintyResults {
     // ten quantities in the order of kGridColumns; the sweep's points in their order, with the
     // first seven of them (F/mo ... S), which a sweep holds.
     std::vector<PointCoordinates> gridPoints, sweepPoints;
+    std::size_t gridRows = 0, gridColumns = 0; // K loop-1 points by L loop-2 points
     std::vector<QuantityBands> grid, sweep;
 };
 

@@ -3,6 +3,7 @@
 #include "python/ResultBinding.h"
 #include "python/StudyBinding.h"
 #include "python/Table.h"
+#include "python/UncertaintyBinding.h"
 
 #include "io/NumberInputs.h"
 
@@ -50,6 +51,7 @@ Error         base of StudyError, InvalidNumberError, FloatingPointFault,
     addResultClass(module);
     addStudyClass(module);
     addEvaluate(module);
+    addUncertainty(module);
     module.def("inputs", &inputList,
                "Every number input of a study, in the order of a study file: its key, meaning, "
                "unit in British and metric units and the window's default in each.");

@@ -15,13 +15,13 @@
 
 namespace {
 
-// The defaults on 3 bypass ratios by 5 Mach numbers, Tt4 known to ±10 F and Pt2.5 to ±40 psia,
+// The defaults on 3 bypass ratios by 5 Mach numbers, Tt4 known to ±10 F and Pt2.5 to ±80 psia,
 // so that some samples fail.
 std::string smallStudyText() {
     nlohmann::ordered_json study = nlohmann::ordered_json::parse(exampleText("defaults.orvan"));
     study["eloop1min"] = 0.7, study["eloop1max"] = 1.9, study["eloop1step"] = 0.6;
     study["eloop2min"] = 0, study["eloop2max"] = 1, study["eloop2step"] = 0.25;
-    study["uncertainty"] = {{"lpt25", 40}, {"ltt4", 10}};
+    study["uncertainty"] = {{"lpt25", 80}, {"ltt4", 10}};
     return study.dump(4);
 }
 
