@@ -31,6 +31,9 @@
 //
 // The same seed gives the same numbers with any number of threads: sample i draws input j with
 // the deviate normalDeviate(seed, i, j), j its place in kUncertainInputs.
+//
+// Memory: about 0.8 kB a sample, 56 bytes more a sample for each sweep point, and at most 32 MB
+// for the grid, whose figures are gathered a block of points at a time.
 
 inline constexpr std::size_t kDefaultUncertaintySamples = 10000;
 // The seed of a run that names none, so that a run is repeated by default.
