@@ -134,9 +134,11 @@ void checkStudyWritable(const Study& study, std::string_view fileName) {
                                  "must be a finite number, not " + numberText(value) + ".");
     for (const auto& [key, halfWidth] : study.uncertainties) {
         if (!uncertainInputIndex(key))
-            throw StudyFileError(fileName, uncertaintyName(key),
-                                 "is not an uncertainty of an input: the station values (lpt2 ... "
-                                 "ltt13) and the constants (egamac ... epfn) have one.");
+            throw StudyFileError(
+                fileName, uncertaintyName(key),
+                "is not an uncertainty of an input: the station values (lpt2 ... "
+                "ltt13) and the constants Calculate reads (egamac, egamat, ecpc, ecpt, "
+                "ehpr, eettab, epd, epn, epfn) have one.");
         if (!(std::isfinite(halfWidth) && halfWidth >= 0))
             reject(fileName, uncertaintyName(key), "a finite number at or above 0", halfWidth);
     }

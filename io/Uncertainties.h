@@ -22,18 +22,22 @@
 inline constexpr double kPressureUncertaintyFraction = 0.005;
 inline constexpr double kTemperatureUncertainty = 2.0; // F
 
-// The constants that may carry an uncertainty: those Calculate reads besides the station data.
-inline constexpr std::size_t kUncertainConstantCount = 10;
+// The constants that may carry an uncertainty: those Calculate reads besides the station data
+// (the mechanical efficiency eettam it does not read).
+inline constexpr auto kUncertainConstants = std::to_array<std::string_view>(
+    {"egamac", "egamat", "ecpc", "ecpt", "ehpr", "eettab", "epd", "epn", "epfn"});
 
 // The inputs with an uncertainty, in the order a study file lists them: the station values in
-// the order of kStations, then the constants egamac ... epfn. An input's place here is also
-// the counter of its deviates (engine/NormalDeviates.h), so it must never change.
+// the order of kStations, then kUncertainConstants. The stations the model does not read (Pt7,
+// Tt7, Tt13) have one as well, since the Engine data dialog shows them; their draws change
+// nothing but what the checks see. An input's place here is also the counter of its deviates
+// (engine/NormalDeviates.h), so it must never change.
 inline constexpr auto kUncertainInputs = [] {
-    std::array<std::string_view, kStations.size() + kUncertainConstantCount> keys{};
+    std::array<std::string_view, kStations.size() + kUncertainConstants.size()> keys{};
     for (std::size_t i = 0; i < kStations.size(); ++i)
         keys[i] = kStations[i].key;
-    for (std::size_t i = 0; i < kUncertainConstantCount; ++i)
-        keys[kStations.size() + i] = kStudyNumberNames[i];
+    for (std::size_t i = 0; i < kUncertainConstants.size(); ++i)
+        keys[kStations.size() + i] = kUncertainConstants[i];
     return keys;
 }();
 

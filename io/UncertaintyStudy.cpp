@@ -422,8 +422,11 @@ Study drawnStudy(const Study& study, std::uint64_t seed, std::uint64_t sample) {
     Study drawn = study;
     for (std::size_t i = 0; i < kUncertainInputs.size(); ++i) {
         const std::string_view key = kUncertainInputs[i];
+        const double halfWidth = uncertaintyOf(study, key);
+        if (halfWidth == 0)
+            continue;
         double& value = drawn.numbers.at(std::string(key));
-        value = drawnValue(value, uncertaintyOf(study, key),
+        value = drawnValue(value, halfWidth,
                            normalDeviate(seed, sample, static_cast<std::uint32_t>(i)));
     }
     return drawn;

@@ -100,8 +100,8 @@ py::dict resultsDict(const UncertaintyResults& results) {
 }
 
 py::dict runMonteCarlo(const PythonStudy& self, std::size_t samples, std::uint64_t seed,
-                       unsigned threads) {
-    checkStudyInputs(self.study, self.name, StudyCheck::Window);
+                       unsigned threads, bool check) {
+    checkStudyInputs(self.study, self.name, check ? StudyCheck::Window : StudyCheck::ModelOnly);
     if (samples == 0)
         throw py::value_error("n must be at least 1.");
     std::atomic<bool> cancel{false};
@@ -138,7 +138,8 @@ void addUncertainty(py::module_& module) {
             "uncertainties", &uncertainties,
             R"(The uncertainty of every station value and constant, by key: the half-width
 of the 95 % interval of a normal distribution, in psia and F for the station
-values in both unit systems, in its own unit for a constant (egamac ... epfn).
+values in both unit systems, in its own unit for a constant (egamac, egamat,
+ecpc, ecpt, ehpr, eettab, epd, epn, epfn).
 Those the study does not set have their defaults: ±0.5 % of a pressure, ±2 F
 for a temperature, 0 for a constant.)")
         .def("set_uncertainties", &setUncertainties,
@@ -147,11 +148,13 @@ ltt4=5). Each a finite number at or above 0 (orvan.StudyError otherwise), of
 a station value or a constant; save() writes them into the study file.)")
         .def("uncertainty", &runMonteCarlo, py::arg("n") = kDefaultUncertaintySamples,
              py::arg("seed") = kDefaultUncertaintySeed, py::kw_only(), py::arg("threads") = 0,
+             py::arg("check").noconvert() = true,
              R"(Monte Carlo of the uncertainty of the engine data: n samples, each with every
 station value and constant drawn from its normal distribution (see
 uncertainties), each calculated as calculate() does. The same seed gives the
 same numbers as orvan-study --uncertainty N --seed S, with any number of
-threads (0: every core). Returns a dict:
+threads (0: every core). The study passes the checks first, as for calculate()
+(the window's skipped with check=False). Returns a dict:
 
 seed, samples, succeeded  the run; percentiles are over the samples that succeeded
 failures            {reason: count} of the samples that failed, most frequent first

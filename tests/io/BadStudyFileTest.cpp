@@ -156,10 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"UncertaintyBelowZero", withValue("uncertainty", {{"ltt4", -1}}),
                     "\"bad.orvan\": \"uncertainty.ltt4\" must be a finite number at or above 0, "
                     "not -1."},
-        BadFileCase{"UncertaintyOfAnInputWithout", withValue("uncertainty", {{"emo", 0.01}}),
-                    "\"bad.orvan\": \"uncertainty.emo\" is not an uncertainty of an input: the "
-                    "station values (lpt2 ... ltt13) and the constants (egamac ... epfn) have "
-                    "one."},
+        BadFileCase{"UncertaintyOfAnInputWithout", withValue("uncertainty", {{"eettam", 0.01}}),
+                    "\"bad.orvan\": \"uncertainty.eettam\" is not an uncertainty of an input: the "
+                    "station values (lpt2 ... ltt13) and the constants Calculate reads (egamac, "
+                    "egamat, ecpc, ecpt, ehpr, eettab, epd, epn, epfn) have one."},
         BadFileCase{"UncertaintyTwice",
                     withReplaced("\"chart3z\": \"F/mo\"",
                                  "\"chart3z\": \"F/mo\", \"uncertainty\": {\"lpt3\": 1, "

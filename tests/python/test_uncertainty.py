@@ -90,7 +90,8 @@ def test_uncertainties_default_and_set():
      '"study": "uncertainty.ltt4" must be a finite number at or above 0, not -1.'),
     ({"emo": 0.1}, orvan.StudyError,
      '"study": "uncertainty.emo" is not an uncertainty of an input: the station values (lpt2 '
-     '... ltt13) and the constants (egamac ... epfn) have one.'),
+     '... ltt13) and the constants Calculate reads (egamac, egamat, ecpc, ecpt, ehpr, eettab, '
+     'epd, epn, epfn) have one.'),
     ({"lpt2": "0.1"}, TypeError, '"uncertainty.lpt2" takes a number, not str.'),
 ])
 def test_refused_uncertainties_leave_the_study_as_it_was(values, error, message):
