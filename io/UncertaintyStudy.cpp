@@ -59,6 +59,9 @@ constexpr double kProgressStep = 0.005;
 // design point and the scratch figures of a point. With them (and the unit system, the same in
 // every sample) evaluateGridPoints evaluates any grid point of a sample.
 constexpr std::size_t kScalarBytes = offsetof(AnalysisState, alphaaxis);
+static_assert(offsetof(AnalysisState, h) == 0 &&
+                  offsetof(AnalysisState, po19r) + sizeof(double) == kScalarBytes,
+              "the scalars of a sample are the members from h to the design point's po19r");
 using SampleScalars = std::array<std::byte, kScalarBytes>;
 
 // The points of a study, the grid's in the order of the Mach numbers for its evaluation a block
@@ -112,8 +115,9 @@ struct SampleStore {
 
 // Which of the study's own figures have a value: a sample must give them one.
 struct NominalValues {
-    std::vector<char> grid;  // quantity q at point p: q * gridCount + p
-    std::vector<char> sweep; // q * sweepCount + m
+    std::vector<char> figures; // in the order of kSampledFigures
+    std::vector<char> grid;    // quantity q at point p: q * gridCount + p
+    std::vector<char> sweep;   // q * sweepCount + m
 };
 
 std::size_t gridColumnsOf(const AnalysisState& s, StudyMode mode) {
@@ -122,6 +126,8 @@ std::size_t gridColumnsOf(const AnalysisState& s, StudyMode mode) {
 
 NominalValues nominalValues(const AnalysisState& s, StudyMode mode, const StudyLayout& layout) {
     NominalValues values;
+    for (const SampledFigure& figure : kSampledFigures)
+        values.figures.push_back(std::isfinite(s.*figure.value));
     const std::size_t columns = gridColumnsOf(s, mode);
     for (std::size_t q = 0; q < kGridQuantities; ++q)
         for (std::size_t p = 0; p < layout.gridCount; ++p)
@@ -142,6 +148,9 @@ std::string missingValue(std::string_view quantity, std::string_view part) {
 // data give one; empty where none.
 std::string missingValueOf(const AnalysisState& s, StudyMode mode, const StudyLayout& layout,
                            const NominalValues& nominal) {
+    for (std::size_t f = 0; f < kSampledFigures.size(); ++f)
+        if (nominal.figures[f] && !std::isfinite(s.*kSampledFigures[f].value))
+            return missingValue(kSampledFigures[f].symbol, "design point");
     const std::size_t columns = gridColumnsOf(s, mode);
     for (std::size_t q = 0; q < kGridQuantities; ++q)
         for (std::size_t p = 0; p < layout.gridCount; ++p)

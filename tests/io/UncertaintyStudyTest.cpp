@@ -166,8 +166,10 @@ TEST(UncertaintyStudy, CountsFailedSamplesByReasonAndLeavesThemOutOfEveryBand) {
     EXPECT_LT(notAboveZero, 48u);
     for (std::size_t i = 1; i < results.failures.size(); ++i)
         EXPECT_GE(results.failures[i - 1].count, results.failures[i].count);
-    for (const FigureDistribution& figure : results.figures)
+    for (const FigureDistribution& figure : results.figures) {
         EXPECT_EQ(figure.samples.size(), results.succeeded);
+        EXPECT_TRUE(std::isfinite(figure.band.median)) << figure.symbol;
+    }
     for (const QuantityBands& quantity : results.grid)
         for (std::size_t p = 0; p < quantity.bands.size(); ++p)
             if (std::isfinite(quantity.nominal[p]))
