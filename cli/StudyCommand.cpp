@@ -35,6 +35,7 @@ constexpr const char* kExamplesHelp = R"(Examples:
   orvan-study study.orvan --output sensitivity --format json
   orvan-study study.orvan --sweep lpt25=40:80:5 --output design
   orvan-study study.orvan --unchecked --set emo=1.2 --output design
+  orvan-study study.orvan --uncertainty 10000 --seed 7 --output grid
   orvan-study --list-inputs)";
 
 // "NAME=VALUE" with NAME a number input of a study; the error text otherwise.
@@ -230,6 +231,7 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
                  "unit in British and metric units and the window's default in each, as CSV or "
                  "JSON (--format), and run no study")
         ->excludes(study);
+    describeUncertaintyOptions(app, options.uncertainty);
     app.footer(std::string(kExamplesHelp) + "\n\n" + kExitStatusHelp);
     // A command-line error quotes what was typed: its control characters are shown as escapes.
     app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
@@ -262,6 +264,9 @@ ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& o
             return runInputSweep(*sweep.sweep, {study, studyName(options.studyPath), check},
                                  selectionOf(options), resultFormat(options.format), out, err);
         checkStudyInputs(study, studyName(options.studyPath), check);
+        if (options.uncertainty.samples > 0)
+            return runUncertaintyStudy(study, options.uncertainty, selectionOf(options),
+                                       resultFormat(options.format), out, err);
         const TableInputSource source = studyInputSource(study);
         auto state = std::make_unique<AnalysisState>();
         calculate(*state, source);

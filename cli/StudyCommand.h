@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/ExitCodes.h"
+#include "cli/UncertaintyCommand.h"
 #include "io/ResultOutput.h"
 
 #include <CLI/CLI.hpp>
@@ -17,12 +18,13 @@ struct StudyOptions {
     std::string mode;                  // empty: the study's own
     bool metric = false;
     bool british = false;
-    std::string selection;      // see resultSelection(); empty: "all", or "design" with a sweep
-    std::string format = "csv"; // see resultFormat()
-    std::string comparePath;    // the reference study, "-" for standard input; empty: none
-    std::string sweep;          // NAME=START:END:STEP (see readInputSweep); empty: none
-    bool listInputs = false;    // list the number inputs instead of running a study
-    bool unchecked = false;     // past the window's ranges (StudyCheck::ModelOnly)
+    std::string selection;          // see resultSelection(); empty: "all", or "design" with a sweep
+    std::string format = "csv";     // see resultFormat()
+    std::string comparePath;        // the reference study, "-" for standard input; empty: none
+    std::string sweep;              // NAME=START:END:STEP (see readInputSweep); empty: none
+    bool listInputs = false;        // list the number inputs instead of running a study
+    bool unchecked = false;         // past the window's ranges (StudyCheck::ModelOnly)
+    UncertaintyRequest uncertainty; // --uncertainty N [--seed S]
 };
 
 // Declares the options, the help text with its exit statuses, and --version.

@@ -159,16 +159,21 @@ std::vector<std::string> efficiencyWarnings(const AnalysisState& s) {
 } // namespace
 
 StationVerdict checkStations(const StationValues& values, const ComponentConstants& constants) {
+    // The stage reads only what figuresRefusal writes first, so one record serves every check of
+    // a thread: one made for each would be 0.8 MB mapped and zeroed to hold thirty figures.
+    thread_local const std::unique_ptr<AnalysisState> scratch(new AnalysisState());
+    return checkStations(values, constants, *scratch);
+}
+
+StationVerdict checkStations(const StationValues& values, const ComponentConstants& constants,
+                             AnalysisState& scratch) {
     if (StationVerdict refused = boundsRefusal(values, constants.metric); !refused.accepted())
         return refused;
     if (StationVerdict refused = equalStationsRefusal(values); !refused.accepted())
         return refused;
-    // The stage reads only what figuresRefusal writes first, so one record serves every check of
-    // a thread: one made for each would be 0.8 MB mapped and zeroed to hold thirty figures.
-    thread_local const std::unique_ptr<AnalysisState> state(new AnalysisState());
-    if (std::string refusal = figuresRefusal(*state, values, constants); !refusal.empty())
+    if (std::string refusal = figuresRefusal(scratch, values, constants); !refusal.empty())
         return {std::move(refusal), {}};
-    return {{}, efficiencyWarnings(*state)};
+    return {{}, efficiencyWarnings(scratch)};
 }
 
 StationVerdict checkStationTexts(const std::map<std::string, std::string, std::less<>>& texts,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AnalysisState.h"
 #include "engine/EngineStations.h"
 
 #include <array>
@@ -39,6 +40,11 @@ using StationValues = std::array<double, kStations.size()>;
 // and every component figure the model derives from them a finite number. Odd but calculable:
 // a polytropic efficiency of a compressor or of the turbine not above 0 or above 1.
 StationVerdict checkStations(const StationValues& values, const ComponentConstants& constants);
+
+// The same, with `scratch` for the figures of the component stage in place of a record of its
+// own: for a caller checking station data by the thousand. Only the stage's members change.
+StationVerdict checkStations(const StationValues& values, const ComponentConstants& constants,
+                             AnalysisState& scratch);
 
 // The same from the texts of the station labels by key ("lpt25"), read with the decimal
 // separator; a missing or unreadable text is refused first.

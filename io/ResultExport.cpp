@@ -8,28 +8,11 @@
 
 namespace {
 
-struct PointCoordinates {
-    double bypassRatio;
-    double machNumber;
-};
-
 NumberTable tableWithCoordinates(bool metric) {
     NumberTable table;
     table.header = {std::string(kBypassRatioCaption.in(metric)),
                     std::string(kMachCaption.in(metric))};
     return table;
-}
-
-PointCoordinates sweepPoint(const AnalysisState& s, StudyMode mode, std::size_t m) {
-    if (mode == StudyMode::BypassRatio)
-        return {s.alphaaxis[m], s.mo};
-    return {s.alpha, s.moaxis[m]};
-}
-
-PointCoordinates gridPoint(const AnalysisState& s, StudyMode mode, std::size_t k, std::size_t l) {
-    if (mode == StudyMode::BypassRatio)
-        return {s.alphaaxis[l], s.moaxis[k]};
-    return {s.alphaaxis[k], s.moaxis[l]};
 }
 
 // One "[lead,]Symbol,Value,Unit" record per figure; `lead` writes the fields that lead each.
@@ -56,6 +39,18 @@ bool evaluatesSweep(StudyMode mode) {
 }
 
 } // namespace
+
+PointCoordinates sweepPoint(const AnalysisState& s, StudyMode mode, std::size_t m) {
+    if (mode == StudyMode::BypassRatio)
+        return {s.alphaaxis[m], s.mo};
+    return {s.alpha, s.moaxis[m]};
+}
+
+PointCoordinates gridPoint(const AnalysisState& s, StudyMode mode, std::size_t k, std::size_t l) {
+    if (mode == StudyMode::BypassRatio)
+        return {s.alphaaxis[l], s.moaxis[k]};
+    return {s.alphaaxis[k], s.moaxis[l]};
+}
 
 NumberTable sweepTable(const AnalysisState& s, StudyMode mode) {
     NumberTable table = tableWithCoordinates(s.metric);

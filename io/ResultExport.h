@@ -13,6 +13,16 @@
 // the record. `mode` is the study mode that Calculate ran: it decides which axis is loop 1. Only
 // the points that Calculate evaluated are written: K = trunc(loop1count), L = trunc(loop2count).
 
+// Where a point of the sweep or the grid lies.
+struct PointCoordinates {
+    double bypassRatio;
+    double machNumber;
+};
+
+// Sweep point m and grid point (k, l) of a study calculated in `mode`.
+PointCoordinates sweepPoint(const AnalysisState& s, StudyMode mode, std::size_t m);
+PointCoordinates gridPoint(const AnalysisState& s, StudyMode mode, std::size_t k, std::size_t l);
+
 // The sweep behind the result tables: one row per sweep point m < L with the bypass ratio and
 // Mach number it was evaluated at, then F/mo, Fc/mc, Ff/mf, M9, M19, f and S. In "Alpha" the
 // Mach number is mo for every row: unlike the tables' first column, which shows the Mach axis,

@@ -5,6 +5,7 @@
 #include "io/Comparison.h"
 #include "io/DesignPointFigures.h"
 #include "io/NumberTable.h"
+#include "io/NumberTableJson.h"
 #include "io/ResultExport.h"
 
 #include <nlohmann/json.hpp>
@@ -138,26 +139,12 @@ ResultDocument sweptDocument(const SweptResults& results, ResultSelection select
     return document;
 }
 
-Json tableJson(const NumberTable& table) {
-    Json rows = Json::array();
-    forEachRow(table,
-               [&rows](std::span<const std::string_view> words, std::span<const double> cells) {
-                   Json row = Json::array();
-                   for (std::string_view word : words)
-                       row.push_back(word);
-                   for (double value : cells)
-                       row.push_back(value);
-                   rows.push_back(std::move(row));
-               });
-    return {{"columns", columnCaptions(table)}, {"rows", std::move(rows)}};
-}
-
 void writeJson(const ResultDocument& document, std::ostream& out) {
     Json json = Json::object();
     if (document.hasDesign)
         json["design"] = document.designJson;
     for (const auto& [key, table] : document.tables)
-        json[key] = tableJson(table);
+        json[key] = numberTableJson(table);
     out << json.dump() << '\n';
 }
 

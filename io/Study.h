@@ -26,6 +26,8 @@ struct StudyKey {
 
 // The key of the engine's name, which a study holds besides the window's inputs.
 inline constexpr std::string_view kEngineKey = "engine";
+// The key of the uncertainties a study sets (io/Uncertainties.h), an object by input key.
+inline constexpr std::string_view kUncertaintyKey = "uncertainty";
 inline constexpr std::string_view kMetricKey = "metric";
 inline constexpr std::string_view kModeKey = "cmbCond";
 inline constexpr auto kStudyModes = std::to_array<std::string_view>({"Mo", "Alpha", "Both"});
@@ -66,6 +68,9 @@ struct Study {
     std::map<std::string, double, std::less<>> numbers;      // every Number key
     std::map<std::string, std::string, std::less<>> choices; // every Choice key
     bool metric = false;
+    // The uncertainties the study sets, by input key (io/Uncertainties.h): the half-width of a
+    // 95 % interval, finite and at least 0. An input not here has its default.
+    std::map<std::string, double, std::less<>> uncertainties;
 };
 
 // The texts of the window's edits, labels and boxes by control name: every Number and Choice

@@ -5,10 +5,12 @@
 #include "engine/StationChecks.h"
 #include "engine/StudyAxes.h"
 #include "io/StudyFileError.h"
+#include "io/Uncertainties.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
@@ -90,12 +92,7 @@ void checkRangeRow(const RangeRowKeys& keys, const StudyTexts& texts, const Stud
 
 // The station data of the study as the Engine data dialog checks them.
 void checkStudyStations(const Study& study, std::string_view fileName) {
-    StationValues values{};
-    for (std::size_t i = 0; i < kStations.size(); ++i)
-        values[i] = study.numbers.at(std::string(kStations[i].key));
-    const ComponentConstants constants{study.metric, study.numbers.at("egamac"),
-                                       study.numbers.at("egamat"), study.numbers.at("epn")};
-    const StationVerdict verdict = checkStations(values, constants);
+    const StationVerdict verdict = stationVerdict(study, *std::make_unique<AnalysisState>());
     if (verdict.accepted())
         return;
     const std::string problem = "the Engine data checks: " + verdict.refusal;
@@ -135,6 +132,20 @@ void checkStudyWritable(const Study& study, std::string_view fileName) {
         if (!std::isfinite(value))
             throw StudyFileError(fileName, name,
                                  "must be a finite number, not " + numberText(value) + ".");
+    for (const auto& [key, halfWidth] : study.uncertainties) {
+        if (!uncertainInputIndex(key))
+            throw StudyFileError(
+                fileName, uncertaintyName(key),
+                "is not an uncertainty of an input: the station values (lpt2 ... "
+                "ltt13) and the constants Calculate reads (egamac, egamat, ecpc, ecpt, "
+                "ehpr, eettab, epd, epn, epfn) have one.");
+        if (!(std::isfinite(halfWidth) && halfWidth >= 0))
+            reject(fileName, uncertaintyName(key), "a finite number at or above 0", halfWidth);
+    }
+}
+
+std::string uncertaintyName(std::string_view key) {
+    return std::string(kUncertaintyKey) + "." + std::string(key);
 }
 
 void checkStudyInputs(const Study& study, std::string_view fileName, StudyCheck check) {
@@ -146,6 +157,15 @@ void checkStudyValues(const Study& study, std::string_view fileName, StudyCheck 
     checkStudyWritable(study, fileName);
     if (check == StudyCheck::Window)
         checkStudyNumbers(study, fileName);
+}
+
+StationVerdict stationVerdict(const Study& study, AnalysisState& scratch) {
+    StationValues values{};
+    for (std::size_t i = 0; i < kStations.size(); ++i)
+        values[i] = study.numbers.at(std::string(kStations[i].key));
+    const ComponentConstants constants{study.metric, study.numbers.at("egamac"),
+                                       study.numbers.at("egamat"), study.numbers.at("epn")};
+    return checkStations(values, constants, scratch);
 }
 
 bool entersStationChecks(std::string_view key) {

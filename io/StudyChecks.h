@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/AnalysisState.h"
+#include "engine/StationChecks.h"
 #include "io/Study.h"
 
 #include <string_view>
@@ -28,8 +30,13 @@ enum class StudyCheck {
     ModelOnly,
 };
 
-// What a study file can hold: every number finite, the engine named by a text that is not empty.
+// What a study file can hold: every number finite, the engine named by a text that is not empty,
+// and uncertainties only of the inputs that carry one (kUncertainInputs), each finite and at
+// least 0, named "uncertainty.KEY" in the messages as in the file.
 void checkStudyWritable(const Study& study, std::string_view fileName);
+
+// The name of the uncertainty of an input in messages: "uncertainty.lpt25".
+std::string uncertaintyName(std::string_view key);
 
 // The one rule for a study's inputs wherever they come from (a study file, the window's texts,
 // orvan-study's --set and --sweep, the Python module), run before anything is calculated or
@@ -42,6 +49,10 @@ void checkStudyInputs(const Study& study, std::string_view fileName, StudyCheck 
 // checkStudyInputs less the Engine data checks, which cost most of it: for a study that passed
 // them and has changed since only in values that do not enter them (entersStationChecks).
 void checkStudyValues(const Study& study, std::string_view fileName, StudyCheck check);
+
+// The verdict of the Engine data checks on the station data of a study, with its unit system,
+// ratios of specific heats and nozzle pressure ratio; `scratch` takes the component figures.
+StationVerdict stationVerdict(const Study& study, AnalysisState& scratch);
 
 // Whether a number input enters the Engine data checks: a station value, or a ratio of specific
 // heats or the nozzle pressure ratio, which they read.

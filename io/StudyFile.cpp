@@ -3,6 +3,7 @@
 #include "engine/NumberText.h"
 #include "io/StudyChecks.h"
 #include "io/StudyFileError.h"
+#include "io/Uncertainties.h"
 
 #include <nlohmann/json.hpp>
 
@@ -44,15 +45,22 @@ std::string_view overflowingNumber(std::string_view message) {
 
 Json parseJson(std::string_view content, std::string_view fileName) {
     // nlohmann keeps the last of two equal keys silently: a study must not say two things. The
-    // key last read names a value the parser refuses.
+    // key last read names a value the parser refuses; within the uncertainties, as
+    // "uncertainty.KEY".
     std::set<std::string, std::less<>> seen;
-    std::string lastKey;
+    std::string lastKey, topKey;
     const auto trackKeys = [&](int depth, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::key && depth == 1) {
-            lastKey = parsed.get_ref<const std::string&>();
-            if (!seen.insert(lastKey).second)
-                throw StudyFileError(fileName, lastKey, "appears twice.");
-        }
+        if (event != Json::parse_event_t::key)
+            return true;
+        const std::string& key = parsed.get_ref<const std::string&>();
+        if (depth == 1)
+            topKey = lastKey = key;
+        else if (depth == 2 && topKey == kUncertaintyKey)
+            lastKey = uncertaintyName(key);
+        else
+            return true;
+        if (!seen.insert(lastKey).second)
+            throw StudyFileError(fileName, lastKey, "appears twice.");
         return true;
     };
     try {
@@ -125,6 +133,25 @@ void readValue(const StudyKey& key, const Json& value, Study& study, std::string
     }
 }
 
+// The uncertainties, when the file sets any: their values' kinds here, the rest of the rule in
+// checkStudyWritable.
+void readUncertainties(const Json& document, Study& study, std::string_view fileName) {
+    const auto set = document.find(kUncertaintyKey);
+    if (set == document.end())
+        return;
+    if (!set->is_object())
+        throw StudyFileError(fileName, kUncertaintyKey,
+                             "must be an object of uncertainties by input key ({\"lpt25\": 0.3}), "
+                             "not " +
+                                 shownValue(*set) + ".");
+    for (const auto& item : set->items()) {
+        if (!item.value().is_number())
+            throw StudyFileError(fileName, uncertaintyName(item.key()),
+                                 "must be a number, not " + shownValue(item.value()) + ".");
+        study.uncertainties.emplace(item.key(), item.value().get<double>());
+    }
+}
+
 // A whole number as an integer ("eto": 30); -0 as a floating-point number, which alone keeps its
 // sign ("-0.0").
 Json jsonNumber(double value) {
@@ -143,7 +170,8 @@ Study readStudy(std::string_view content, std::string_view fileName, StudyCheck 
                              "must hold one JSON object, not " + shownValue(document) + ".");
     checkVersion(document, fileName);
     for (const auto& item : document.items())
-        if (item.key() != kVersionKey && item.key() != kEngineKey && !findStudyKey(item.key()))
+        if (item.key() != kVersionKey && item.key() != kEngineKey &&
+            item.key() != kUncertaintyKey && !findStudyKey(item.key()))
             throw StudyFileError(fileName, item.key(), "is not a key of a study file.");
 
     Study study;
@@ -154,6 +182,7 @@ Study readStudy(std::string_view content, std::string_view fileName, StudyCheck 
             throw StudyFileError(fileName, key.name, "is missing.");
         readValue(key, *value, study, fileName);
     }
+    readUncertainties(document, study, fileName);
     checkStudyInputs(study, fileName, check);
     return study;
 }
@@ -197,6 +226,13 @@ std::string writeStudy(const Study& study, std::string_view fileName) {
             value = jsonNumber(study.numbers.at(std::string(key.name)));
             break;
         }
+    }
+    if (!study.uncertainties.empty()) {
+        Json& set = document[kUncertaintyKey];
+        for (std::string_view key : kUncertainInputs)
+            if (const auto found = study.uncertainties.find(key);
+                found != study.uncertainties.end())
+                set[key] = jsonNumber(found->second);
     }
     return document.dump(4) + "\n";
 }

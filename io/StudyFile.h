@@ -23,6 +23,17 @@
 // "engine" names the engine whose station data the study holds; a file without it, as every file
 // was before engines had names, holds the measured engine (kMeasuredEngineName).
 //
+// "uncertainty", last, holds the uncertainties the study sets (io/Uncertainties.h) by input key:
+//
+//       "uncertainty": {
+//           "lpt25": 0.3,
+//           "ltt4": 5
+//       }
+//
+// A file without it, as every file was before, gives every input its default. It is written only
+// when the study sets an uncertainty, and then holds those it sets and no default: a study that
+// sets none writes the very bytes it wrote before, and a default keeps following its value.
+//
 // The file is data only: nothing in it is run, included or followed.
 
 inline constexpr int kStudyFileVersion = 1;
@@ -31,8 +42,9 @@ inline constexpr int kStudyFileVersion = 1;
 // JSON (with the line and column of the syntax error), not one object, a key twice, an unknown
 // version, an unknown key, an engine name that is no text or an empty one, a missing key, a value
 // of the wrong kind, an unknown mode or quantity, a number beyond the range of a double (by its
-// key), and a study that the rule of checkStudyInputs refuses with `check`: a number that a check
-// of the window would replace, station data that the Engine data checks refuse.
+// key), an uncertainty that is no number, of an input that has none, or below 0 (named
+// "uncertainty.KEY"), and a study that the rule of checkStudyInputs refuses with `check`: a number
+// that a check of the window would replace, station data that the Engine data checks refuse.
 Study readStudy(std::string_view content, std::string_view fileName,
                 StudyCheck check = StudyCheck::Window);
 
@@ -44,8 +56,9 @@ Study readStudy(std::istream& in, std::string_view fileName, StudyCheck check = 
 Study readStudyFile(const std::string& path, StudyCheck check = StudyCheck::Window);
 
 // The text of a study file: the version, the engine's name, then the keys in the order of
-// kStudyKeys. Whole numbers are written without a decimal point ("eto": 30), every other number,
-// -0 among them ("-0.0"), in the shortest form that reads back to the same double. Throws
-// StudyFileError naming `fileName` and the key, and writes nothing, for what no study file can
-// hold (checkStudyWritable): a number that is not finite, an empty engine name.
+// kStudyKeys, then the uncertainties the study sets, if any, in the order of kUncertainInputs.
+// Whole numbers are written without a decimal point ("eto": 30), every other number, -0 among them
+// ("-0.0"), in the shortest form that reads back to the same double. Throws StudyFileError naming
+// `fileName` and the key, and writes nothing, for what no study file can hold (checkStudyWritable):
+// a number that is not finite, an empty engine name.
 std::string writeStudy(const Study& study, std::string_view fileName = "study");

@@ -4,6 +4,7 @@
 #include "python/SensitivityBinding.h"
 #include "python/StudyBinding.h"
 #include "python/Table.h"
+#include "python/UncertaintyBinding.h"
 
 #include "io/NumberInputs.h"
 
@@ -53,6 +54,7 @@ Error         base of StudyError, InvalidNumberError, FloatingPointFault,
     addStudyClass(module);
     addSensitivity(module);
     addEvaluate(module);
+    addUncertainty(module);
     module.def("inputs", &inputList,
                "Every number input of a study, in the order of a study file: its key, meaning, "
                "unit in British and metric units and the window's default in each.");

@@ -137,7 +137,8 @@ py::dict asDict(const PythonStudy& self) {
 
 bool sameStudy(const PythonStudy& a, const PythonStudy& b) {
     return a.study.engine == b.study.engine && a.study.metric == b.study.metric &&
-           a.study.numbers == b.study.numbers && a.study.choices == b.study.choices;
+           a.study.numbers == b.study.numbers && a.study.choices == b.study.choices &&
+           a.study.uncertainties == b.study.uncertainties;
 }
 
 PythonStudy constructed(bool check, const py::kwargs& inputs) {
@@ -267,7 +268,8 @@ orvan.FloatingPointFault or orvan.RangeRefusedError with the window's message.)"
             [](const PythonStudy& self) { return self.study.choices.at(std::string(kModeKey)); },
             "The study mode (cmbCond): \"Mo\", \"Alpha\" or \"Both\".")
         .def("__eq__", &sameStudy, py::is_operator(),
-             "Whether both hold the same engine name, unit system, numbers and texts.")
+             "Whether both hold the same engine name, unit system, numbers, texts and "
+             "uncertainties.")
         .def(
             "__repr__",
             [](const PythonStudy& self) {

@@ -147,7 +147,29 @@ INSTANTIATE_TEST_SUITE_P(
                     "0.01."},
         BadFileCase{"StepZero", withValue("eloop2step", 0),
                     "\"bad.orvan\": \"eloop2step\" must be a step above 0 that gives at most "
-                    "100 points from 0 to 1 (the window would put 0.0101010101010101), not 0."}),
+                    "100 points from 0 to 1 (the window would put 0.0101010101010101), not 0."},
+        BadFileCase{"UncertaintiesNotAnObject", withValue("uncertainty", 3),
+                    "\"bad.orvan\": \"uncertainty\" must be an object of uncertainties by input "
+                    "key ({\"lpt25\": 0.3}), not 3."},
+        BadFileCase{"UncertaintyAsText", withValue("uncertainty", {{"lpt25", "0.3"}}),
+                    "\"bad.orvan\": \"uncertainty.lpt25\" must be a number, not \"0.3\"."},
+        BadFileCase{"UncertaintyBelowZero", withValue("uncertainty", {{"ltt4", -1}}),
+                    "\"bad.orvan\": \"uncertainty.ltt4\" must be a finite number at or above 0, "
+                    "not -1."},
+        BadFileCase{"UncertaintyOfAnInputWithout", withValue("uncertainty", {{"eettam", 0.01}}),
+                    "\"bad.orvan\": \"uncertainty.eettam\" is not an uncertainty of an input: the "
+                    "station values (lpt2 ... ltt13) and the constants Calculate reads (egamac, "
+                    "egamat, ecpc, ecpt, ehpr, eettab, epd, epn, epfn) have one."},
+        BadFileCase{"UncertaintyTwice",
+                    withReplaced("\"chart3z\": \"F/mo\"",
+                                 "\"chart3z\": \"F/mo\", \"uncertainty\": {\"lpt3\": 1, "
+                                 "\"lpt3\": 2}"),
+                    "\"bad.orvan\": \"uncertainty.lpt3\" appears twice."},
+        BadFileCase{"UncertaintyBeyondDouble",
+                    withReplaced("\"chart3z\": \"F/mo\"",
+                                 "\"chart3z\": \"F/mo\", \"uncertainty\": {\"lpt3\": 1e999}"),
+                    "\"bad.orvan\": \"uncertainty.lpt3\" must be a number from "
+                    "-1.7976931348623157E308 to 1.7976931348623157E308, not 1e999."}),
     ByCaseName());
 
 } // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cli/ExitCodes.h"
+#include "io/ResultOutput.h"
+#include "io/Study.h"
+#include "io/UncertaintyStudy.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+
+// What --uncertainty and --seed ask for.
+struct UncertaintyRequest {
+    std::size_t samples = 0; // 0: no Monte Carlo
+    std::uint64_t seed = kDefaultUncertaintySeed;
+};
+
+// Declares --uncertainty and --seed; after --compare and --sweep, which they exclude.
+void describeUncertaintyOptions(CLI::App& app, UncertaintyRequest& request);
+
+// Runs the Monte Carlo of a study that passed its checks and writes its percentiles; a failure of
+// the study's own calculation goes to `err` with its exit status, as without --uncertainty.
+ExitCode runUncertaintyStudy(const Study& study, const UncertaintyRequest& request,
+                             ResultSelection selection, ResultFormat format, std::ostream& out,
+                             std::ostream& err);

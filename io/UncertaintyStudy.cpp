@@ -1,0 +1,442 @@
+#include "io/UncertaintyStudy.h"
+
+#include "engine/AnalysisState.h"
+#include "engine/Calculate.h"
+#include "engine/EngineError.h"
+#include "engine/NormalDeviates.h"
+#include "engine/StudyKernel.h"
+#include "io/DesignPointFigures.h"
+#include "io/ParallelJobs.h"
+#include "io/ResultColumns.h"
+#include "io/StudyChecks.h"
+#include "io/Uncertainties.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <span>
+
+namespace {
+
+// The figures of a sample that are kept themselves, for a histogram.
+struct SampledFigure {
+    std::string_view symbol;
+    double AnalysisState::*value;
+    UnitText unit;
+};
+
+constexpr auto kSampledFigures = [] {
+    std::array<SampledFigure, kDesignPointFigures.size() + 2> figures{};
+    for (std::size_t i = 0; i < kDesignPointFigures.size(); ++i)
+        figures[i] = {kDesignPointFigures[i].symbol, kDesignPointFigures[i].value,
+                      kDesignPointFigures[i].unit};
+    figures[kDesignPointFigures.size()] = {"ecl", &AnalysisState::ecl, kNoUnit};
+    figures[kDesignPointFigures.size() + 1] = {"et", &AnalysisState::et, kNoUnit};
+    return figures;
+}();
+
+constexpr std::size_t kGridQuantities = kGridColumns.size();
+// A sweep holds the grid's quantities but the efficiencies: F/mo ... S.
+constexpr std::size_t kSweepQuantities = 7;
+constexpr std::array<AxisArray AnalysisState::*, kSweepQuantities> kSweepArrays = {
+    &AnalysisState::sweepfmo, &AnalysisState::sweepfcmc, &AnalysisState::sweepffmf,
+    &AnalysisState::sweepm9,  &AnalysisState::sweepm19,  &AnalysisState::sweepf,
+    &AnalysisState::sweeps};
+
+// Samples a job calculates: a few milliseconds of work, so that a cancel is heeded soon.
+constexpr std::size_t kSamplesPerJob = 16;
+// The grid's figures of every sample for a block of points are held at once, at most this many
+// doubles (32 MB), so that a 100 x 100 grid of 10^4 samples never needs its 8 * 10^8.
+constexpr std::size_t kBlockValues = std::size_t{1} << 22;
+// Progress is reported in steps of at least this fraction.
+constexpr double kProgressStep = 0.005;
+
+// The members of the record before the axes: the inputs, the component and gas figures, the
+// design point and the scratch figures of a point. With them (and the unit system, the same in
+// every sample) evaluateGridPoints evaluates any grid point of a sample.
+constexpr std::size_t kScalarBytes = offsetof(AnalysisState, alphaaxis);
+static_assert(offsetof(AnalysisState, h) == 0 &&
+                  offsetof(AnalysisState, po19r) + sizeof(double) == kScalarBytes,
+              "the scalars of a sample are the members from h to the design point's po19r");
+using SampleScalars = std::array<std::byte, kScalarBytes>;
+
+// The points of a study, the grid's in the order of the Mach numbers for its evaluation a block
+// at a time: each Mach number's figures are computed about once per sample.
+struct StudyLayout {
+    std::size_t gridCount = 0, sweepCount = 0;
+    std::vector<std::size_t> machOrder; // grid points (k * L + l) by Mach number
+    std::vector<double> orderedMach, orderedAlpha;
+};
+
+StudyLayout studyLayout(const AnalysisState& s, StudyMode mode, UncertaintyResults& results) {
+    StudyLayout layout;
+    const bool evaluated = mode != StudyMode::Unknown;
+    const std::size_t rows = evaluated ? pointCount(s.loop1count) : 0;
+    const std::size_t columns = evaluated ? pointCount(s.loop2count) : 0;
+    for (std::size_t k = 0; k < rows; ++k)
+        for (std::size_t l = 0; l < columns; ++l)
+            results.gridPoints.push_back(gridPoint(s, mode, k, l));
+    const bool machAlongRows = mode == StudyMode::BypassRatio;
+    const std::size_t machCount = machAlongRows ? rows : columns;
+    const std::size_t alphaCount = machAlongRows ? columns : rows;
+    for (std::size_t m = 0; m < machCount; ++m)
+        for (std::size_t a = 0; a < alphaCount; ++a) {
+            const std::size_t cell = machAlongRows ? m * columns + a : a * columns + m;
+            layout.machOrder.push_back(cell);
+            layout.orderedMach.push_back(results.gridPoints[cell].machNumber);
+            layout.orderedAlpha.push_back(results.gridPoints[cell].bypassRatio);
+        }
+    layout.gridCount = results.gridPoints.size();
+    results.gridRows = rows;
+    results.gridColumns = columns;
+    if (mode == StudyMode::Mach || mode == StudyMode::BypassRatio)
+        for (std::size_t m = 0; m < columns; ++m)
+            results.sweepPoints.push_back(sweepPoint(s, mode, m));
+    layout.sweepCount = results.sweepPoints.size();
+    return layout;
+}
+
+double gridValue(const AnalysisState& s, std::size_t q, std::size_t cell, std::size_t columns) {
+    return (s.*kGridColumns[q].values)[cell / columns][cell % columns];
+}
+
+// What a sample keeps, by its index.
+struct SampleStore {
+    std::size_t count;
+    std::vector<std::string> failure; // empty: succeeded
+    std::vector<SampleScalars> scalars;
+    std::vector<double> figures; // figure f of sample i at f * count + i
+    std::vector<double> sweep;   // quantity q at sweep point m of sample i at (q M + m) count + i
+};
+
+// Which of the study's own figures have a value: a sample must give them one.
+struct NominalValues {
+    std::vector<char> figures; // in the order of kSampledFigures
+    std::vector<char> grid;    // quantity q at point p: q * gridCount + p
+    std::vector<char> sweep;   // q * sweepCount + m
+};
+
+std::size_t gridColumnsOf(const AnalysisState& s, StudyMode mode) {
+    return mode == StudyMode::Unknown ? 1 : std::max(1, pointCount(s.loop2count));
+}
+
+NominalValues nominalValues(const AnalysisState& s, StudyMode mode, const StudyLayout& layout) {
+    NominalValues values;
+    for (const SampledFigure& figure : kSampledFigures)
+        values.figures.push_back(std::isfinite(s.*figure.value));
+    const std::size_t columns = gridColumnsOf(s, mode);
+    for (std::size_t q = 0; q < kGridQuantities; ++q)
+        for (std::size_t p = 0; p < layout.gridCount; ++p)
+            values.grid.push_back(std::isfinite(gridValue(s, q, p, columns)));
+    for (std::size_t q = 0; q < kSweepQuantities; ++q)
+        for (std::size_t m = 0; m < layout.sweepCount; ++m)
+            values.sweep.push_back(std::isfinite((s.*kSweepArrays[q])[m]));
+    return values;
+}
+
+std::string missingValue(std::string_view quantity, std::string_view part) {
+    return std::string(quantity) + " of the " + std::string(part) +
+           " has no value (the square root of a negative number) where the study's own data "
+           "give one.";
+}
+
+// Why a calculated sample fails all the same: a figure without a value where the study's own
+// data give one; empty where none.
+std::string missingValueOf(const AnalysisState& s, StudyMode mode, const StudyLayout& layout,
+                           const NominalValues& nominal) {
+    for (std::size_t f = 0; f < kSampledFigures.size(); ++f)
+        if (nominal.figures[f] && !std::isfinite(s.*kSampledFigures[f].value))
+            return missingValue(kSampledFigures[f].symbol, "design point");
+    const std::size_t columns = gridColumnsOf(s, mode);
+    for (std::size_t q = 0; q < kGridQuantities; ++q)
+        for (std::size_t p = 0; p < layout.gridCount; ++p)
+            if (nominal.grid[q * layout.gridCount + p] &&
+                !std::isfinite(gridValue(s, q, p, columns)))
+                return missingValue(kGridColumns[q].name, "grid");
+    for (std::size_t q = 0; q < kSweepQuantities; ++q)
+        for (std::size_t m = 0; m < layout.sweepCount; ++m)
+            if (nominal.sweep[q * layout.sweepCount + m] && !std::isfinite((s.*kSweepArrays[q])[m]))
+                return missingValue(kGridColumns[q].name, "sweep");
+    return {};
+}
+
+// The refusal of the Engine data checks without the drawn value, which differs from sample to
+// sample ("Pt2 must be above 0 psia, not -0.3."), so that samples failing for one reason are
+// counted together.
+std::string stationFailure(const std::string& refusal) {
+    const auto value = refusal.rfind(", not ");
+    return "The drawn station data fail the Engine data checks: " +
+           (value == std::string::npos ? refusal : refusal.substr(0, value) + ".");
+}
+
+// Calculates sample i into `work`, keeping what the bands need; its failure otherwise.
+void calculateSample(const Study& study, std::uint64_t seed, std::size_t i, StudyMode mode,
+                     const StudyLayout& layout, const NominalValues& nominal, AnalysisState& work,
+                     SampleStore& store) {
+    const Study drawn = drawnStudy(study, seed, i);
+    if (const StationVerdict verdict = stationVerdict(drawn, work); !verdict.accepted()) {
+        store.failure[i] = stationFailure(verdict.refusal);
+        return;
+    }
+    try {
+        calculate(work, studyInputSource(drawn));
+    } catch (const EngineError& e) {
+        store.failure[i] = std::string("Calculate fails: ") + e.what() + ".";
+        return;
+    }
+    if (std::string missing = missingValueOf(work, mode, layout, nominal); !missing.empty()) {
+        store.failure[i] = std::move(missing);
+        return;
+    }
+    std::memcpy(store.scalars[i].data(), &work, kScalarBytes);
+    for (std::size_t f = 0; f < kSampledFigures.size(); ++f)
+        store.figures[f * store.count + i] = work.*kSampledFigures[f].value;
+    for (std::size_t q = 0; q < kSweepQuantities; ++q)
+        for (std::size_t m = 0; m < layout.sweepCount; ++m)
+            store.sweep[(q * layout.sweepCount + m) * store.count + i] = (work.*kSweepArrays[q])[m];
+}
+
+std::vector<SampleFailure> failureCounts(const SampleStore& store) {
+    std::map<std::string, std::size_t, std::less<>> counts;
+    for (const std::string& failure : store.failure)
+        if (!failure.empty())
+            ++counts[failure];
+    std::vector<SampleFailure> failures;
+    for (const auto& [reason, count] : counts)
+        failures.push_back({reason, count});
+    std::stable_sort(
+        failures.begin(), failures.end(),
+        [](const SampleFailure& a, const SampleFailure& b) { return a.count > b.count; });
+    return failures;
+}
+
+// The values of the samples that succeeded, in their order, from `all` (one per sample).
+std::vector<double> succeededValues(const double* all, std::span<const std::size_t> succeeded) {
+    std::vector<double> values;
+    values.reserve(succeeded.size());
+    for (std::size_t i : succeeded)
+        values.push_back(all[i]);
+    return values;
+}
+
+PercentileBand bandOf(std::vector<double> values) {
+    return percentileBand(values);
+}
+
+// Reports the fraction done from the calling thread, in steps.
+class ProgressReport {
+public:
+    explicit ProgressReport(const std::function<void(double)>& report) : report(report) {}
+    void setTotal(std::size_t units) { total = std::max<std::size_t>(units, 1); }
+    void add(std::size_t units) { done.fetch_add(units, std::memory_order_relaxed); }
+    void maybeReport() {
+        if (!report)
+            return;
+        const double fraction =
+            std::min(1.0, static_cast<double>(done.load(std::memory_order_relaxed)) / total);
+        if (fraction - reported >= kProgressStep) {
+            reported = fraction;
+            report(fraction);
+        }
+    }
+    void finish() {
+        if (report)
+            report(1.0);
+    }
+
+private:
+    const std::function<void(double)>& report;
+    std::atomic<std::size_t> done{0};
+    std::size_t total = 1;
+    double reported = 0;
+};
+
+class UncertaintyRun {
+public:
+    UncertaintyRun(const Study& study, const UncertaintyOptions& options)
+        : study(study), options(options), progress(options.progress),
+          threads(threadsFor(options.threads)) {}
+
+    UncertaintyResults run() {
+        results.seed = options.seed;
+        results.samples = options.samples;
+        results.metric = study.metric;
+        auto nominal = std::make_unique<AnalysisState>();
+        const TableInputSource source = studyInputSource(study);
+        calculate(*nominal, source);
+        mode = studyModeFromText(source.text(kModeKey));
+        results.mode = mode;
+        layout = studyLayout(*nominal, mode, results);
+        columns = gridColumnsOf(*nominal, mode);
+        for (std::size_t w = 0; w < threads; ++w)
+            work.push_back(std::make_unique<AnalysisState>(*nominal));
+
+        const std::size_t blocks = blockCount(options.samples);
+        progress.setTotal(options.samples * (1 + 2 * blocks));
+        calculateSamples(nominalValues(*nominal, mode, layout));
+        if (cancelled())
+            return cancelledResults();
+        for (std::size_t i = 0; i < options.samples; ++i)
+            if (store.failure[i].empty())
+                succeeded.push_back(i);
+        results.succeeded = succeeded.size();
+        results.failures = failureCounts(store);
+        progress.setTotal(options.samples + 2 * blockCount(succeeded.size()) * succeeded.size());
+
+        figureDistributions(*nominal);
+        sweepBands(*nominal);
+        gridBands(*nominal);
+        if (cancelled())
+            return cancelledResults();
+        progress.finish();
+        return std::move(results);
+    }
+
+private:
+    bool cancelled() const { return options.cancel && options.cancel->load(); }
+
+    UncertaintyResults cancelledResults() {
+        UncertaintyResults stopped;
+        stopped.seed = options.seed;
+        stopped.samples = options.samples;
+        stopped.cancelled = true;
+        return stopped;
+    }
+
+    // Points of the grid per block for `samples` samples.
+    std::size_t pointsPerBlock(std::size_t samples) const {
+        const std::size_t fitting =
+            kBlockValues / (kGridQuantities * std::max<std::size_t>(samples, 1));
+        return std::clamp<std::size_t>(fitting, 1, kAxisCapacity * kAxisCapacity);
+    }
+    std::size_t blockCount(std::size_t samples) const {
+        const std::size_t points = pointsPerBlock(samples);
+        return (layout.gridCount + points - 1) / points;
+    }
+
+    void parallel(std::size_t count, const std::function<void(std::size_t, unsigned)>& job) {
+        runParallelJobs(
+            count, threads, job, [this] { progress.maybeReport(); }, options.cancel);
+    }
+
+    void calculateSamples(const NominalValues& nominal) {
+        const std::size_t n = options.samples;
+        store.count = n;
+        store.failure.resize(n);
+        store.scalars.resize(n);
+        store.figures.resize(kSampledFigures.size() * n);
+        store.sweep.resize(kSweepQuantities * layout.sweepCount * n);
+        parallel((n + kSamplesPerJob - 1) / kSamplesPerJob, [&](std::size_t job, unsigned worker) {
+            const std::size_t end = std::min(n, (job + 1) * kSamplesPerJob);
+            for (std::size_t i = job * kSamplesPerJob; i < end; ++i)
+                calculateSample(study, options.seed, i, mode, layout, nominal, *work[worker],
+                                store);
+            progress.add(end - job * kSamplesPerJob);
+        });
+    }
+
+    void figureDistributions(const AnalysisState& nominal) {
+        for (const SampledFigure& figure : kSampledFigures)
+            results.figures.push_back({figure.symbol, figure.unit, nominal.*figure.value, {}, {}});
+        parallel(kSampledFigures.size(), [&](std::size_t f, unsigned) {
+            FigureDistribution& figure = results.figures[f];
+            figure.samples = succeededValues(store.figures.data() + f * store.count, succeeded);
+            figure.band = bandOf(figure.samples);
+        });
+    }
+
+    void sweepBands(const AnalysisState& nominal) {
+        const std::size_t m = layout.sweepCount;
+        for (std::size_t q = 0; q < kSweepQuantities; ++q) {
+            QuantityBands& bands = results.sweep.emplace_back(QuantityBands{
+                kGridColumns[q].name, kGridColumns[q].caption, {}, std::vector<PercentileBand>(m)});
+            for (std::size_t p = 0; p < m; ++p)
+                bands.nominal.push_back((nominal.*kSweepArrays[q])[p]);
+        }
+        parallel(kSweepQuantities * m, [&](std::size_t job, unsigned) {
+            const double* values = store.sweep.data() + job * store.count;
+            results.sweep[job / m].bands[job % m] = bandOf(succeededValues(values, succeeded));
+        });
+    }
+
+    void gridBands(const AnalysisState& nominal) {
+        for (std::size_t q = 0; q < kGridQuantities; ++q) {
+            QuantityBands& bands = results.grid.emplace_back(
+                QuantityBands{kGridColumns[q].name,
+                              kGridColumns[q].caption,
+                              {},
+                              std::vector<PercentileBand>(layout.gridCount)});
+            for (std::size_t p = 0; p < layout.gridCount; ++p)
+                bands.nominal.push_back(gridValue(nominal, q, p, columns));
+        }
+        const std::size_t perBlock = pointsPerBlock(succeeded.size());
+        // Not zeroed: every place is written before it is read, by the threads that share the
+        // work, which also take the first touch of its pages.
+        const std::unique_ptr<double[]> values(
+            new double[kGridQuantities * std::min(perBlock, layout.gridCount) * succeeded.size()]);
+        for (std::size_t first = 0; first < layout.gridCount && !cancelled(); first += perBlock)
+            gridBlockBands(first, std::min(perBlock, layout.gridCount - first), values.get());
+    }
+
+    // The bands of the grid points machOrder[first, first + count): every sample's figures
+    // there, quantity q of point j of sample rank r at (q count + j) S + r, then their bands.
+    void gridBlockBands(std::size_t first, std::size_t count, double* values) {
+        const std::size_t s = succeeded.size();
+        const std::span<const double> mach(layout.orderedMach.data() + first, count);
+        const std::span<const double> alpha(layout.orderedAlpha.data() + first, count);
+        parallel((s + kSamplesPerJob - 1) / kSamplesPerJob, [&](std::size_t job, unsigned worker) {
+            AnalysisState& state = *work[worker];
+            const std::size_t end = std::min(s, (job + 1) * kSamplesPerJob);
+            for (std::size_t r = job * kSamplesPerJob; r < end; ++r) {
+                std::memcpy(&state, store.scalars[succeeded[r]].data(), kScalarBytes);
+                evaluateGridPoints(state, mach, alpha);
+                for (std::size_t q = 0; q < kGridQuantities; ++q)
+                    for (std::size_t j = 0; j < count; ++j)
+                        values[(q * count + j) * s + r] = gridValue(state, q, j, kAxisCapacity);
+            }
+            progress.add(end - job * kSamplesPerJob);
+        });
+        parallel(kGridQuantities * count, [&](std::size_t job, unsigned) {
+            const std::size_t q = job / count;
+            const std::size_t cell = layout.machOrder[first + job % count];
+            results.grid[q].bands[cell] = percentileBand(std::span(values + job * s, s));
+        });
+        progress.add(s);
+    }
+
+    const Study& study;
+    const UncertaintyOptions& options;
+    ProgressReport progress;
+    const unsigned threads;
+    UncertaintyResults results;
+    StudyMode mode = StudyMode::Unknown;
+    StudyLayout layout;
+    std::size_t columns = 1;
+    std::vector<std::unique_ptr<AnalysisState>> work; // one per thread
+    SampleStore store;
+    std::vector<std::size_t> succeeded; // the samples that succeeded, in order
+};
+
+} // namespace
+
+UncertaintyResults runUncertainty(const Study& study, const UncertaintyOptions& options) {
+    return UncertaintyRun(study, options).run();
+}
+
+Study drawnStudy(const Study& study, std::uint64_t seed, std::uint64_t sample) {
+    Study drawn = study;
+    for (std::size_t i = 0; i < kUncertainInputs.size(); ++i) {
+        const std::string_view key = kUncertainInputs[i];
+        const double halfWidth = uncertaintyOf(study, key);
+        if (halfWidth == 0)
+            continue;
+        double& value = drawn.numbers.at(std::string(key));
+        value = drawnValue(value, halfWidth,
+                           normalDeviate(seed, sample, static_cast<std::uint32_t>(i)));
+    }
+    return drawn;
+}
