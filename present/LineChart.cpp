@@ -75,7 +75,7 @@ LineChart::LineChart(ValueFormat leftAxisFormat, QWidget* parent)
                                ? kGroupedSevenDecimals
                                : kGroupedThreeDecimals,
                            0, kLeftLabels, this)),
-      reference(chart()) {
+      reference(chart()), bands(chart()) {
     chart()->setTitle(QStringLiteral("TChart"));
     QFont titleFont = chart()->titleFont();
     titleFont.setBold(true);
@@ -101,7 +101,7 @@ LineChart::LineChart(ValueFormat leftAxisFormat, QWidget* parent)
     for (NumberAxis* axis : {axisX, axisY})
         connect(axis, &QValueAxis::rangeChanged, this, &LineChart::rangeChanged);
     connect(chart(), &QChart::plotAreaChanged, this, [this] {
-        placeReference();
+        placeBeneathCurves();
         sceneChanged();
     });
     // The view paints the scene through render() into its picture, which leaves the scene no
@@ -180,6 +180,7 @@ bool LineChart::replaceCurves(const QList<ChartCurve>& curves) {
             return false;
     hideReadout();
     sceneChanged();
+    bands.clear();
     chart()->setAnimationOptions(QChart::NoAnimation);
     fitAxes(curves, CurvesShown::Replaced);
     for (int i = 0; i < curveCount(); ++i)
@@ -212,7 +213,7 @@ void LineChart::addReferenceCurves(const QList<ChartCurve>& curves, const QList<
         shown->attachAxis(axisY);
     }
     holdFittedRanges();
-    placeReference();
+    placeBeneathCurves();
     limitLegendToWhatFits();
 }
 
@@ -221,14 +222,40 @@ void LineChart::clearReference() {
         return;
     hideReadout();
     reference.clear();
-    freeCurve(std::exchange(referenceLegend, nullptr));
+    freeCurve(referenceLegend); // the legend's entry, not a curve of the study: the bands stay
     sceneChanged();
 }
 
-void LineChart::placeReference() {
+void LineChart::setCurveBands(const QList<CurveBand>& curveBands) {
+    hideReadout();
+    sceneChanged();
+    const QList<CurveBand> shown = curveBands.mid(0, curveCount());
+    QList<QColor> colours;
+    colours.reserve(shown.size());
+    for (int i = 0; i < shown.size(); ++i)
+        colours << curve(i)->color();
+    bands.set(shown, colours);
+    chart()->setAnimationOptions(QChart::NoAnimation);
+    fitAxes({});
+    placeBeneathCurves();
+}
+
+// The axes stay as they are, as they do when the reference goes: the next drawing fits them.
+void LineChart::clearCurveBands() {
+    if (bands.count() == 0)
+        return;
+    hideReadout();
+    bands.clear();
+    sceneChanged();
+}
+
+void LineChart::placeBeneathCurves() {
+    const PlotFrame frame{chart()->plotArea(), axisX->min(), axisX->max(), axisY->min(),
+                          axisY->max()};
     if (reference.count() > 0)
-        reference.place(
-            {chart()->plotArea(), axisX->min(), axisX->max(), axisY->min(), axisY->max()});
+        reference.place(frame);
+    if (bands.count() > 0)
+        bands.place(frame);
 }
 
 QLineSeries* LineChart::attachCurve(const ChartCurve& curve, const QColor& colour,
@@ -259,6 +286,8 @@ void LineChart::freeCurve(QLineSeries* curve) {
     chart()->removeSeries(curve);
     if (curve == referenceLegend)
         referenceLegend = nullptr;
+    else
+        bands.clear();
     delete curve;
 }
 
@@ -271,7 +300,7 @@ QLineSeries* LineChart::curve(int index) const {
 }
 
 // The axes span all curves exactly: the reference's, the new ones and those shown unless the new
-// ones replace them.
+// ones replace them, and the bands of the curves shown.
 void LineChart::fitAxes(const QList<ChartCurve>& newCurves, CurvesShown shown) {
     Bounds x, y;
     auto include = [&x, &y](const QList<QPointF>& points) {
@@ -285,6 +314,10 @@ void LineChart::fitAxes(const QList<ChartCurve>& newCurves, CurvesShown shown) {
             include(static_cast<QLineSeries*>(series)->points());
     for (const QList<QPointF>& points : reference.points())
         include(points);
+    for (const CurveBand& band : bands.bands()) {
+        include(band.lower);
+        include(band.upper);
+    }
     for (const ChartCurve& curve : newCurves)
         include(curve.points);
     if (x.empty() || y.empty())
@@ -417,7 +450,7 @@ void LineChart::resizeEvent(QResizeEvent* event) {
 // new places (the zoom is animated) no read-out is offered and every frame is painted afresh.
 void LineChart::rangeChanged() {
     hideReadout();
-    placeReference();
+    placeBeneathCurves();
     sceneChanged();
     if (chart()->animationOptions().testFlag(QChart::SeriesAnimations))
         zoomAnimation.start();
@@ -477,10 +510,15 @@ void LineChart::showReadoutOf(const CurvePointIndex& hit) {
         onReference ? reference.title(inGroup.curve) : curve(inGroup.curve)->name();
     QString text = pointText ? pointText(inGroup, onReference)
                              : curvePointText(readoutFormat, title, abscissaName, point);
-    if (onReference)
+    if (onReference) {
         text = referenceLegend->name() + QStringLiteral(":   ") + text;
-    else if (readoutAddition)
-        text += readoutAddition(inGroup);
+    } else {
+        // The point's text ends with its value, which the band follows.
+        if (const auto ends = bands.endsAt(inGroup.curve, inGroup.point))
+            text += QLatin1Char(' ') + bandText(ends->first, ends->second, readoutFormat);
+        if (readoutAddition)
+            text += readoutAddition(inGroup);
+    }
     const QColor colour =
         onReference ? reference.colour(inGroup.curve) : curve(inGroup.curve)->color();
     const Qt::PenStyle style = onReference ? ReferenceCurves::penStyle() : Qt::SolidLine;

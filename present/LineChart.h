@@ -2,6 +2,7 @@
 
 #include "present/ChartCurve.h"
 #include "present/ChartReadout.h"
+#include "present/CurveBands.h"
 #include "present/NearestPoint.h"
 #include "present/ReadoutSteps.h"
 #include "present/ReadoutText.h"
@@ -54,7 +55,8 @@ public:
     // New points for the curves on show when `curves` are the same curves (the same titles, in
     // the same order): the chart keeps its curves, their colours, the legend and the reference,
     // and fits its axes to the new points; what it shows is what freeing the curves and adding
-    // `curves` would show. False, and nothing changed, when they are other curves.
+    // `curves` would show, so the bands of the old points go. False, and nothing changed, when
+    // they are other curves.
     bool replaceCurves(const QList<ChartCurve>& curves);
     // The curves of a reference study, drawn beneath the chart's curves: dashed and fainter, each
     // in the given colour, with one legend entry for them all, `legendTitle`, ahead of the
@@ -64,7 +66,16 @@ public:
     void clearReference();
     int referenceCurveCount() const { return reference.count(); }
     const ReferenceCurves& referenceCurves() const { return reference; }
-    // Takes the curve off the chart and deletes it.
+    // The 95 % bands of the curves of the study on screen, band i beneath curve i (as curve()
+    // counts them) in its colour, translucent; bands beyond the curves are dropped. They are the
+    // curves' until clearCurveBands(), another set, replaceCurves() or freeing a curve; the axes
+    // span them too. A point of a curve that has a band there reads out its ends after its value.
+    void setCurveBands(const QList<CurveBand>& bands);
+    void clearCurveBands();
+    int curveBandCount() const { return bands.count(); }
+    const QList<CurveBand>& curveBands() const { return bands.bands(); }
+    // Takes the curve off the chart and deletes it; a curve of the study takes the bands with it,
+    // which belong to the curves as they were.
     void freeCurve(QLineSeries* curve);
     // The curves of the study on screen, without the reference's.
     int curveCount() const;
@@ -142,7 +153,9 @@ private:
     double legendEntryHeight() const;
     void restoreFullView();
     void rangeChanged();
-    void placeReference();
+    // Lays out what is drawn beneath the curves, the reference's curves and the bands, for the
+    // axes and the plot area as they stand.
+    void placeBeneathCurves();
     bool zoomAnimating() const;
 
     PlotFrame plotFrame() const;
@@ -175,6 +188,7 @@ private:
     ReadoutAddition readoutAddition;
     PointText pointText;
     ReferenceCurves reference;
+    CurveBands bands;
     // The reference's entry in the legend: a curve without points in the reference's pen.
     QLineSeries* referenceLegend = nullptr;
     QString abscissaName;

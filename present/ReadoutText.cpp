@@ -43,15 +43,24 @@ const ValueForm* valueForm(const QString& quantity) {
     return nullptr;
 }
 
-// The value alone, with the quantity's decimals, and its unit after a blank where it has one.
-QString valueWithUnit(const ReadoutFormat& format, double value) {
+// The value alone, with the quantity's decimals.
+QString valueNumber(const ReadoutFormat& format, double value) {
     const ValueForm* form = valueForm(format.quantity);
     if (!form)
         return general(value, format.decimalSeparator);
     const int decimals = format.metric ? form->metricDecimals : form->britishDecimals;
-    const QString unit = QLatin1String(format.metric ? form->metricUnit : form->britishUnit);
-    const QString number =
-        QString::fromStdString(formatFixed(value, decimals, format.decimalSeparator));
+    return QString::fromStdString(formatFixed(value, decimals, format.decimalSeparator));
+}
+
+QString valueUnit(const ReadoutFormat& format) {
+    const ValueForm* form = valueForm(format.quantity);
+    return form ? QLatin1String(format.metric ? form->metricUnit : form->britishUnit) : QString();
+}
+
+// The value and its unit after a blank where it has one.
+QString valueWithUnit(const ReadoutFormat& format, double value) {
+    const QString number = valueNumber(format, value);
+    const QString unit = valueUnit(format);
     return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
 }
 
@@ -77,6 +86,11 @@ QString referenceComparisonText(const ReadoutFormat& format, double current, dou
             signedText(QString::fromStdString(formatFixed(percent, 1, format.decimalSeparator))) +
             QStringLiteral(" %)");
     return text;
+}
+
+QString bandText(double low, double high, const ReadoutFormat& format) {
+    return QStringLiteral("(95 %: ") + valueNumber(format, low) + QStringLiteral(" \u2013 ") +
+           valueNumber(format, high) + QLatin1Char(')');
 }
 
 QString curvePointText(const ReadoutFormat& format, const QString& curveTitle,

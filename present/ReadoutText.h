@@ -37,6 +37,10 @@ QString quantityValueText(const ReadoutFormat& format, double value);
 // the reference's value is 0 or either is no number.
 QString referenceComparisonText(const ReadoutFormat& format, double current, double reference);
 
+// The 95 % band of a value, its ends in the value's digits without the unit, which the value
+// before it names: "(95 %: 37.90 – 38.52)" (an en dash between blanks).
+QString bandText(double low, double high, const ReadoutFormat& format);
+
 // A point of a curve: "alpha=1.1   Mo = 0.55   F/mo = 38.21 lbf.s/lbm". `abscissaName` names the
 // variable along the bottom axis ("Mo" or "alpha"), `point` is (that variable, the quantity).
 QString curvePointText(const ReadoutFormat& format, const QString& curveTitle,

@@ -163,6 +163,40 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"TextThatNamesNoQuantity", "Thrust", false, 12.5, ".", "Thrust = 12.5"}),
     [](const testing::TestParamInfo<ValueCase>& info) { return info.param.name; });
 
+struct BandCase {
+    const char* name;
+    const char* quantity;
+    bool metric;
+    double low, high;
+    const char* decimalSeparator;
+    const char* text;
+};
+
+class BandReadout : public testing::TestWithParam<BandCase> {};
+
+TEST_P(BandReadout, HasTheValuesDigitsWithoutUnit) {
+    const BandCase& c = GetParam();
+    const ReadoutFormat format{QString::fromUtf8(c.quantity), c.metric, c.decimalSeparator};
+    EXPECT_EQ(bandText(c.low, c.high, format), QString::fromUtf8(c.text));
+}
+
+// The ends take the digits the same quantity's value takes in the QuantityValue table above; an
+// en dash (U+2013) between blanks parts them.
+INSTANTIATE_TEST_SUITE_P(Table, BandReadout,
+                         testing::Values(BandCase{"SpecificThrustBritish", "F/mo", false, 37.896,
+                                                  38.524, ".", "(95 %: 37.90 \u2013 38.52)"},
+                                         BandCase{"SpecificThrustMetric", "F/mo", true, 41.24,
+                                                  43.94, ".", "(95 %: 41.2 \u2013 43.9)"},
+                                         BandCase{"FuelConsumptionMetricComma", "S", true, 25.8449,
+                                                  26.1062, ",", "(95 %: 25,84 \u2013 26,11)"},
+                                         BandCase{"EfficiencyBelowZero", "Etta_t", false, -0.01234,
+                                                  0.41, ".", "(95 %: -0.0123 \u2013 0.4100)"},
+                                         BandCase{"TextThatNamesNoQuantity", "Thrust", false, 12.5,
+                                                  13, ".", "(95 %: 12.5 \u2013 13)"}),
+                         [](const testing::TestParamInfo<BandCase>& info) {
+                             return info.param.name;
+                         });
+
 // Mode "Alpha": the curves are Mach numbers and the bottom axis the bypass ratio.
 TEST(CurvePointText, NamesTheBottomAxisOfTheMode) {
     const ReadoutFormat format{QStringLiteral("S"), false, "."};
