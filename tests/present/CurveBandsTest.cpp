@@ -1,7 +1,8 @@
 // The 95 % bands beneath a line chart's curves: each band's area in its curve's colour at the
 // bands' alpha between its ends and nowhere else, broken where an end has no value, on screen and
 // in saved pictures; the axes span the bands; the bands go with clearCurveBands, a freed curve
-// and replaceCurves, but not with the reference; the read-out adds a band's ends to its value.
+// and replaceCurves, but not with the reference; bands given ahead of their curves wait for them;
+// the read-out adds a band's ends to its value.
 
 #include "present/ChartPictures.h"
 #include "present/LineChart.h"
