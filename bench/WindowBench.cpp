@@ -5,13 +5,14 @@
 // first of a session, after the study mode became "Both", and the later ones), Show Result with
 // 100 rows until the table has painted, and 1,000 cycles of Draw and Clear Charts (live curves,
 // resident memory); with a reference study kept: Draw and the read-out, and the carpet plot until
-// painted; a what-if slider step until painted. Prints the median of each timing, wall-clock and
-// CPU; and the engine-data dialog's OK until the captions painted. Arguments choose the
-// measurements (show-result, draw-charts, readout, reference, carpet, whatif, engine-data,
-// first-draw, session, guide, draw-surface, cycles), all run without any. A first Draw, a session
-// from start-up with its splash (the event loop's longest stalls, Draws right after choosing
-// "Both" and after Calculate) and F1 to the guide are measured in fresh processes (--once NAME
-// runs one).
+// painted; a what-if slider step until painted; Draw with a 95 % band about every curve, given
+// after Draw or ahead of it, alternated with Draw alone. Prints the median of each timing,
+// wall-clock and CPU; and the engine-data dialog's OK until the captions painted. Arguments choose
+// the measurements (show-result, draw-charts, readout, reference, bands, carpet, whatif,
+// engine-data, first-draw, session, guide, draw-surface, cycles), all run without any. A first
+// Draw, a session from start-up with its splash (the event loop's longest stalls, Draws right after
+// choosing "Both" and after Calculate) and F1 to the guide are measured in fresh processes (--once
+// NAME runs one).
 
 #include "WindowProbes.h"
 #include "app/OrvanApplication.h"
@@ -49,6 +50,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -149,13 +151,14 @@ std::function<bool()> paintedWithCurves(LineChart* chart, EventWatch& paint) {
     return [chart, &paint] { return paint.seen && chart->leftAxis()->count() > 0; };
 }
 
-Timing drawChartsUntilPainted(TForm1& window) {
+// `draw` in place of a click on Draw, with what goes with it.
+Timing drawChartsUntilPainted(TForm1& window, const std::function<void()>& draw = {}) {
     EventWatch paint1(window.Chart1->viewport(), QEvent::Paint);
     EventWatch paint2(window.Chart2->viewport(), QEvent::Paint);
     const auto done1 = paintedWithCurves(window.Chart1, paint1);
     const auto done2 = paintedWithCurves(window.Chart2, paint2);
-    const Timing timing =
-        timeUntil([&] { window.Button4->click(); }, [&] { return done1() && done2(); });
+    const Timing timing = timeUntil([&] { draw ? draw() : window.Button4->click(); },
+                                    [&] { return done1() && done2(); });
     requireFullSize(window.Chart1->curveCount(), curvePointCount(window.Chart2),
                     "curves of the charts");
     return timing;
@@ -199,6 +202,69 @@ void benchDrawChartsWithReference(TForm1& window) {
                 .arg(QLatin1String(mode)),
             50);
         namedChild<QAction>(window, "RemoveReference")->trigger();
+    }
+}
+
+// A band 2 % of its value either side of every curve on show, as wide as a Monte Carlo study's
+// 95 % band of a figure typically is.
+QList<CurveBand> bandsAbout(const LineChart& chart) {
+    QList<CurveBand> bands;
+    for (int i = 0; i < chart.curveCount(); ++i) {
+        CurveBand band;
+        for (const QPointF& point : chart.curve(i)->points()) {
+            const double half = 0.02 * std::fabs(point.y());
+            band.lower << QPointF(point.x(), point.y() - half);
+            band.upper << QPointF(point.x(), point.y() + half);
+        }
+        bands << band;
+    }
+    return bands;
+}
+
+// Draw with the bands given to both charts after it or ahead of it (before the charts paint),
+// alternated run for run with Draw alone, so that all three see the machine's load alike.
+void benchDrawChartsWithBands(TForm1& window) {
+    for (const char* mode : {"Mo", "Alpha"}) {
+        calculateStudy(window, mode);
+        window.Button4->click();
+        const QList<CurveBand> bands1 = bandsAbout(*window.Chart1);
+        const QList<CurveBand> bands2 = bandsAbout(*window.Chart2);
+        window.Button3->click();
+        settle();
+        const auto giveBands = [&] {
+            window.Chart1->setCurveBands(bands1);
+            window.Chart2->setCurveBands(bands2);
+        };
+        const std::function<void()> draws[] = {
+            {},
+            [&] {
+                window.Button4->click();
+                giveBands();
+            },
+            [&] {
+                giveBands();
+                window.Button4->click();
+            },
+        };
+        std::vector<Timing> runs[3];
+        for (int run = 0; run < 31; ++run)
+            for (int way = 0; way < 3; ++way) {
+                const Timing timing = drawChartsUntilPainted(window, draws[way]);
+                if (way > 0)
+                    requireFullSize(window.Chart1->curveBandCount(),
+                                    window.Chart2->curveBandCount(), "bands of the charts");
+                if (run > 0)
+                    runs[way].push_back(timing);
+                window.Button3->click();
+                settle();
+            }
+        const QString drawn = QStringLiteral("Draw \"%1\"").arg(QLatin1String(mode));
+        report(qPrintable(drawn + QStringLiteral(", 2 x 100 x 100, alternated with the next")),
+               runs[0], 40);
+        report(qPrintable(drawn + QStringLiteral(", then a 95 % band about every curve")), runs[1],
+               50);
+        report(qPrintable(drawn + QStringLiteral(" with the bands given ahead of it")), runs[2],
+               50);
     }
 }
 
@@ -739,6 +805,7 @@ int main(int argc, char** argv) {
         {"draw-charts", benchDrawChartsOverBypassRatio},
         {"readout", benchReadout},
         {"reference", benchDrawChartsWithReference},
+        {"bands", benchDrawChartsWithBands},
         {"reference", benchReadoutWithReference},
         {"carpet", benchCarpet},
         {"whatif", benchWhatIf},

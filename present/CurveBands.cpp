@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 
@@ -30,6 +31,24 @@ double signedDoubleArea(const QPolygonF& polygon) {
     }
     return sum;
 }
+
+// A band's path filled without antialiasing. At the bands' alpha a stair step along an edge is a
+// step of a quarter tone, which the eye hardly tells from a smooth edge; antialiasing a hundred
+// bands that span the plot costs the raster painter five times as much as filling them (about
+// 15 ms a chart), more than the chart's whole drawing takes. Vector pictures (SVG, PDF) keep the
+// exact outline either way.
+class BandPathItem : public QGraphicsPathItem {
+public:
+    using QGraphicsPathItem::QGraphicsPathItem;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget) override {
+        const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        QGraphicsPathItem::paint(painter, option, widget);
+        painter->setRenderHint(QPainter::Antialiasing, antialiased);
+    }
+};
 
 } // namespace
 
@@ -65,12 +84,17 @@ CurveBands::CurveBands(QGraphicsItem* chart) : plotArea(new QGraphicsRectItem(ch
     plotArea->setZValue(kBeneathReference);
 }
 
-void CurveBands::set(const QList<CurveBand>& bands, const QList<QColor>& colours) {
+void CurveBands::set(const QList<CurveBand>& bands) {
     clear();
-    for (qsizetype i = 0; i < bands.size(); ++i) {
-        QColor colour = colours.value(i, Qt::gray);
+    curveBands = bands;
+}
+
+void CurveBands::colour(const QList<QColor>& colours) {
+    qDeleteAll(std::exchange(paths, {}));
+    bandColours.clear();
+    for (qsizetype i = 0; i < std::min(colours.size(), curveBands.size()); ++i) {
+        QColor colour = colours[i];
         colour.setAlpha(alpha());
-        curveBands << bands[i];
         bandColours << colour;
         const bool newColour = std::none_of(paths.begin(), paths.end(), [&](auto* path) {
             return path->brush().color() == colour;
@@ -79,7 +103,7 @@ void CurveBands::set(const QList<CurveBand>& bands, const QList<QColor>& colours
             continue;
         // No outline: a stroke around each band would draw a second, fainter curve at either
         // percentile.
-        auto* path = new QGraphicsPathItem(plotArea);
+        auto* path = new BandPathItem(plotArea);
         path->setPen(Qt::NoPen);
         path->setBrush(colour);
         paths << path;
@@ -110,7 +134,7 @@ void CurveBands::place(const PlotFrame& frame) {
     for (QGraphicsPathItem* item : paths) {
         QPainterPath path;
         path.setFillRule(Qt::WindingFill);
-        for (qsizetype band = 0; band < curveBands.size(); ++band) {
+        for (qsizetype band = 0; band < bandColours.size(); ++band) {
             if (bandColours[band] != item->brush().color())
                 continue;
             for (const QPolygonF& polygon : bandPolygons(curveBands[band], frame)) {

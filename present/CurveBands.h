@@ -36,8 +36,10 @@ public:
     // Items of the chart item `chart`, beneath its curves and the reference's.
     explicit CurveBands(QGraphicsItem* chart);
 
-    // Band i in colours[i] at the bands' alpha.
-    void set(const QList<CurveBand>& bands, const QList<QColor>& colours);
+    // The bands, drawn once they have colours.
+    void set(const QList<CurveBand>& bands);
+    // Band i in colours[i] at the bands' alpha; bands beyond the colours are not drawn.
+    void colour(const QList<QColor>& colours);
     void clear();
 
     int count() const { return int(curveBands.size()); }

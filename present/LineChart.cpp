@@ -168,6 +168,10 @@ QList<QLineSeries*> LineChart::addCurves(const QList<ChartCurve>& curves,
         added << attachCurve(curves[i], colour, Qt::SolidLine);
     }
     holdFittedRanges();
+    if (bands.count() > 0) {
+        colourBands();
+        placeBeneathCurves();
+    }
     limitLegendToWhatFits();
     return added;
 }
@@ -229,15 +233,27 @@ void LineChart::clearReference() {
 void LineChart::setCurveBands(const QList<CurveBand>& curveBands) {
     hideReadout();
     sceneChanged();
-    const QList<CurveBand> shown = curveBands.mid(0, curveCount());
-    QList<QColor> colours;
-    colours.reserve(shown.size());
-    for (int i = 0; i < shown.size(); ++i)
-        colours << curve(i)->color();
-    bands.set(shown, colours);
+    // The axes are fitted to the ends before the bands join the chart, so that the range change
+    // lays out the curves and the reference and the bands are laid out once, below.
+    bands.clear();
+    QList<ChartCurve> ends;
+    ends.reserve(2 * curveBands.size());
+    for (const CurveBand& band : curveBands)
+        ends << ChartCurve{{}, band.lower} << ChartCurve{{}, band.upper};
     chart()->setAnimationOptions(QChart::NoAnimation);
-    fitAxes({});
+    fitAxes(ends);
+    bands.set(curveBands);
+    colourBands();
     placeBeneathCurves();
+}
+
+void LineChart::colourBands() {
+    const int coloured = std::min(bands.count(), curveCount());
+    QList<QColor> colours;
+    colours.reserve(coloured);
+    for (int i = 0; i < coloured; ++i)
+        colours << curve(i)->color();
+    bands.colour(colours);
 }
 
 // The axes stay as they are, as they do when the reference goes: the next drawing fits them.

@@ -67,9 +67,11 @@ public:
     int referenceCurveCount() const { return reference.count(); }
     const ReferenceCurves& referenceCurves() const { return reference; }
     // The 95 % bands of the curves of the study on screen, band i beneath curve i (as curve()
-    // counts them) in its colour, translucent; bands beyond the curves are dropped. They are the
-    // curves' until clearCurveBands(), another set, replaceCurves() or freeing a curve; the axes
-    // span them too. A point of a curve that has a band there reads out its ends after its value.
+    // counts them) in its colour, translucent. Bands given ahead of their curves wait for
+    // addCurves(), which then lays the curves out once for axes that span the bands too: given
+    // after the curves, bands that widen the axes lay every curve out again. They are the curves'
+    // until clearCurveBands(), another set, replaceCurves() or freeing a curve. A point of a
+    // curve that has a band there reads out its ends after its value.
     void setCurveBands(const QList<CurveBand>& bands);
     void clearCurveBands();
     int curveBandCount() const { return bands.count(); }
@@ -156,6 +158,8 @@ private:
     // Lays out what is drawn beneath the curves, the reference's curves and the bands, for the
     // axes and the plot area as they stand.
     void placeBeneathCurves();
+    // Gives each band the colour of its curve, as far as there are curves.
+    void colourBands();
     bool zoomAnimating() const;
 
     PlotFrame plotFrame() const;

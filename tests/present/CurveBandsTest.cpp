@@ -1,7 +1,8 @@
 // The 95 % bands beneath a line chart's curves: each band's area in its curve's colour at the
 // bands' alpha between its ends and nowhere else, broken where an end has no value, on screen and
 // in saved pictures; the axes span the bands; the bands go with clearCurveBands, a freed curve
-// and replaceCurves, but not with the reference; the read-out adds a band's ends to its value.
+// and replaceCurves, but not with the reference; bands given ahead of their curves wait for them;
+// the read-out adds a band's ends to its value.
 
 #include "present/ChartPictures.h"
 #include "present/LineChart.h"
@@ -80,7 +81,8 @@ struct BandedChart {
         return chart.viewportTransform().map(chart.chart()->mapToScene(inChart)).toPoint();
     }
 
-    int pathItems() const {
+    int pathItems() const { return pathItemsOf(chart); }
+    static int pathItemsOf(const LineChart& chart) {
         int count = 0;
         for (QGraphicsItem* item : chart.scene()->items())
             count += qgraphicsitem_cast<QGraphicsPathItem*>(item) != nullptr;
@@ -266,10 +268,22 @@ private slots:
         QCOMPARE(drawn.chart.curveBands()[1].upper, bands()[1].upper);
     }
 
-    void bandsBeyondTheCurvesAreDropped() {
-        BandedChart drawn;
-        drawn.chart.setCurveBands(bands() + bands());
-        QCOMPARE(drawn.chart.curveBandCount(), 2);
+    // Given ahead of the curves, as a drawing may give them so that the curves are laid out once,
+    // the bands take their curves' colours as the curves come; the axes span them from the start.
+    void bandsAheadOfTheirCurvesWaitForThem() {
+        LineChart chart{LineChart::ValueFormat::GroupedThreeDecimals};
+        chart.resize(640, 480);
+        const int withoutBands = BandedChart::pathItemsOf(chart);
+        chart.setCurveBands(bands());
+        QCOMPARE(chart.curveBandCount(), 2);
+        QCOMPARE(BandedChart::pathItemsOf(chart), withoutBands); // no colour yet
+        chart.addCurves(kCurves.first(1));
+        QCOMPARE(BandedChart::pathItemsOf(chart), withoutBands + 1);
+        chart.addCurves(kCurves.mid(1));
+        QCOMPARE(BandedChart::pathItemsOf(chart), withoutBands + 2);
+        QCOMPARE(chart.leftAxis()->min(), 0.5);
+        QCOMPARE(chart.leftAxis()->max(), 8.0);
+        QCOMPARE(chart.curveBands()[1].upper, bands()[1].upper);
     }
 
     // Right starts the read-out at the first point of the study's first curve, Up goes to the
