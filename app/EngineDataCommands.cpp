@@ -37,6 +37,12 @@ void EngineDataCommands::showEngineName(const QString& engine) {
     emit engineShown();
 }
 
+void EngineDataCommands::setUncertainties(
+    std::map<std::string, double, std::less<>> uncertainties) {
+    set = std::move(uncertainties);
+    emit engineShown();
+}
+
 QLabel* EngineDataCommands::stationCaption(std::string_view key) const {
     return window.constantsPage()->findChild<QLabel*>(
         QString::fromUtf8(key.data(), qsizetype(key.size())));

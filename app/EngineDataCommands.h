@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineStations.h"
+#include "io/Study.h"
 
 #include <QObject>
 #include <QString>
@@ -13,7 +14,8 @@ class StudyWindow;
 
 // The engine's station data, edited in a dialog: after OK the captions show the new values, the
 // engine's name stands above them, and the results are withdrawn as after a change of a main
-// input; Calculate reads the captions.
+// input; Calculate reads the captions. The uncertainties of the measured values (those a study
+// sets; the rest have their defaults) belong to the engine too.
 class EngineDataCommands : public QObject {
     Q_OBJECT
 
@@ -25,6 +27,10 @@ public:
     QString engineName() const { return name; }
     // Shows the engine's name above its stations, as a study file names it.
     void showEngineName(const QString& engine);
+    // The uncertainties the study sets, by input key (io/Uncertainties.h): those of the stations,
+    // which the dialog edits, and of the constants, which a study file or a script may set.
+    const std::map<std::string, double, std::less<>>& uncertainties() const { return set; }
+    void setUncertainties(std::map<std::string, double, std::less<>> uncertainties);
 
 signals:
     // The engine's name or its stations changed: they are part of the study.
@@ -38,4 +44,5 @@ private:
     QAction* editAction = nullptr;
     QLabel* nameCaption = nullptr;
     QString name;
+    std::map<std::string, double, std::less<>> set;
 };

@@ -140,24 +140,33 @@ bool ExportCommands::referenceShown() const {
 }
 
 // The curves of a chart as data: with a reference drawn, its curves follow, each row led by the
-// name of its study.
-NumberTable ExportCommands::shownCurves(const QComboBox* quantityBox) {
-    const std::string quantity = quantityBox->currentText().toStdString();
-    if (referenceShown())
-        return curveComparisonTable(window.results(), window.studyMode(), quantity,
-                                    *window.keptReference());
-    return curveTable(window.results(), window.studyMode(), quantity);
+// name of its study; with bands drawn, each row of the study's has its band's edges beside.
+NumberTable ExportCommands::shownCurves(int chart) {
+    const std::string quantity = window.quantityBoxes().at(chart)->currentText().toStdString();
+    NumberTable curves = referenceShown()
+                             ? curveComparisonTable(window.results(), window.studyMode(), quantity,
+                                                    *window.keptReference())
+                             : curveTable(window.results(), window.studyMode(), quantity);
+    const QList<CurveBand>& bands = window.lineCharts().at(chart)->curveBands();
+    if (bands.isEmpty())
+        return curves;
+    std::vector<double> low, high;
+    for (const CurveBand& band : bands)
+        for (qsizetype point = 0; point < band.lower.size(); ++point) {
+            low.push_back(band.lower[point].y());
+            high.push_back(band.upper[point].y());
+        }
+    return withPercentileColumns(std::move(curves), std::move(low), std::move(high));
 }
 
-DataText ExportCommands::curveCsv(const QComboBox* quantityBox) {
+DataText ExportCommands::curveCsv(int chart) {
     if (!curvesShown())
         return {};
-    return [this, quantityBox] { return numberTableCsv(shownCurves(quantityBox)); };
+    return [this, chart] { return numberTableCsv(shownCurves(chart)); };
 }
 
 void ExportCommands::copyChart(int chart) {
-    ::copyChart(*window.lineCharts().at(chart),
-                numberTableTabText(shownCurves(window.quantityBoxes().at(chart))));
+    ::copyChart(*window.lineCharts().at(chart), numberTableTabText(shownCurves(chart)));
 }
 
 void ExportCommands::printSurface() {

@@ -34,9 +34,9 @@ public:
     void updateCommands();
     // The surface's glyphs say whether they act on the surface or on the carpet plot.
     void showSurfaceTools();
-    // The curve data of the chart that shows the quantity of `quantityBox`, while a drawing of
-    // curves is shown; otherwise no data.
-    DataText curveCsv(const QComboBox* quantityBox);
+    // The curve data of a chart (0 upper, 1 lower), while a drawing of curves is shown;
+    // otherwise no data.
+    DataText curveCsv(int chart);
 
     void copyChart(int chart); // 0 upper, 1 lower
     void printSurface();
@@ -50,7 +50,7 @@ private:
     // Whether a reference is kept and drawn with the study on screen.
     bool referenceShown() const;
     bool curvesShown() const;
-    NumberTable shownCurves(const QComboBox* quantityBox);
+    NumberTable shownCurves(int chart);
     // The carpet's lines as data, the reference's beneath while one is drawn.
     NumberTable shownCarpet();
     NumberTable shownSurface();

@@ -2,6 +2,7 @@
 #include "app/ExportCommands.h"
 #include "app/ReferenceCommands.h"
 #include "app/TForm1.h"
+#include "app/UncertaintyCommands.h"
 #include "present/CarpetChart.h"
 #include "present/ChartTools.h"
 #include "present/LineChart.h"
@@ -29,6 +30,7 @@ void TForm1::Button4Click() {
         carpet->drawShown();
     } else {
         showNotebookPage(NotebookPage::Default);
+        uncertainty->giveBands();
         const bool metric = units->isChecked();
         drawChart(*Chart1, series1, chart1y->currentText(), ChartPosition::Upper, mode, metric,
                   state(), beneath);
@@ -77,7 +79,7 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SpeedButton2Click() {
-    saveChart(*Chart1, this, exports->curveCsv(chart1y));
+    saveChart(*Chart1, this, exports->curveCsv(0));
 }
 
 void TForm1::SpeedButton3Click() {
@@ -85,7 +87,7 @@ void TForm1::SpeedButton3Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-    saveChart(*Chart2, this, exports->curveCsv(chart2y));
+    saveChart(*Chart2, this, exports->curveCsv(1));
 }
 
 ResultPage TForm1::resultPage() const {

@@ -11,7 +11,6 @@
 #include "present/SaveFile.h"
 #include "present/SensitivityView.h"
 #include "widgets/HandlerGuard.h"
-#include "widgets/LocaleText.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -83,7 +82,7 @@ void SensitivityCommands::open() {
 void SensitivityCommands::showCalculatedStudy() {
     shownTexts = window.calculatedInputs();
     shownMetric = window.results().metric;
-    const Study study = readStudyTexts(shownTexts, shownMetric, decimalSeparator(), {});
+    const Study study = window.calculatedStudy();
     sensitivity->setTable(studySensitivity(study, checkOf(study)),
                           designPointLine(shownTexts, shownMetric));
 }

@@ -104,6 +104,7 @@ void StudyFileCommands::rememberSavedStudy() {
     savedTexts = shownStudyTexts(*window.widget());
     savedMetric = window.metricUnits();
     savedEngineName = window.engineName();
+    savedUncertainties = window.uncertainties();
     showTitle();
 }
 
@@ -159,6 +160,7 @@ bool StudyFileCommands::saveStudy(QString path) {
     Study study = studyFromTexts(shownStudyTexts(*window.widget()), window.metricUnits(),
                                  decimalSeparator(), path.toStdString());
     study.engine = window.engineName().toStdString();
+    study.uncertainties = window.uncertainties();
     const std::string text = writeStudy(study);
     saveTextAtomically(path, text);
     studyPath = path;

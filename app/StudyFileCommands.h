@@ -55,4 +55,5 @@ private:
     StudyTexts savedTexts;
     bool savedMetric = false;
     QString savedEngineName;
+    std::map<std::string, double, std::less<>> savedUncertainties;
 };

@@ -52,13 +52,18 @@ public:
     // Shows a whole study in the inputs (units, mode, every number and box, the engine's name),
     // withdrawing the results of the inputs before.
     virtual void showStudy(const Study& study) = 0;
-    // The name of the engine whose station data the captions show.
+    // The name of the engine whose station data the captions show, and the uncertainties the
+    // study sets (Study::uncertainties).
     virtual QString engineName() const = 0;
+    virtual std::map<std::string, double, std::less<>> uncertainties() const = 0;
 
     // --- Results ---
     // The figures of the last Calculate, and the inputs it read.
     virtual const AnalysisState& results() = 0;
     virtual const StudyTexts& calculatedInputs() const = 0;
+    // The study the last Calculate ran on, with the engine's name and uncertainties as they
+    // stand (they enter no figure of Calculate's).
+    virtual Study calculatedStudy() const = 0;
     // The study drawn beneath the study on screen (during a What if drag, the study before the
     // drag); null while none is kept.
     virtual std::shared_ptr<const ReferenceStudy> keptReference() const = 0;
@@ -90,6 +95,9 @@ public:
     virtual QList<LineChart*> lineCharts() = 0;
     virtual SurfacePlot* surface() = 0;
     virtual NotebookPage drawingPage() const = 0;
+    // Where the drawings stand: the two line charts and the surface, which a tool window keeps
+    // clear of.
+    virtual QList<const QWidget*> drawingAreas() const = 0;
 
 protected:
     ~StudyWindow() = default;

@@ -5,6 +5,8 @@
 #include "app/ReferenceCommands.h"
 #include "app/TForm1.h"
 #include "inputs/StudyControls.h"
+#include "present/LineChart.h"
+#include "present/SurfacePlot.h"
 #include "widgets/LocaleText.h"
 #include "widgets/SvgPicture.h"
 
@@ -64,12 +66,24 @@ void TForm1::showStudy(const Study& study) {
     showUnitCaptions(unitControls(), study.metric);
     showStudyTexts(*this, texts);
     engineData->showEngineName(QString::fromStdString(study.engine));
+    engineData->setUncertainties(study.uncertainties);
     showStudyMode(studyModeControls(), cmbCond->currentText());
     ResetOnInputChange();
 }
 
 QString TForm1::engineName() const {
     return engineData->engineName();
+}
+
+std::map<std::string, double, std::less<>> TForm1::uncertainties() const {
+    return engineData->uncertainties();
+}
+
+Study TForm1::calculatedStudy() const {
+    Study study = readStudyTexts(calculatedTexts, analysis->metric, decimalSeparator(), {});
+    study.engine = engineName().toStdString();
+    study.uncertainties = uncertainties();
+    return study;
 }
 
 std::shared_ptr<const ReferenceStudy> TForm1::keptReference() const {
@@ -94,4 +108,8 @@ QWidget* TForm1::designPointSheet() {
 
 NotebookPage TForm1::drawingPage() const {
     return NotebookPage(Notebook1->currentIndex());
+}
+
+QList<const QWidget*> TForm1::drawingAreas() const {
+    return {Chart1, Chart2, Plot3D1};
 }

@@ -7,6 +7,7 @@
 #include "app/ReferenceCommands.h"
 #include "app/SensitivityCommands.h"
 #include "app/StudyFileCommands.h"
+#include "app/UncertaintyCommands.h"
 #include "app/WhatIfCommands.h"
 #include "present/CarpetChart.h"
 #include "present/LineChart.h"
@@ -73,6 +74,7 @@ void TForm1::buildCapabilities() {
                             this);
     connect(help, &HelpCommands::controlHelpShown, exports, &ExportCommands::showSurfaceTools);
     sensitivity = new SensitivityCommands(*this, this);
+    uncertainty = new UncertaintyCommands(*this, this);
 }
 
 // Typed, picked or written by a command alike. The engine's name and its station captions change
@@ -245,6 +247,8 @@ void TForm1::setCommands(const CommandStates& states) {
         reference->updateCommands();
     if (sensitivity)
         sensitivity->updateCommands();
+    if (uncertainty)
+        uncertainty->updateCommands();
 }
 
 void TForm1::showPage(MainPage page) {

@@ -42,6 +42,7 @@ class HelpCommands;
 class ReferenceCommands;
 class SensitivityCommands;
 class StudyFileCommands;
+class UncertaintyCommands;
 class WhatIfCommands;
 
 // The main window: every input, command and result of the analysis. It owns the one analysis
@@ -50,7 +51,7 @@ class WhatIfCommands;
 // and event. Each handler is a short body that hands the work to the folder that owns it
 // (present/, inputs/, extras/, the engine) and sets the command states. The capabilities beyond
 // the analysis (study files, the reference, What if, the carpet, engine data, exports, help,
-// sensitivity) are
+// sensitivity, uncertainty) are
 // classes of their own that see the window through StudyWindow; the window creates and connects
 // them (buildCapabilities).
 //   TForm1.cpp          start-up, close, page change, event binding, the capabilities
@@ -80,6 +81,7 @@ public:
     ReferenceCommands* reference = nullptr;
     WhatIfCommands* whatIf = nullptr;
     SensitivityCommands* sensitivity = nullptr;
+    UncertaintyCommands* uncertainty = nullptr;
 
     void showPage(MainPage page);
     void showNotebookPage(NotebookPage page);
@@ -221,8 +223,10 @@ private:
     void checkInput(const QString& key) override;
     void showStudy(const Study& study) override;
     QString engineName() const override;
+    std::map<std::string, double, std::less<>> uncertainties() const override;
     const AnalysisState& results() override { return *analysis; }
     const StudyTexts& calculatedInputs() const override { return calculatedTexts; }
+    Study calculatedStudy() const override;
     std::shared_ptr<const ReferenceStudy> keptReference() const override;
     void calculate() override { Button1Click(); }
     void draw() override { Button4Click(); }
@@ -242,6 +246,7 @@ private:
     QList<LineChart*> lineCharts() override { return {Chart1, Chart2}; }
     SurfacePlot* surface() override { return Plot3D1; }
     NotebookPage drawingPage() const override;
+    QList<const QWidget*> drawingAreas() const override;
 
     void buildWindow();
     void buildConstantsPage();

@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -42,29 +41,6 @@ QList<WhatIfPanel::Input> whatIfInputs(const StudyWindow& window) {
                               key + QStringLiteral(": ") + QString::fromStdString(input.meaning)});
     }
     return inputs;
-}
-
-QRect onScreen(const QWidget* widget) {
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
-
-// Beside the window where the screen has room, else over the inputs: never over the charts, whose
-// pictures follow the slider.
-void placeWhatIfPanel(WhatIfPanel& panel, StudyWindow& window) {
-    const QWidget& host = *window.widget();
-    const QRect frame = host.frameGeometry();
-    const QRect inside = host.geometry();
-    // The panel's frame is unknown until it is shown: taken to be as deep as the window's.
-    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
-                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
-    QList<QRect> charts;
-    for (const LineChart* chart : window.lineCharts())
-        charts.push_back(onScreen(chart));
-    charts.push_back(onScreen(window.surface()));
-    const QRect place =
-        placeClearOf(panel.size().grownBy(margins), host.screen()->availableGeometry(), frame,
-                     charts, onScreen(window.mainPages()));
-    panel.setGeometry(place.marginsRemoved(margins));
 }
 
 } // namespace
@@ -96,7 +72,9 @@ void WhatIfCommands::open() {
         connect(whatIf, &WhatIfPanel::committed, this, &WhatIfCommands::commit);
         connect(whatIf, &WhatIfPanel::cancelled, this,
                 [this](const QString& key, double) { cancel(key); });
-        placeWhatIfPanel(*whatIf, window);
+        // Beside the window where the screen has room, else over the inputs: never over the
+        // charts, whose pictures follow the slider.
+        placeToolWindow(*whatIf, *window.widget(), window.drawingAreas(), *window.mainPages());
     }
     whatIf->show();
     whatIf->raise();

@@ -3,6 +3,7 @@
 #include "io/ResultColumns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -62,4 +63,19 @@ NumberTable surfaceTable(const AnalysisState& s, std::string_view quantity) {
                               c[1] = s.alphaaxis[k];
                               c[2] = (*matrix)[k][l];
                           });
+}
+
+NumberTable withPercentileColumns(NumberTable table, std::vector<double> low,
+                                  std::vector<double> high) {
+    const std::string quantity = table.header.empty() ? std::string() : table.header.back();
+    table.header.push_back(quantity + " P2.5");
+    table.header.push_back(quantity + " P97.5");
+    table.row = [row = std::move(table.row), low = std::move(low),
+                 high = std::move(high)](std::size_t index, std::span<double> cells) {
+        row(index, cells.first(cells.size() - 2));
+        const bool banded = index < low.size();
+        cells[cells.size() - 2] = banded ? low[index] : std::nan("");
+        cells[cells.size() - 1] = banded ? high[index] : std::nan("");
+    };
+    return table;
 }

@@ -1,11 +1,18 @@
 #include "widgets/ToolPlacement.h"
 
+#include <QScreen>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace {
 
 // Between the window's frame and the tool's, so that their edges read apart.
 constexpr int kGap = 8;
+
+QRect onScreen(const QWidget& widget) {
+    return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+}
 
 bool hidesNone(const QRect& place, const QList<QRect>& keepClear) {
     return std::none_of(keepClear.begin(), keepClear.end(),
@@ -31,4 +38,19 @@ QRect placeClearOf(const QSize& tool, const QRect& screen, const QRect& window,
             return place;
     const int height = std::min(h, mayCover.height());
     return {mayCover.left(), mayCover.bottom() + 1 - height, std::min(w, mayCover.width()), height};
+}
+
+void placeToolWindow(QWidget& tool, const QWidget& window, const QList<const QWidget*>& keepClear,
+                     const QWidget& mayCover) {
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    QList<QRect> kept;
+    for (const QWidget* widget : keepClear)
+        kept.push_back(onScreen(*widget));
+    const QRect place =
+        placeClearOf(tool.size().grownBy(margins), window.screen()->availableGeometry(), frame,
+                     kept, onScreen(mayCover));
+    tool.setGeometry(place.marginsRemoved(margins));
 }

@@ -163,6 +163,41 @@ TEST(CurveComparison, HoldsTheCurvesOfBothStudiesByName) {
     EXPECT_EQ(records, expected);
 }
 
+// The band's two columns follow each of the study's rows, the rows' own fields unchanged; a
+// reference's rows after them have none.
+TEST(CurveBandColumns, FollowTheStudysRowsAndLeaveTheReferencesEmpty) {
+    auto study = std::make_unique<AnalysisState>();
+    calculate(*study, studyInputSource(defaults()));
+    const ReferenceStudy reference = calculateReference(nozzleStudy(), "nozzle", ".");
+    const NumberTable curves = curveComparisonTable(*study, StudyMode::Mach, "S", reference);
+    const std::size_t rows = curveTable(*study, StudyMode::Mach, "S").rowCount;
+    std::vector<double> low(rows), high(rows);
+    for (std::size_t r = 0; r < rows; ++r) {
+        low[r] = 0.5 + double(r);
+        high[r] = 0.75 + double(r);
+    }
+    const std::vector<CsvRecord> plain = readCsv(numberTableCsv(curves));
+    const std::vector<CsvRecord> banded =
+        readCsv(numberTableCsv(withPercentileColumns(curves, low, high)));
+    ASSERT_GT(rows, 1u);
+    ASSERT_EQ(banded.size(), plain.size());
+    std::vector<std::string> header = plain.front();
+    header.push_back(plain.front().back() + " P2.5");
+    header.push_back(plain.front().back() + " P97.5");
+    EXPECT_EQ(banded.front(), header);
+    for (std::size_t r = 0; r + 1 < banded.size(); ++r) {
+        const CsvRecord& record = banded[1 + r];
+        EXPECT_EQ(CsvRecord(record.begin(), record.end() - 2), plain[1 + r]);
+        if (r < rows) {
+            EXPECT_EQ(csvDouble(record[record.size() - 2]), low[r]);
+            EXPECT_EQ(csvDouble(record.back()), high[r]);
+        } else {
+            EXPECT_EQ(record[record.size() - 2], "nan");
+            EXPECT_EQ(record.back(), "nan");
+        }
+    }
+}
+
 TEST(DesignComparison, GivesTheDifferenceAndItsShareOfTheReference) {
     auto study = std::make_unique<AnalysisState>();
     calculate(*study, studyInputSource(defaults()));

@@ -5,11 +5,14 @@
 
 #include "app/OrvanApplication.h"
 #include "app/TForm1.h"
+#include "app/EngineDataCommands.h"
 #include "app/SensitivityCommands.h"
+#include "app/UncertaintyCommands.h"
 #include "app/WhatIfCommands.h"
 #include "inputs/WhatIfPanel.h"
 #include "present/SensitivityView.h"
 #include "present/SurfacePlot.h"
+#include "present/UncertaintyView.h"
 #include "support/NamedChild.h"
 
 #include <QToolButton>
@@ -103,6 +106,23 @@ int main(int argc, char** argv) {
     QTest::keyClick(&panel, Qt::Key_Escape); // back to the value before the drag
     QTest::keyClick(&panel, Qt::Key_Escape); // and the panel closed
     panel.slider()->setSliderDown(false);
+    window.Button3->click();
+
+    // How sure the curves are: each curve's 95 % band over a test bed read to ±10 F and ±2 %,
+    // with the consumption below, and the design point's figures with their intervals.
+    std::map<std::string, double, std::less<>> coarse;
+    for (const Station& station : kStations)
+        coarse[std::string(station.key)] =
+            station.key.starts_with("lpt") ? 0.02 * station.measured : 10.0;
+    window.engineData->setUncertainties(coarse);
+    window.chart2y->setCurrentText(QStringLiteral("S"));
+    window.Button4->click();
+    namedChild<QAction>(window, "Uncertainty")->trigger();
+    QTest::qWaitFor([&] { return !window.uncertainty->running(); }, 60000);
+    ok &= take(window, folder, "uncertainty", true);
+    window.uncertainty->view()->close();
+    window.engineData->setUncertainties({});
+    window.chart2y->setCurrentText(QStringLiteral("F/mo"));
     window.Button3->click();
 
     // The study kept as reference, then the same engine flying lower with a lossier nozzle
