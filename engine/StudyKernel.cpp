@@ -27,29 +27,74 @@ MachFigures machFigures(const AnalysisState& s, double m0) {
     return m;
 }
 
+// The figures of one cell that depend on the Mach number.
+struct CellMach {
+    double m0, m9f, m19, f, t9to, v9ao, v19ao, ffmf;
+};
+
+CellMach cellMach(const MachFigures& m) {
+    return {m.m0, m.m9f, m.m19, m.f, m.t9to, m.v9ao, m.v19ao, m.ffmf};
+}
+
+// The cell figures of a study's Mach numbers, one array per figure: a row over the Mach numbers
+// reads each figure from contiguous doubles, which lets the compiler take two cells at a time.
+struct MachColumns {
+    AxisArray m0, m9f, m19, f, t9to, v9ao, v19ao, ffmf;
+
+    void set(int i, const CellMach& m) {
+        m0[i] = m.m0, m9f[i] = m.m9f, m19[i] = m.m19, f[i] = m.f;
+        t9to[i] = m.t9to, v9ao[i] = m.v9ao, v19ao[i] = m.v19ao, ffmf[i] = m.ffmf;
+    }
+    CellMach operator()(int i) const {
+        return {m0[i], m9f[i], m19[i], f[i], t9to[i], v9ao[i], v19ao[i], ffmf[i]};
+    }
+};
+
+// One Mach number for every cell of a row.
+struct SameMach {
+    CellMach m;
+    CellMach operator()(int) const { return m; }
+};
+
+struct AlphaPerCell {
+    const double* alpha;
+    double operator()(int i) const { return alpha[i]; }
+};
+
+struct SameAlpha {
+    double alpha;
+    double operator()(int) const { return alpha; }
+};
+
 // One grid row or the sweep, built before it is stored.
 struct PointRow {
     AxisArray m9, m19, f, fcmc, ffmf, fmo, sfc, etap, etat, etao;
 };
 
-template <bool withEfficiencies>
-void evaluateCell(const AnalysisState& s, const MachFigures& m, double alpha, PointRow& row,
-                  int i) {
-    row.m9[i] = m.m9f;
-    row.m19[i] = m.m19;
-    row.f[i] = m.f;
-    const double fcmc = coreSpecificThrust(s, m.m0, alpha, m.t9to, m.v9ao);
-    const double fmo = specificThrust(alpha, fcmc, m.ffmf);
-    row.fcmc[i] = fcmc;
-    row.ffmf[i] = m.ffmf;
-    row.fmo[i] = fmo;
-    row.sfc[i] = fuelConsumption(s, alpha, m.f, fmo);
-    if constexpr (withEfficiencies) {
-        const double etap = propulsiveEfficiency(m.m0, alpha, m.f, m.v9ao, m.v19ao);
-        const double etat = thermalEfficiency(s, m.m0, alpha, m.f, m.v9ao, m.v19ao);
-        row.etap[i] = etap;
-        row.etat[i] = etat;
-        row.etao[i] = etat * etap;
+// Cells c < count of a row at the Mach figures machAt(c) and the bypass ratio alphaAt(c). Either
+// is the same for the whole row in a study: what depends on it alone the compiler computes once.
+template <bool withEfficiencies, class MachAt, class AlphaAt>
+void evaluateRow(const AnalysisState& s, const MachAt& machAt, const AlphaAt& alphaAt,
+                 PointRow& row, int count) {
+    for (int c = 0; c < count; ++c) {
+        const CellMach m = machAt(c);
+        const double alpha = alphaAt(c);
+        row.m9[c] = m.m9f;
+        row.m19[c] = m.m19;
+        row.f[c] = m.f;
+        const double fcmc = coreSpecificThrust(s, m.m0, alpha, m.t9to, m.v9ao);
+        const double fmo = specificThrust(alpha, fcmc, m.ffmf);
+        row.fcmc[c] = fcmc;
+        row.ffmf[c] = m.ffmf;
+        row.fmo[c] = fmo;
+        row.sfc[c] = fuelConsumption(s, alpha, m.f, fmo);
+        if constexpr (withEfficiencies) {
+            const double etap = propulsiveEfficiency(m.m0, alpha, m.f, m.v9ao, m.v19ao);
+            const double etat = thermalEfficiency(s, m.m0, alpha, m.f, m.v9ao, m.v19ao);
+            row.etap[c] = etap;
+            row.etat[c] = etat;
+            row.etao[c] = etat * etap;
+        }
     }
 }
 
@@ -146,9 +191,9 @@ void evaluateStudy(AnalysisState& s, StudyMode mode, int k, int l) {
     const int machCount = machAlongRows ? k : l;
 
     clearFloatFaults();
-    std::array<MachFigures, kAxisCapacity> byMach;
+    MachColumns byMach;
     for (int i = 0; i < machCount; ++i)
-        byMach[i] = machFigures(s, s.moaxis[i]);
+        byMach.set(i, cellMach(machFigures(s, s.moaxis[i])));
     if (floatFaultRaised()) {
         evaluateStudyPointByPoint(s, mode, k, l);
         return;
@@ -156,14 +201,10 @@ void evaluateStudy(AnalysisState& s, StudyMode mode, int k, int l) {
 
     PointRow row;
     for (int r = 0; r < k; ++r) {
-        if (machAlongRows) {
-            for (int c = 0; c < l; ++c)
-                evaluateCell<true>(s, byMach[r], s.alphaaxis[c], row, c);
-        } else {
-            const double alpha = s.alphaaxis[r];
-            for (int c = 0; c < l; ++c)
-                evaluateCell<true>(s, byMach[c], alpha, row, c);
-        }
+        if (machAlongRows)
+            evaluateRow<true>(s, SameMach{byMach(r)}, AlphaPerCell{s.alphaaxis}, row, l);
+        else
+            evaluateRow<true>(s, byMach, SameAlpha{s.alphaaxis[r]}, row, l);
         if (floatFaultRaised()) {
             evaluateGridRowsPointByPoint(s, mode, r, k, l);
             evaluateSweepPointByPoint(s, mode, l);
@@ -173,14 +214,11 @@ void evaluateStudy(AnalysisState& s, StudyMode mode, int k, int l) {
     }
 
     if (hasSweep(mode) && l > 0) {
-        if (mode == StudyMode::Mach) {
-            for (int m = 0; m < l; ++m)
-                evaluateCell<false>(s, byMach[m], s.alpha, row, m);
-        } else {
-            const MachFigures design = machFigures(s, s.mo);
-            for (int m = 0; m < l; ++m)
-                evaluateCell<false>(s, design, s.alphaaxis[m], row, m);
-        }
+        if (mode == StudyMode::Mach)
+            evaluateRow<false>(s, byMach, SameAlpha{s.alpha}, row, l);
+        else
+            evaluateRow<false>(s, SameMach{cellMach(machFigures(s, s.mo))},
+                               AlphaPerCell{s.alphaaxis}, row, l);
         if (floatFaultRaised()) {
             // The sweep over alpha runs at mo, whose figures no grid row checked: a fault early
             // in its first point leaves later scratch figures as the last grid point left them.
@@ -240,13 +278,15 @@ void evaluateGridPoints(AnalysisState& s, std::span<const double> m0,
     // them. Default-initialised, and only the flags of the slots are cleared, not the slots.
     thread_local const std::unique_ptr<MachFiguresCache> cache(new MachFiguresCache);
     cache->clear();
+    MachColumns byPoint;
     PointRow row;
     for (std::size_t first = 0; first < m0.size(); first += kAxisCapacity) {
         const int r = static_cast<int>(first / kAxisCapacity);
         const int count = static_cast<int>(std::min<std::size_t>(kAxisCapacity, m0.size() - first));
         clearFloatFaults();
         for (int c = 0; c < count; ++c)
-            evaluateCell<true>(s, cache->figures(s, m0[first + c]), alpha[first + c], row, c);
+            byPoint.set(c, cellMach(cache->figures(s, m0[first + c])));
+        evaluateRow<true>(s, byPoint, AlphaPerCell{alpha.data() + first}, row, count);
         if (floatFaultRaised()) {
             // Figures computed in this row may have raised the flag: none is used again.
             cache->clear();

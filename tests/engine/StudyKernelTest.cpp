@@ -112,6 +112,13 @@ void setStudy(TableInputSource& s, const char* mode, const char* min1, const cha
     s.texts["eloop2min"] = min2, s.texts["eloop2max"] = max2, s.texts["eloop2step"] = step2;
 }
 
+// The change of a table row that sets the study's mode and ranges alone.
+std::function<void(TableInputSource&)> studyOf(const char* mode, const char* min1, const char* max1,
+                                               const char* step1, const char* min2,
+                                               const char* max2, const char* step2) {
+    return [=](TableInputSource& s) { setStudy(s, mode, min1, max1, step1, min2, max2, step2); };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, StudyKernel,
     testing::Values(KernelCase{"DefaultMach", [](TableInputSource&) {}},
@@ -160,6 +167,27 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                     KernelCase{"UnknownMode",
                                [](TableInputSource& s) { s.texts["cmbCond"] = "Mo "; }}),
+    ByCaseName());
+
+// A row's cells run two at a time, with a one-cell remainder for an odd count: rows of 1, 2, 3, 7
+// and 99 Mach numbers or bypass ratios (100 above), and a fault in a pair or in the remainder.
+// Each step is a binary fraction, or the range ends half a step beyond the last point, so that
+// every count is exact.
+INSTANTIATE_TEST_SUITE_P(
+    PairsAndRemainders, StudyKernel,
+    testing::Values(
+        KernelCase{"RowsOfOneCell", studyOf("Both", "0.3", "2.28", "0.02", "0.5", "0.5", "0.1")},
+        KernelCase{"RowsOfTwoCells", studyOf("Both", "0.3", "2.28", "0.02", "0.5", "1", "0.5")},
+        KernelCase{"RowsOfThreeCells", studyOf("Mo", "0", "1", "0.25", "0", "1", "0.5")},
+        KernelCase{"RowsOfSevenCells", studyOf("Alpha", "0.5", "2", "0.25", "0", "1.5", "0.25")},
+        KernelCase{"RowsOfNinetyNineCells",
+                   studyOf("Both", "0.3", "2.28", "0.02", "0", "0.985", "0.01")},
+        // Along a row of bypass ratios -2, -1.5, ... the weights of F/mo divide by zero at
+        // alpha = -1: in the third cell, within the second pair...
+        KernelCase{"FaultInAPairOfCells", studyOf("Alpha", "0.5", "2", "0.25", "-2", "1", "0.5")},
+        // ...and in the seventh, the remainder of an odd row.
+        KernelCase{"FaultInTheLastCellOfAnOddRow",
+                   studyOf("Alpha", "0.5", "2", "0.25", "-4", "-1", "0.5")}),
     ByCaseName());
 
 } // namespace
