@@ -31,8 +31,9 @@ struct EditedEngine {
 // station captions give them (psia and °F in either unit system). OK takes only data the model
 // can calculate: a refusal is shown in the message line and keeps the dialog open; odd but
 // calculable data are taken at the second OK, once their warnings have been shown. Ctrl+V takes
-// station values copied from a spreadsheet, also while a cell is being edited, Ctrl+C copies the
-// station table. Data changed from the measured engine's are offered under another name than its.
+// station values and uncertainties copied from a spreadsheet, also while a cell is being edited,
+// Ctrl+C copies the station table. Data changed from the measured engine's are offered under
+// another name than its.
 class EngineDataDialog : public QDialog {
     Q_OBJECT
 
