@@ -61,6 +61,12 @@ std::optional<double> readNumber(std::string_view text, std::string_view decimal
 }
 
 constexpr char kNoValues[] = "The clipboard holds no station values.";
+constexpr std::string_view kPressureUnit = "psia";
+constexpr std::string_view kTemperatureUnit = "°F";
+
+bool isUnit(std::string_view text) {
+    return sameWord(text, kPressureUnit) || sameWord(text, kTemperatureUnit);
+}
 
 StationPaste refused(std::string problem) {
     StationPaste paste;
@@ -68,16 +74,40 @@ StationPaste refused(std::string problem) {
     return paste;
 }
 
+// `what` is empty for a station's value.
+StationPaste notANumber(std::size_t index, std::string_view what, std::string_view text) {
+    return refused(std::string(kStations[index].caption) + ": " + std::string(what) + "'" +
+                   std::string(trimmed(text)) + "' is not a number.");
+}
+
 // Reads the value of station `index` into the paste; false when the text is no number.
 bool take(StationPaste& paste, std::size_t index, std::string_view text,
           std::string_view decimalSeparator) {
     const std::optional<double> value = readNumber(text, decimalSeparator);
     if (!value) {
-        paste = refused(std::string(kStations[index].caption) + ": '" + std::string(trimmed(text)) +
-                        "' is not a number.");
+        paste = notANumber(index, {}, text);
         return false;
     }
     paste.values[index] = value;
+    return true;
+}
+
+// Reads the third field of station `index`'s row into the paste; false when it is neither a
+// number, nor empty, nor a unit.
+bool takeUncertainty(StationPaste& paste, std::size_t index, std::string_view text,
+                     std::string_view decimalSeparator) {
+    text = trimmed(text);
+    if (isUnit(text))
+        return true;
+    PastedUncertainty& uncertainty = paste.uncertainties[index];
+    uncertainty.given = true;
+    if (text.empty())
+        return true;
+    uncertainty.value = readNumber(text, decimalSeparator);
+    if (!uncertainty.value) {
+        paste = notANumber(index, "the uncertainty ", text);
+        return false;
+    }
     return true;
 }
 
@@ -109,7 +139,8 @@ StationPaste readStationRows(const std::vector<std::string_view>& rows,
                            "' names no station; a row starts with a station such as Pt2.5.");
         if (paste.values[*station])
             return refused(std::string(kStations[*station].caption) + " is pasted twice.");
-        if (!take(paste, *station, valueText, decimalSeparator))
+        if (!take(paste, *station, valueText, decimalSeparator) ||
+            (fields.size() > 2 && !takeUncertainty(paste, *station, fields[2], decimalSeparator)))
             return paste;
     }
     if (std::ranges::none_of(paste.values, [](const auto& value) { return value.has_value(); }))
@@ -120,14 +151,15 @@ StationPaste readStationRows(const std::vector<std::string_view>& rows,
 } // namespace
 
 std::string_view stationUnit(const Station& station) {
-    return station.quantity == StationQuantity::Pressure ? "psia" : "°F";
+    return station.quantity == StationQuantity::Pressure ? kPressureUnit : kTemperatureUnit;
 }
 
-std::string stationCopyText(const std::array<std::string, kStations.size()>& valueTexts) {
-    std::string text = "Station\tValue\tUnit\n";
+std::string stationCopyText(const std::array<std::string, kStations.size()>& valueTexts,
+                            const std::array<std::string, kStations.size()>& uncertaintyTexts) {
+    std::string text = "Station\tValue\t±\tUnit\n";
     for (std::size_t i = 0; i < kStations.size(); ++i)
         text += std::string(kStations[i].caption) + '\t' + valueTexts[i] + '\t' +
-                std::string(stationUnit(kStations[i])) + '\n';
+                uncertaintyTexts[i] + '\t' + std::string(stationUnit(kStations[i])) + '\n';
     return text;
 }
 

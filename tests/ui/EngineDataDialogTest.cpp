@@ -1,8 +1,8 @@
 // The engine data dialog as a user drives it, without the main window: values typed into the
-// station table and taken back to the bit, the refusals that keep the dialog open, warnings that
-// take a second OK, the measured engine restored, spreadsheet text pasted and copied, and the
-// modal edit() ended each way. The whole test runs again in a process whose locale writes a
-// decimal comma.
+// station table and taken back to the bit, their uncertainties shown, set and returned to their
+// defaults, the refusals that keep the dialog open, warnings that take a second OK, the measured
+// engine restored, spreadsheet text pasted and copied, and the modal edit() ended each way. The
+// whole test runs again in a process whose locale writes a decimal comma.
 
 #include "inputs/EngineDataDialog.h"
 #include "engine/EngineName.h"
@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -93,18 +94,54 @@ QPushButton* restoreButton(const QDialog& dialog) {
     return dialog.findChild<QPushButton*>(QStringLiteral("restoreMeasuredEngine"));
 }
 
-int valueColumn(const QTableWidget& table) {
+int columnHeaded(const QTableWidget& table, const QString& header) {
     int column = 0;
-    while (table.horizontalHeaderItem(column)->text() != QStringLiteral("Value"))
+    while (table.horizontalHeaderItem(column)->text() != header)
         ++column;
     return column;
 }
 
-QStringList shownValues(const QDialog& dialog) {
+int valueColumn(const QTableWidget& table) {
+    return columnHeaded(table, QStringLiteral("Value"));
+}
+
+int uncertaintyColumn(const QTableWidget& table) {
+    return columnHeaded(table, QStringLiteral("±"));
+}
+
+QStringList shownColumn(const QDialog& dialog, int column) {
     const QTableWidget& table = *stationTable(dialog);
     QStringList texts;
     for (int row = 0; row < table.rowCount(); ++row)
-        texts << table.item(row, valueColumn(table))->text();
+        texts << table.item(row, column)->text();
+    return texts;
+}
+
+QStringList shownValues(const QDialog& dialog) {
+    return shownColumn(dialog, valueColumn(*stationTable(dialog)));
+}
+
+QStringList shownUncertainties(const QDialog& dialog) {
+    return shownColumn(dialog, uncertaintyColumn(*stationTable(dialog)));
+}
+
+QTableWidgetItem* uncertaintyCell(const QDialog& dialog, const std::string& key) {
+    const QTableWidget& table = *stationTable(dialog);
+    return table.item(int(stationIndex(key)), uncertaintyColumn(table));
+}
+
+// The ± column as the dialog should show it: the uncertainty set, else the default of the value
+// shown, ±0.5 % of a pressure and ±2 F (io/Uncertainties.h), to four digits.
+QStringList expectedUncertainties(const StationValues& values, const StationUncertainties& set) {
+    QStringList texts;
+    for (std::size_t i = 0; i < kStations.size(); ++i) {
+        const auto found = set.find(kStations[i].key);
+        const bool pressure = kStations[i].quantity == StationQuantity::Pressure;
+        texts << (found != set.end()
+                      ? QString::fromStdString(formatRoundTrip(found->second, decimalSeparator()))
+                      : QString::fromStdString(formatSignificant(pressure ? 0.005 * values[i] : 2.0,
+                                                                 4, decimalSeparator())));
+    }
     return texts;
 }
 
@@ -124,15 +161,22 @@ void commitCellEdit() {
     QCoreApplication::processEvents();
 }
 
-// Clicks a station's value cell and edits it from the keyboard (F2, the text, Enter).
-void typeIntoStation(QDialog& dialog, const std::string& key, const QString& text) {
-    QTableWidget* table = stationTable(dialog);
-    QTableWidgetItem* cell = table->item(int(stationIndex(key)), valueColumn(*table));
+// Clicks a cell and edits it from the keyboard (F2, the text, Enter).
+void typeIntoCell(QTableWidget* table, QTableWidgetItem* cell, const QString& text) {
     table->scrollToItem(cell);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(cell).center());
     QTest::keyClick(table, Qt::Key_F2);
     typeOver(text);
     commitCellEdit();
+}
+
+void typeIntoStation(QDialog& dialog, const std::string& key, const QString& text) {
+    QTableWidget* table = stationTable(dialog);
+    typeIntoCell(table, table->item(int(stationIndex(key)), valueColumn(*table)), text);
+}
+
+void typeIntoUncertainty(QDialog& dialog, const std::string& key, const QString& text) {
+    typeIntoCell(stationTable(dialog), uncertaintyCell(dialog, key), text);
 }
 
 void typeName(QDialog& dialog, const QString& name) {
@@ -152,7 +196,8 @@ void pressInTable(QDialog& dialog, QKeySequence::StandardKey command) {
 }
 
 // What a user does in a dialog that is open, in this order: "OK", "Cancel", "Escape", or a
-// station key with the text typed into its value ("lpt3=240").
+// station key with the text typed into its value ("lpt3=240") or, after "±", its uncertainty
+// ("±lpt3=1.5").
 void act(EngineDataDialog& dialog, const QString& step) {
     if (step == QStringLiteral("OK"))
         clickOk(dialog);
@@ -160,6 +205,9 @@ void act(EngineDataDialog& dialog, const QString& step) {
         QTest::mouseClick(dialogButton(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
     else if (step == QStringLiteral("Escape"))
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else if (step.startsWith(QStringLiteral("±")))
+        typeIntoUncertainty(dialog, step.section(QLatin1Char('='), 0, 0).mid(1).toStdString(),
+                            local(step.section(QLatin1Char('='), 1)));
     else
         typeIntoStation(dialog, step.section(QLatin1Char('='), 0, 0).toStdString(),
                         local(step.section(QLatin1Char('='), 1)));
@@ -193,6 +241,7 @@ void answerModalDialog(const QStringList& steps, ModalRecord& record) {
 } // namespace
 
 Q_DECLARE_METATYPE(StationChanges)
+Q_DECLARE_METATYPE(StationUncertainties)
 
 class EngineDataDialogTest : public QObject {
     Q_OBJECT
@@ -510,6 +559,8 @@ private slots:
                                        << "Pt3 is pasted twice.";
         QTest::newRow("header only") << "Station\tValue\n"
                                      << "The clipboard holds no station values.";
+        QTest::newRow("uncertainty no number") << "Pt3\t240\t1.5\nTt4\t1700\tabout 2"
+                                               << "Tt4: the uncertainty 'about 2' is not a number.";
     }
 
     void badPasteChangesNothing() {
@@ -538,8 +589,9 @@ private slots:
         QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
         pressInTable(dialog, QKeySequence::Paste);
 
-        QCOMPARE(lines.first(), QStringLiteral("Station\tValue\tUnit"));
+        QCOMPARE(lines.first(), QStringLiteral("Station\tValue\t±\tUnit"));
         QCOMPARE(lines.at(1), QStringLiteral("Pt2\t") + shownTexts(rig.values).first() +
+                                  QLatin1Char('\t') + local(QStringLiteral("0.0735")) +
                                   QStringLiteral("\tpsia"));
         QCOMPARE(dialog.message(), QString());
         QCOMPARE(shownValues(dialog), shownTexts(rig.values));
@@ -605,6 +657,238 @@ private slots:
         QCOMPARE(result.has_value(), taken);
         if (result)
             compareEngines(*result, engineWith(rig.name, {{"lpt3", 240.5}}));
+    }
+
+    // A default follows the value as it is typed; one set stays as it is, in black.
+    void defaultUncertaintiesFollowTheirValues() {
+        const EngineData rig = engineWith("Rig engine", {{"lpt3", 240}});
+        EngineDataDialog dialog;
+        dialog.setEngine(rig);
+        dialog.setUncertainties({{"ltt4", 5}});
+        QVERIFY(showActive(dialog));
+        QCOMPARE(shownUncertainties(dialog), expectedUncertainties(rig.values, {{"ltt4", 5}}));
+        // 0.5 % of 240 psia and of 14.7 psia; 2 F.
+        QCOMPARE(uncertaintyCell(dialog, "lpt3")->text(), local(QStringLiteral("1.2")));
+        QCOMPARE(uncertaintyCell(dialog, "lpt2")->text(), local(QStringLiteral("0.0735")));
+        QCOMPARE(uncertaintyCell(dialog, "ltt2")->text(), QStringLiteral("2"));
+        QVERIFY(uncertaintyCell(dialog, "lpt3")->data(Qt::ForegroundRole).isValid());
+        QVERIFY(!uncertaintyCell(dialog, "ltt4")->data(Qt::ForegroundRole).isValid());
+
+        typeIntoStation(dialog, "lpt25", QStringLiteral("abc"));
+        typeIntoStation(dialog, "lpt3", QStringLiteral("250"));
+        typeIntoStation(dialog, "ltt4", QStringLiteral("1700"));
+
+        QCOMPARE(uncertaintyCell(dialog, "lpt3")->text(), local(QStringLiteral("1.25")));
+        QCOMPARE(uncertaintyCell(dialog, "ltt4")->text(), QStringLiteral("5"));
+        QCOMPARE(uncertaintyCell(dialog, "lpt25")->text(), QString()); // no value, no default
+        typeIntoStation(dialog, "lpt25", QStringLiteral("61"));
+        clickOk(dialog);
+        QVERIFY2(dialog.result() == QDialog::Accepted, qPrintable(dialog.message()));
+        QCOMPARE(dialog.uncertainties(), StationUncertainties({{"ltt4", 5}}));
+    }
+
+    void uncertaintyTypedIsTakenByOk_data() {
+        QTest::addColumn<StationUncertainties>("given");
+        QTest::addColumn<QString>("typed"); // into Pt2.5's ± cell, with a decimal point
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<StationUncertainties>("taken");
+
+        QTest::newRow("typed") << StationUncertainties{} << "0.75"
+                               << "0.75" << StationUncertainties{{"lpt25", 0.75}};
+        QTest::newRow("zero") << StationUncertainties{{"lpt25", 0.75}} << " 0 "
+                              << " 0 " << StationUncertainties{{"lpt25", 0}};
+        // 0.5 % of 60 psia; a constant's uncertainty is not the dialog's and comes back as given.
+        QTest::newRow("cleared to the default")
+            << StationUncertainties{{"lpt25", 0.75}, {"ltt3", 3}, {"ecpc", 0.01}} << QString()
+            << "0.3" << StationUncertainties{{"ltt3", 3}, {"ecpc", 0.01}};
+    }
+
+    void uncertaintyTypedIsTakenByOk() {
+        QFETCH(StationUncertainties, given);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(StationUncertainties, taken);
+        EngineDataDialog dialog;
+        dialog.setUncertainties(given);
+        QVERIFY(showActive(dialog));
+
+        typeIntoUncertainty(dialog, "lpt25", local(typed));
+
+        QCOMPARE(uncertaintyCell(dialog, "lpt25")->text(), local(shown));
+        QCOMPARE(dialog.uncertainties(), given);
+        clickOk(dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.uncertainties(), taken);
+    }
+
+    void badUncertaintyIsRefused_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("no number") << "lpt3"
+                                   << "abc"
+                                   << "The uncertainty of Pt3 must be a number, not 'abc'.";
+        QTest::newRow("beyond a double") << "lpt3"
+                                         << "1e999"
+                                         << "The uncertainty of Pt3 must be a number, not '1e999'.";
+        QTest::newRow("negative") << "ltt4" << local(QStringLiteral("-0.5"))
+                                  << "The uncertainty of Tt4 must be at least 0 °F, not -0.5.";
+    }
+
+    void badUncertaintyIsRefused() {
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        const EngineData rig = engineWith("Rig engine", {{"lpt3", 240}});
+        const StationUncertainties given{{"lpt3", 1.5}};
+        EngineDataDialog dialog;
+        dialog.setEngine(rig);
+        dialog.setUncertainties(given);
+        QVERIFY(showActive(dialog));
+        typeIntoStation(dialog, "lpt3", QStringLiteral("250"));
+        typeIntoUncertainty(dialog, key.toStdString(), typed);
+
+        clickOk(dialog);
+        clickOk(dialog);
+
+        QCOMPARE(dialog.message(), message);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        compareEngines(dialog.engine(), rig);
+        QCOMPARE(dialog.uncertainties(), given);
+    }
+
+    void restoreReturnsEveryUncertaintyToItsDefault() {
+        const EngineData rig = engineWith("Rig engine", {{"lpt3", 240}});
+        const StationUncertainties given{{"lpt3", 1.5}, {"ltt4", 5}};
+        EngineDataDialog dialog;
+        dialog.setEngine(rig);
+        dialog.setUncertainties(given);
+        QVERIFY(showActive(dialog));
+
+        QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+
+        QCOMPARE(shownUncertainties(dialog), expectedUncertainties(EngineData().values, {}));
+        QCOMPARE(dialog.uncertainties(), given);
+        clickOk(dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.uncertainties(), StationUncertainties());
+    }
+
+    // Rows of station, value and uncertainty; an empty uncertainty is the default, and a unit
+    // after the ± field is ignored as after the value.
+    void pasteFillsUncertainties_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<StationChanges>("pasted");
+        QTest::addColumn<StationUncertainties>("taken");
+
+        QTest::newRow("three columns")
+            << "Pt3\t240\t1.5\nTt4\t1700\t\nPt2.5\t61\n"
+            << StationChanges{{"lpt3", 240}, {"ltt4", 1700}, {"lpt25", 61}}
+            << StationUncertainties{{"lpt3", 1.5}, {"lpt25", 0.75}};
+        QTest::newRow("the dialog's copy, with header and units")
+            << "Station\tValue\t±\tUnit\r\nTt4\t1700\t" + local(QStringLiteral("2.5")) + "\t°F\r\n"
+            << StationChanges{{"ltt4", 1700}}
+            << StationUncertainties{{"lpt25", 0.75}, {"ltt4", 2.5}};
+    }
+
+    void pasteFillsUncertainties() {
+        QFETCH(QString, clipboard);
+        QFETCH(StationChanges, pasted);
+        QFETCH(StationUncertainties, taken);
+        EngineDataDialog dialog;
+        dialog.setEngine(engineWith("Rig engine", {}));
+        dialog.setUncertainties({{"lpt25", 0.75}, {"ltt4", 5}});
+        QVERIFY(showActive(dialog));
+        QApplication::clipboard()->setText(clipboard);
+
+        pressInTable(dialog, QKeySequence::Paste);
+
+        const EngineData expected = engineWith("Rig engine", pasted);
+        QCOMPARE(dialog.message(), QString());
+        QCOMPARE(shownValues(dialog), shownTexts(expected.values));
+        QCOMPARE(shownUncertainties(dialog), expectedUncertainties(expected.values, taken));
+        clickOk(dialog);
+        QVERIFY2(dialog.result() == QDialog::Accepted, qPrintable(dialog.message()));
+        QCOMPARE(dialog.uncertainties(), taken);
+    }
+
+    // The copy carries every uncertainty shown; pasted back, one set is set again, and a default
+    // equal to the one shown stays a default.
+    void copiedUncertaintiesPasteBack() {
+        const EngineData rig = engineWith("Rig engine", {{"ltt3", 1.0 / 3.0 + 800}});
+        EngineDataDialog dialog;
+        dialog.setEngine(rig);
+        dialog.setUncertainties({{"ltt3", 3.25}});
+        QVERIFY(showActive(dialog));
+
+        pressInTable(dialog, QKeySequence::Copy);
+        const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        QTest::mouseClick(restoreButton(dialog), Qt::LeftButton);
+        pressInTable(dialog, QKeySequence::Paste);
+
+        QCOMPARE(lines.at(1 + int(stationIndex("ltt3"))),
+                 QStringLiteral("Tt3\t") + shownTexts(rig.values).at(int(stationIndex("ltt3"))) +
+                     QLatin1Char('\t') + local(QStringLiteral("3.25")) + QStringLiteral("\t°F"));
+        QCOMPARE(shownUncertainties(dialog), expectedUncertainties(rig.values, {{"ltt3", 3.25}}));
+        typeIntoStation(dialog, "lpt3", QStringLiteral("240"));
+        clickOk(dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.uncertainties(), StationUncertainties({{"ltt3", 3.25}}));
+    }
+
+    // Reached as the values are, by Tab into the table and the arrow keys; said what they are.
+    void uncertaintiesFromTheKeyboard() {
+        EngineDataDialog dialog;
+        QVERIFY(showActive(dialog));
+        const QTableWidget& table = *stationTable(dialog);
+        QCOMPARE(table.horizontalHeaderItem(uncertaintyColumn(table))->data(Qt::AccessibleTextRole),
+                 QVariant(QStringLiteral("Uncertainty")));
+        const QString help = uncertaintyCell(dialog, "lpt3")->toolTip();
+        QVERIFY2(help.contains(QStringLiteral("95 %")) && help.contains(QStringLiteral("psia")) &&
+                     help.contains(QStringLiteral("clear the cell")),
+                 qPrintable(help));
+        QCOMPARE(uncertaintyCell(dialog, "lpt3")->data(Qt::AccessibleDescriptionRole),
+                 QVariant(help));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), stationTable(dialog));
+        QTest::keyClick(stationTable(dialog), Qt::Key_Down);
+        QTest::keyClick(stationTable(dialog), Qt::Key_Down);
+        QTest::keyClick(stationTable(dialog), Qt::Key_Right);
+        QTest::keyClicks(stationTable(dialog), QStringLiteral("1"));
+        QTest::keyClicks(QApplication::focusWidget(), local(QStringLiteral(".5")));
+        commitCellEdit();
+        QCOMPARE(uncertaintyCell(dialog, "lpt3")->text(), local(QStringLiteral("1.5")));
+    }
+
+    // The note under the table states the defaults as the assumptions they are.
+    void noteStatesTheAssumption() {
+        EngineDataDialog dialog;
+        QVERIFY(showActive(dialog));
+        const auto* note = dialog.findChild<QLabel*>(QStringLiteral("uncertaintyNote"));
+        QVERIFY(note && note->isVisible());
+        QVERIFY2(note->text().contains(QStringLiteral("95 %")) &&
+                     note->text().contains(QStringLiteral("±") + local(QStringLiteral("0.5")) +
+                                           QStringLiteral(" % of the reading")) &&
+                     note->text().contains(QStringLiteral("±2 °F")),
+                 qPrintable(note->text()));
+    }
+
+    void editGivesTheUncertaintiesSet() {
+        ModalRecord record;
+        const QStringList steps{"±lpt3=1.5", "OK"};
+        answerModalDialog(steps, record);
+
+        const std::optional<EditedEngine> result = EngineDataDialog::edit(
+            nullptr, engineWith("Rig engine", {}), {{"ltt4", 5}, {"ecpc", 0.01}}, {});
+
+        QVERIFY(!record.leftOpen);
+        QVERIFY(result.has_value());
+        compareEngines(result->engine, engineWith("Rig engine", {}));
+        QCOMPARE(result->uncertainties,
+                 StationUncertainties({{"lpt3", 1.5}, {"ltt4", 5}, {"ecpc", 0.01}}));
     }
 };
 

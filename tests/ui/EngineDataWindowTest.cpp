@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kValueColumn = 2; // Station, Location, Value, Unit
+constexpr int kValueColumn = 2; // Station, Location, Value, ±, Unit
 
 // Answers the dialog when it opens: a new value of one station (by caption) and, unless empty, a
 // new name after it, then OK.
