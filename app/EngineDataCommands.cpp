@@ -69,14 +69,16 @@ void EngineDataCommands::edit() {
     const ComponentConstants constants{window.metricUnits(), constant("egamac", defaults.gamac),
                                        constant("egamat", defaults.gamat),
                                        constant("epn", defaults.pn)};
-    const std::optional<EngineData> edited =
-        EngineDataDialog::edit(window.widget(), shownEngine(), constants);
+    const std::optional<EditedEngine> edited =
+        EngineDataDialog::edit(window.widget(), shownEngine(), set, constants);
     if (!edited)
         return;
     for (std::size_t i = 0; i < kStations.size(); ++i)
         stationCaption(kStations[i].key)
-            ->setText(
-                QString::fromStdString(formatRoundTrip(edited->values[i], decimalSeparator())));
-    showEngineName(QString::fromStdString(edited->name));
+            ->setText(QString::fromStdString(
+                formatRoundTrip(edited->engine.values[i], decimalSeparator())));
+    // The dialog gives back the constants' uncertainties it was given, beside the stations'.
+    set = edited->uncertainties;
+    showEngineName(QString::fromStdString(edited->engine.name));
     window.withdrawResults();
 }

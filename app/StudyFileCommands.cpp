@@ -110,7 +110,7 @@ void StudyFileCommands::rememberSavedStudy() {
 
 bool StudyFileCommands::studyModified() const {
     return shownStudyTexts(*window.widget()) != savedTexts || window.metricUnits() != savedMetric ||
-           window.engineName() != savedEngineName;
+           window.engineName() != savedEngineName || window.uncertainties() != savedUncertainties;
 }
 
 void StudyFileCommands::showTitle() {

@@ -307,13 +307,6 @@ std::optional<EditedEngine> EngineDataDialog::edit(QWidget* parent, const Engine
     return EditedEngine{dialog.engine(), dialog.uncertainties()};
 }
 
-std::optional<EngineData> EngineDataDialog::edit(QWidget* parent, const EngineData& current,
-                                                 const ComponentConstants& constants) {
-    if (std::optional<EditedEngine> edited = edit(parent, current, {}, constants))
-        return edited->engine;
-    return std::nullopt;
-}
-
 void EngineDataDialog::accept() {
     const QString name = nameEdit->text().trimmed();
     if (name.isEmpty()) {

@@ -61,10 +61,6 @@ public:
     static std::optional<EditedEngine> edit(QWidget* parent, const EngineData& current,
                                             const StationUncertainties& uncertainties,
                                             const ComponentConstants& constants);
-    // The same for a caller that keeps no uncertainties: they start at their defaults, and any
-    // the user sets are not given back.
-    static std::optional<EngineData> edit(QWidget* parent, const EngineData& current,
-                                          const ComponentConstants& constants);
 
     void accept() override;
 

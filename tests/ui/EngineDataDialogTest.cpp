@@ -646,8 +646,10 @@ private slots:
         ModalRecord record;
         answerModalDialog(steps, record);
 
+        const std::optional<EditedEngine> edited =
+            EngineDataDialog::edit(nullptr, rig, {}, {.metric = metric});
         const std::optional<EngineData> result =
-            EngineDataDialog::edit(nullptr, rig, {.metric = metric});
+            edited ? std::optional<EngineData>(edited->engine) : std::nullopt;
 
         QVERIFY(!record.leftOpen);
         QCOMPARE(record.messages.size(), steps.size());

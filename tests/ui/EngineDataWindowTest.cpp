@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int kValueColumn = 2; // Station, Location, Value, ±, Unit
+constexpr int kUncertaintyColumn = 3;
 
 // Answers the dialog when it opens: a new value of one station (by caption) and, unless empty, a
 // new name after it, then OK.
@@ -41,6 +42,19 @@ void answerEngineDialog(const QString& name, const QString& station, const QStri
                 stations->item(row, kValueColumn)->setText(value);
         if (!name.isEmpty())
             dialog->findChild<QLineEdit*>(QStringLiteral("engineName"))->setText(name);
+        dialog->accept();
+    });
+}
+
+// Answers the dialog when it opens with an uncertainty typed for one station (by caption), then OK.
+void answerUncertainty(const QString& station, const QString& uncertainty) {
+    QTimer::singleShot(0, [station, uncertainty] {
+        auto* dialog = qobject_cast<EngineDataDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* stations = dialog->findChild<QTableWidget*>(QStringLiteral("engineStations"));
+        for (int row = 0; row < stations->rowCount(); ++row)
+            if (stations->item(row, 0)->text() == station)
+                stations->item(row, kUncertaintyColumn)->setText(uncertainty);
         dialog->accept();
     });
 }
@@ -137,6 +151,33 @@ private slots:
         answers.saveAs(path);
         namedChild<QAction>(window, "SaveStudyAs")->trigger();
         QVERIFY(studyFileText(path).contains(QStringLiteral("\"engine\": \"Edited engine\"")));
+    }
+
+    // An uncertainty typed in the dialog is the study's: a change the title marks, saved and
+    // opened again with the constants' uncertainties the file held beside it, and edited again
+    // with them kept.
+    void uncertaintiesAreKeptWithTheStudy() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("rig.orvan"));
+        TForm1 window;
+        QVERIFY(showActive(window));
+        window.engineData->setUncertainties({{"ecpc", 0.001}}); // as a study file may set
+        {
+            DialogAnswers answers;
+            answers.saveAs(path);
+            namedChild<QAction>(window, "SaveStudyAs")->trigger();
+        }
+        answerUncertainty(QStringLiteral("Tt4"), QStringLiteral("5"));
+        window.findChild<QAction*>(QStringLiteral("EngineData"))->trigger();
+        const std::map<std::string, double, std::less<>> expected{{"ecpc", 0.001}, {"ltt4", 5.0}};
+        QCOMPARE(window.engineData->uncertainties(), expected);
+        QVERIFY(window.studyFiles->studyModified());
+        namedChild<QAction>(window, "SaveStudy")->trigger();
+        QVERIFY(studyFileText(path).contains(QStringLiteral("\"ltt4\": 5")));
+        TForm1 reopened;
+        reopened.studyFiles->openStudyFile(path);
+        QCOMPARE(reopened.engineData->uncertainties(), expected);
+        QVERIFY(!reopened.studyFiles->studyModified());
     }
 };
 
