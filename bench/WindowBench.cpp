@@ -18,6 +18,7 @@
 #include "app/OrvanApplication.h"
 #include "app/SensitivityCommands.h"
 #include "app/TForm1.h"
+#include "app/UncertaintyCommands.h"
 #include "app/WhatIfCommands.h"
 #include "engine/StudyAxes.h"
 #include "extras/TZantor.h"
@@ -29,6 +30,7 @@
 #include "present/SensitivityView.h"
 #include "present/SurfacePlot.h"
 #include "present/TornadoChart.h"
+#include "present/UncertaintyView.h"
 #include "support/DefaultInputs.h"
 #include "support/NamedChild.h"
 
@@ -44,6 +46,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -479,6 +482,61 @@ void benchSensitivity(TForm1& window) {
     report("Sensitivity of the default study, command until table and tornado painted", runs, 50);
 }
 
+// The uncertainty command over the drawn default study (8 curves of 21 points a chart, 10,000
+// samples) until both charts have painted their bands; then the longest stall of the event loop
+// while a 100 x 100 study's run of 10,000 samples goes on off the GUI thread.
+void benchUncertainty(TForm1& window) {
+    window.showPage(MainPage::MainInputs);
+    window.Button1->click();
+    window.Button4->click();
+    settle();
+    std::vector<Timing> runs;
+    for (int run = 0; run < 11; ++run) {
+        UncertaintyView* view = window.uncertainty->view();
+        if (view) {
+            view->hide();
+            // Another seed each run, so that every run calculates and draws afresh.
+            view->findChild<QSpinBox*>(QStringLiteral("UncertaintySeed"))->setValue(run + 1);
+        }
+        window.Chart1->clearCurveBands();
+        window.Chart2->clearCurveBands();
+        settle();
+        EventWatch paint1(window.Chart1->viewport(), QEvent::Paint);
+        EventWatch paint2(window.Chart2->viewport(), QEvent::Paint);
+        Timing timing;
+        QElapsedTimer wall;
+        wall.start();
+        const std::clock_t cpuStart = std::clock();
+        if (view)
+            view->runButton()->click();
+        else
+            window.findChild<QAction*>(QStringLiteral("Uncertainty"))->trigger();
+        while (!(window.Chart1->curveBandCount() > 0 && window.Chart2->curveBandCount() > 0 &&
+                 paint1.seen && paint2.seen))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        timing.wallMs = wall.nsecsElapsed() / 1e6;
+        timing.cpuMs = double(std::clock() - cpuStart) * 1000 / CLOCKS_PER_SEC;
+        if (run > 0)
+            runs.push_back(timing);
+    }
+    report("Uncertainty of the default study, 10,000 samples, command until bands painted", runs,
+           200);
+
+    window.uncertainty->view()->hide();
+    calculateStudy(window, "Both");
+    settle();
+    QElapsedTimer wall;
+    wall.start();
+    window.uncertainty->view()->runButton()->click();
+    double stall = 0;
+    while (window.uncertainty->running())
+        stall = std::max(stall, longestStallMs(100));
+    std::printf("Uncertainty of a 100 x 100 study, 10,000 samples: %.0f ms, the event loop's "
+                "longest stall meanwhile %.1f ms (target: under 3 s, stalls <= 50 ms)\n",
+                wall.nsecsElapsed() / 1e6, stall);
+    window.uncertainty->view()->hide();
+}
+
 // The carpet glyph clicked over a drawn 100 x 100 study (with a reference, whose carpet is drawn
 // too) until the carpet has painted; clicked again, the surface comes back.
 void benchCarpet(TForm1& window) {
@@ -811,6 +869,7 @@ int main(int argc, char** argv) {
         {"whatif", benchWhatIf},
         {"engine-data", benchEngineData},
         {"sensitivity", benchSensitivity},
+        {"uncertainty", benchUncertainty},
         {"first-draw", [argv](TForm1&) { benchFirstDraws(argv[0]); }},
         {"session", [argv](TForm1&) { benchSession(argv[0]); }},
         {"guide", [argv](TForm1&) { benchFirstGuide(argv[0]); }},
