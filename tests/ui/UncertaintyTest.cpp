@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QValueAxis>
 
 #include <sstream>
@@ -132,6 +133,22 @@ private slots:
         QTest::keyClick(window.Chart1, Qt::Key_Home);
         QVERIFY2(window.Chart1->readoutText().contains(QStringLiteral("(95 %: ")),
                  qPrintable(window.Chart1->readoutText()));
+
+        // The curve data saved beside the picture carry each point's band.
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("curves.csv"));
+        {
+            DialogAnswers answers;
+            answers.saveAs(path);
+            QTest::mouseClick(window.SpeedButton2, Qt::LeftButton);
+        }
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(saved.readAll()).split(QLatin1Char('\n'));
+        QVERIFY(lines.first().endsWith(QStringLiteral(" P2.5,F/mo (lbf/lbm.s) P97.5")));
+        const QStringList fields = lines[1 + int(point)].split(QLatin1Char(','));
+        QCOMPARE(fields[fields.size() - 2].toDouble(), at.low);
+        QCOMPARE(fields.last().toDouble(), at.high);
 
         // Another quantity drawn over the same study takes its own bands.
         pickFromList(window, window.chart1y, QStringLiteral("S"));
