@@ -5,9 +5,10 @@ the sweep to within the Monte Carlo error.
 
 The tolerance comes from N: each percentile difference over its standard error,
 sqrt(p (1 - p) (1/n1 + 1/n2)) / f(q_p) (mc_numpy_peer.agreement), is about standard normal, and
-6 of them is exceeded by chance with a probability of 2e-9 each, below 1e-5 over the 1,134
-differences of a study, even with the density f taken 10 % too high from 4,000 samples. Both
-draws are seeded besides, so a run repeats; only a new stream could draw differently.
+chance exceeds 6 of them with a probability of 2e-9 each, 2e-6 over the 1,134 differences of a
+study, 6e-5 were the density f that 4,000 samples give 10 % too high. Both draws are seeded
+besides, so a run repeats; only a new stream could draw differently. 4,000 samples rather than
+fewer, so that the same tolerance tells a Tt4 half a degree apart, a quarter of its uncertainty.
 """
 
 import json
