@@ -23,4 +23,6 @@ const char* const kExitStatusHelp = R"(Exit status:
   4  a floating-point fault while calculating (division by zero, overflow, invalid operation)
   5  a range is refused: a step of 0, or more points than the 100 an axis holds
   6  the output cannot be written (a full disk, a closed standard output)
+  7  --goal finds no value in the range of --vary that reaches the target, or --optimise no
+     point within the ranges of --free that keeps every --limit; nothing is written
 Messages go to standard error, in the words the window uses.)";

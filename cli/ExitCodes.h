@@ -11,6 +11,7 @@ enum class ExitCode : int {
     FloatingPointFault = 4, // division by zero, overflow or an invalid operation while calculating
     RangeRefused = 5,       // a range with a step of 0 or more than the 100 points an axis holds
     WriteFailed = 6,        // the output could not be written (a full disk, a closed output)
+    NoSolution = 7,         // a goal seek without a solution, limits no point keeps
 };
 
 // The exit status of a failure of Calculate.

@@ -36,6 +36,9 @@ constexpr const char* kExamplesHelp = R"(Examples:
   orvan-study study.orvan --sweep lpt25=40:80:5 --output design
   orvan-study study.orvan --unchecked --set emo=1.2 --output design
   orvan-study study.orvan --uncertainty 10000 --seed 7 --output grid
+  orvan-study study.orvan --goal "F/mo=35" --vary ealpha=0.5:2 --format json
+  orvan-study study.orvan --optimise "min S" --free ealpha --free lpt13=20:40 \
+      --limit "F/mo>=30" --limit "M19<=1"
   orvan-study --list-inputs)";
 
 // "NAME=VALUE" with NAME a number input of a study; the error text otherwise.
@@ -50,9 +53,10 @@ std::string checkSetting(const std::string& setting) {
     return {};
 }
 
-// What the results are to hold: with a sweep the design point unless the sweep is asked for.
+// What the results are to hold: with a sweep or a solver the design point unless another part is
+// asked for.
 ResultSelection selectionOf(const StudyOptions& options) {
-    if (!options.sweep.empty() && options.selection.empty())
+    if ((!options.sweep.empty() || asksForSolver(options.solver)) && options.selection.empty())
         return ResultSelection::Design;
     return resultSelection(options.selection);
 }
@@ -174,7 +178,8 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
         ->excludes(metric);
     app.add_option("--output", options.selection,
                    "What to write: sweep, grid, design, all (the default: design, sweep and "
-                   "grid; design with --sweep), carpet (study mode Both only: fuel consumption "
+                   "grid; design with --sweep, --goal or --optimise), carpet (study mode Both "
+                   "only: fuel consumption "
                    "S against specific "
                    "thrust F/mo, a line for each of at most 11 Mach numbers and 11 bypass "
                    "ratios, one row per point of a line, named by its Line column), or "
@@ -232,6 +237,7 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
                  "JSON (--format), and run no study")
         ->excludes(study);
     describeUncertaintyOptions(app, options.uncertainty);
+    describeSolverOptions(app, options.solver);
     app.footer(std::string(kExamplesHelp) + "\n\n" + kExitStatusHelp);
     // A command-line error quotes what was typed: its control characters are shown as escapes.
     app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
@@ -264,6 +270,12 @@ ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& o
             return runInputSweep(*sweep.sweep, {study, studyName(options.studyPath), check},
                                  selectionOf(options), resultFormat(options.format), out, err);
         checkStudyInputs(study, studyName(options.studyPath), check);
+        if (asksForSolver(options.solver)) {
+            if (const std::optional<ExitCode> failed =
+                    solveStudy(study, options.solver, check, studyName(options.studyPath), err))
+                return *failed;
+            checkStudyInputs(study, studyName(options.studyPath), check);
+        }
         if (options.uncertainty.samples > 0)
             return runUncertaintyStudy(study, options.uncertainty, selectionOf(options),
                                        resultFormat(options.format), out, err);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/ExitCodes.h"
+#include "cli/SolverCommand.h"
 #include "cli/UncertaintyCommand.h"
 #include "io/ResultOutput.h"
 
@@ -25,15 +26,16 @@ struct StudyOptions {
     bool listInputs = false;        // list the number inputs instead of running a study
     bool unchecked = false;         // past the window's ranges (StudyCheck::ModelOnly)
     UncertaintyRequest uncertainty; // --uncertainty N [--seed S]
+    SolverRequest solver;           // --goal, or --optimise with --free and --limit
 };
 
 // Declares the options, the help text with its exit statuses, and --version.
 void describeStudyOptions(CLI::App& app, StudyOptions& options);
 
-// Reads the study, applies the overrides, calculates, and writes the results to `out`, compared
-// with the reference study when one is given (calculated as its file holds it), or at each value
-// of the sweep when one is given; or lists the number inputs. A failure,
-// writing the results among them, goes to `err` as one line "orvan-study: <message>", a failure
-// of the reference naming its file. Returns the exit status.
+// Reads the study, applies the overrides, solves for its inputs where asked, calculates, and writes
+// the results to `out`, compared with the reference study when one is given (calculated as its file
+// holds it), or at each value of the sweep when one is given; or lists the number inputs. A
+// failure, writing the results among them, goes to `err` as one line "orvan-study: <message>", a
+// failure of the reference naming its file. Returns the exit status.
 ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& out,
                   std::ostream& err);

@@ -1,10 +1,8 @@
 #include "io/Sensitivity.h"
 
 #include "engine/Calculate.h"
-#include "engine/EngineError.h"
-#include "engine/OperatingPoint.h"
+#include "io/FigureProbe.h"
 #include "io/NumberInputs.h"
-#include "io/StudyFileError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,68 +27,21 @@ const double kRelativeStep = std::cbrt(std::numeric_limits<double>::epsilon());
 // input's scale; smooth, they agree within the curvature and rounding of the step, near 1e-10.
 constexpr double kKinkTolerance = 1e-6;
 
-// The figures of one evaluation, and the state of the four checks that cap an exit pressure ratio
-// at 1: the design point's P0/P9 and P0/P19 and the operating point's two (whose fan exponent
-// differs). Where a state changes between two evaluations, the figures that depend on it have
-// a kink between them.
-struct Evaluation {
-    SensitivityFigures figures;
-    std::array<bool, 4> choked;
-};
-
-// After the inputs and component figures are in place, as Calculate ends: the design point, then
-// the grid's figures at its Mach number and bypass ratio in the scratch cell [0][0].
-Evaluation evaluateFigures(AnalysisState& s) {
-    evaluateDesignPoint(s, s.mo);
-    evaluateGridPoint(s, s.mo, s.alpha, 0, 0);
-    Evaluation evaluation{};
-    const DesignPointValues design = designPointValues(s);
-    std::copy(design.begin(), design.end(), evaluation.figures.begin());
-    for (std::size_t q = 0; q < kGridColumns.size(); ++q)
-        evaluation.figures[design.size() + q] = (s.*kGridColumns[q].values)[0][0];
-    evaluation.choked = {s.po9r < 1, s.po19r < 1, s.po9 < 1, s.po19 < 1};
-    return evaluation;
-}
-
 // An evaluation one input away from the study's own; `offset` is the change as the changed input
 // rounds, so that no rounding of x + h enters the differences as an error of the step.
 struct Sample {
     double offset;
-    Evaluation at;
+    FigureEvaluation at;
 };
 
-// The study with one input changed at a time, evaluated in one record.
-class Perturbations {
-public:
-    Perturbations(const Study& study, StudyCheck check)
-        : study(study), check(check), record(std::make_unique<AnalysisState>()) {}
-
-    // The study with `key` at x + step; nothing where the rule of the study's inputs refuses it
-    // or the model faults there.
-    std::optional<Sample> at(const std::string& key, double x, double step) {
-        double& input = study.numbers.at(key);
-        input = x + step;
-        std::optional<Sample> sample;
-        try {
-            if (entersStationChecks(key))
-                checkStudyInputs(study, kName, check);
-            else
-                checkStudyValues(study, kName, check);
-            prepareOperatingPoints(*record, studyInputSource(study));
-            sample = Sample{input - x, evaluateFigures(*record)};
-        } catch (const StudyFileError&) {
-        } catch (const EngineError&) {
-        }
-        input = x;
-        return sample;
-    }
-
-private:
-    static constexpr std::string_view kName = "sensitivity";
-    Study study;
-    StudyCheck check;
-    std::unique_ptr<AnalysisState> record;
-};
+// The study with one input changed at a time; nothing where the rule of the study's inputs
+// refuses it or the model faults there.
+std::optional<Sample> sampleAt(FigureProbe& probe, std::string_view key, double x, double step) {
+    const double input = x + step;
+    if (std::optional<FigureEvaluation> evaluation = probe.at(key, input))
+        return Sample{input - x, *evaluation};
+    return std::nullopt;
+}
 
 // The slope at 0 of the parabola through (a, fa), (0, f0) and (b, fb): the central difference for
 // a = -b, the second-order one-sided difference for b = 2a.
@@ -98,7 +49,7 @@ double parabolaSlope(double a, double fa, double f0, double b, double fb) {
     return (b * b * (fa - f0) - a * a * (fb - f0)) / (a * b * (b - a));
 }
 
-SensitivityFigures slopes(const Evaluation& base, const std::optional<Sample>& a,
+SensitivityFigures slopes(const FigureEvaluation& base, const std::optional<Sample>& a,
                           const std::optional<Sample>& b) {
     SensitivityFigures slope;
     for (std::size_t q = 0; q < slope.size(); ++q)
@@ -121,22 +72,22 @@ struct RowSlopes {
     std::optional<std::pair<SensitivityFigures, SensitivityFigures>> belowAndAbove;
 };
 
-RowSlopes rowSlopes(Perturbations& perturbations, const std::string& key, double x, double h,
-                    const Evaluation& base) {
-    const std::optional<Sample> above = perturbations.at(key, x, h);
-    const std::optional<Sample> below = perturbations.at(key, x, -h);
+RowSlopes rowSlopes(FigureProbe& probe, std::string_view key, double x, double h,
+                    const FigureEvaluation& base) {
+    const std::optional<Sample> above = sampleAt(probe, key, x, h);
+    const std::optional<Sample> below = sampleAt(probe, key, x, -h);
     if (above && below) {
         RowSlopes row{SensitivitySides::Both, slopes(base, below, above), std::nullopt};
         if (above->at.choked != base.choked || below->at.choked != base.choked)
-            row.belowAndAbove.emplace(slopes(base, below, perturbations.at(key, x, -2 * h)),
-                                      slopes(base, above, perturbations.at(key, x, 2 * h)));
+            row.belowAndAbove.emplace(slopes(base, below, sampleAt(probe, key, x, -2 * h)),
+                                      slopes(base, above, sampleAt(probe, key, x, 2 * h)));
         return row;
     }
     if (above)
-        return {SensitivitySides::AboveOnly, slopes(base, above, perturbations.at(key, x, 2 * h)),
+        return {SensitivitySides::AboveOnly, slopes(base, above, sampleAt(probe, key, x, 2 * h)),
                 std::nullopt};
     if (below)
-        return {SensitivitySides::BelowOnly, slopes(base, below, perturbations.at(key, x, -2 * h)),
+        return {SensitivitySides::BelowOnly, slopes(base, below, sampleAt(probe, key, x, -2 * h)),
                 std::nullopt};
     return {SensitivitySides::Neither, noSlopes(), std::nullopt};
 }
@@ -161,14 +112,14 @@ SensitivityFigures figuresAtDesignPoint(const Study& study) {
 SensitivityTable studySensitivity(const Study& study, StudyCheck check) {
     auto s = std::make_unique<AnalysisState>();
     calculate(*s, studyInputSource(study));
-    const Evaluation base = evaluateFigures(*s);
+    const FigureEvaluation base = evaluateFigures(*s);
 
     SensitivityTable table;
     table.figures = base.figures;
     table.inputs.reserve(kSensitivityInputs.size());
     table.cells.reserve(kSensitivityInputs.size() * kSensitivityFigures.size());
     const std::vector<NumberInput> described = numberInputs();
-    Perturbations perturbations(study, check);
+    FigureProbe probe(study, check);
     for (std::string_view key : kSensitivityInputs) {
         const std::string name(key);
         const double x = study.numbers.at(name);
@@ -176,7 +127,7 @@ SensitivityTable studySensitivity(const Study& study, StudyCheck check) {
         const double h = kRelativeStep * scale;
         const SensitivityMeasure measure =
             x == 0 ? SensitivityMeasure::PerUnit : SensitivityMeasure::Elasticity;
-        const RowSlopes row = rowSlopes(perturbations, name, x, h, base);
+        const RowSlopes row = rowSlopes(probe, key, x, h, base);
         const auto input = std::find_if(described.begin(), described.end(),
                                         [key](const NumberInput& d) { return d.key == key; });
         table.inputs.push_back({key, std::string(input->caption), x, h, measure, row.sides});

@@ -2,6 +2,7 @@
 #include "python/Evaluate.h"
 #include "python/ResultBinding.h"
 #include "python/SensitivityBinding.h"
+#include "python/SolverBinding.h"
 #include "python/StudyBinding.h"
 #include "python/Table.h"
 #include "python/UncertaintyBinding.h"
@@ -43,6 +44,7 @@ separate-exhaust turbofan, with the very numbers the window calculates.
 Study         a study's inputs by study-file key; load, save, set, check, calculate
 Result        design point, sweep and grid as numpy arrays; to_csv
 Sensitivity   the design point's elasticities to each input (Study.sensitivity)
+GoalSeekResult, OptimumResult  what Study.goal_seek and Study.optimise find
 evaluate      the figures at operating points, numbers or broadcast arrays
 inputs        every number input with its meaning, units and defaults
 Error         base of StudyError, InvalidNumberError, FloatingPointFault,
@@ -53,6 +55,7 @@ Error         base of StudyError, InvalidNumberError, FloatingPointFault,
     addResultClass(module);
     addStudyClass(module);
     addSensitivity(module);
+    addSolvers(module);
     addEvaluate(module);
     addUncertainty(module);
     module.def("inputs", &inputList,

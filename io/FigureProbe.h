@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/AnalysisState.h"
+#include "io/Sensitivity.h"
+#include "io/Study.h"
+#include "io/StudyChecks.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The figures of a study's design point with some of its number inputs changed: what the
+// sensitivity, the goal seek and the optimum within limits evaluate, many times over, in one
+// record.
+
+// The figures of one evaluation, and the state of the four checks that cap an exit pressure ratio
+// at 1: the design point's P0/P9 and P0/P19 and the operating point's two (whose fan exponent
+// differs). Where a state changes between two evaluations, the figures that depend on it have
+// a kink between them.
+struct FigureEvaluation {
+    SensitivityFigures figures;
+    std::array<bool, 4> choked;
+};
+
+// After the inputs and component figures are in place, as Calculate ends: the design point, then
+// the grid's figures at its Mach number and bypass ratio in the scratch cell [0][0].
+FigureEvaluation evaluateFigures(AnalysisState& s);
+
+class FigureProbe {
+public:
+    FigureProbe(const Study& study, StudyCheck check);
+
+    // The study with each of `keys` at its value in `values`, passing the rule of the study's
+    // inputs as `check` has it (the Engine data checks only where a changed key enters them);
+    // nothing where the rule refuses it or the model faults there. The study keeps its own values
+    // between calls.
+    std::optional<FigureEvaluation> at(std::span<const std::string_view> keys,
+                                       std::span<const double> values);
+    std::optional<FigureEvaluation> at(std::string_view key, double value);
+
+    // The calls so far, refused ones among them.
+    std::size_t evaluations() const { return count; }
+    const Study& study() const { return original; }
+
+private:
+    Study original;
+    Study changed;
+    StudyCheck check;
+    std::unique_ptr<AnalysisState> record;
+    std::size_t count = 0;
+};

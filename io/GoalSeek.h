@@ -1,0 +1,79 @@
+#pragma once
+
+#include "io/FigureExpression.h"
+#include "io/SolverInputs.h"
+#include "io/Study.h"
+#include "io/StudyChecks.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Goal seek: the value of one input at which a figure of the design point reaches a target.
+//
+// The range is scanned at kGoalSeekIntervals + 1 evenly spaced values; each interval whose ends
+// straddle the target is solved by TOMS 748 (Boost.Math) until the figure lies within
+// kGoalSeekTolerance of the target, relative to it (to that share of the largest figure over the
+// scan for a target of 0). A value the rule of the study's inputs refuses, or where the model
+// faults, is skipped like a value outside the range: the scan reports the stretches of such
+// values, since a solution inside one would not be seen. A figure that jumps across the target
+// (the interval shrinks to a few ulps without reaching it) gives no solution there.
+
+inline constexpr std::size_t kGoalSeekIntervals = 64;
+inline constexpr double kGoalSeekTolerance = 1e-10;
+
+struct GoalSeekRequest {
+    FigureTarget target;
+    SolverInput input{"ealpha", std::nullopt};
+    StudyCheck check = StudyCheck::Window;
+};
+
+enum class GoalSeekStatus {
+    Found,            // one value reaches the target
+    NoSolution,       // none in the range: see lowest and highest
+    SeveralSolutions, // value is the one nearest the study's own, others the rest
+};
+
+struct GoalSolution {
+    double value;  // of the input
+    double figure; // reached there
+};
+
+// Scanned values, lowest first, where the rule of the inputs refused the study or the model
+// faulted: from `from` to `to` and none valid between. `crossed`: the figure lies on one side of
+// the target below the stretch and on the other above it, so that a solution lies inside.
+struct FaultedStretch {
+    double from;
+    double to;
+    bool crossed;
+};
+
+struct GoalSeekResult {
+    GoalSeekStatus status = GoalSeekStatus::NoSolution;
+    std::string key;
+    std::size_t figure = 0; // of kSensitivityFigures
+    double target = 0;
+    InputRange range{};
+    std::optional<GoalSolution> solution;     // empty with NoSolution
+    std::vector<GoalSolution> otherSolutions; // with SeveralSolutions, lowest value first
+    double lowest = 0, highest = 0;           // the figure over the scan; NaN where all faulted
+    std::vector<FaultedStretch> faulted;
+    std::size_t evaluations = 0; // of the design point, refused ones among them
+};
+
+// Seeks the target in `study` by its input. The key and range are checked first:
+// std::invalid_argument for a key that is no input of kSensitivityInputs, StudyFileError (naming
+// `fileName`) for a range past what the check accepts (solverRange). The study itself is not
+// checked here: the caller checks it as its other outputs do.
+GoalSeekResult goalSeek(const Study& study, const GoalSeekRequest& request,
+                        std::string_view fileName = "study");
+
+// The study with the solution's value in place; nothing with NoSolution.
+std::optional<Study> solvedStudy(const Study& study, const GoalSeekResult& result);
+
+// What the solver did, in lines for a reader: the value found and the figure it reaches, the
+// evaluations, the other solutions, the figure's lowest and highest values where none was found,
+// and each stretch of refused values.
+std::vector<std::string> goalSeekReport(const GoalSeekResult& result);
