@@ -3,6 +3,7 @@
 #include "app/CarpetCommands.h"
 #include "app/EngineDataCommands.h"
 #include "app/ExportCommands.h"
+#include "app/GoalSeekCommands.h"
 #include "app/HelpCommands.h"
 #include "app/ReferenceCommands.h"
 #include "app/SensitivityCommands.h"
@@ -75,6 +76,7 @@ void TForm1::buildCapabilities() {
     connect(help, &HelpCommands::controlHelpShown, exports, &ExportCommands::showSurfaceTools);
     sensitivity = new SensitivityCommands(*this, this);
     uncertainty = new UncertaintyCommands(*this, this);
+    goalSeek = new GoalSeekCommands(*this, this);
 }
 
 // Typed, picked or written by a command alike. The engine's name and its station captions change
@@ -249,6 +251,8 @@ void TForm1::setCommands(const CommandStates& states) {
         sensitivity->updateCommands();
     if (uncertainty)
         uncertainty->updateCommands();
+    if (goalSeek)
+        goalSeek->updateCommands();
 }
 
 void TForm1::showPage(MainPage page) {

@@ -38,6 +38,7 @@ class SvgPicture;
 class CarpetCommands;
 class EngineDataCommands;
 class ExportCommands;
+class GoalSeekCommands;
 class HelpCommands;
 class ReferenceCommands;
 class SensitivityCommands;
@@ -51,7 +52,7 @@ class WhatIfCommands;
 // and event. Each handler is a short body that hands the work to the folder that owns it
 // (present/, inputs/, extras/, the engine) and sets the command states. The capabilities beyond
 // the analysis (study files, the reference, What if, the carpet, engine data, exports, help,
-// sensitivity, uncertainty) are
+// sensitivity, uncertainty, goal seek) are
 // classes of their own that see the window through StudyWindow; the window creates and connects
 // them (buildCapabilities).
 //   TForm1.cpp          start-up, close, page change, event binding, the capabilities
@@ -82,6 +83,7 @@ public:
     WhatIfCommands* whatIf = nullptr;
     SensitivityCommands* sensitivity = nullptr;
     UncertaintyCommands* uncertainty = nullptr;
+    GoalSeekCommands* goalSeek = nullptr;
 
     void showPage(MainPage page);
     void showNotebookPage(NotebookPage page);

@@ -6,10 +6,12 @@
 #include "app/OrvanApplication.h"
 #include "app/TForm1.h"
 #include "app/EngineDataCommands.h"
+#include "app/GoalSeekCommands.h"
 #include "app/SensitivityCommands.h"
 #include "app/UncertaintyCommands.h"
 #include "app/WhatIfCommands.h"
 #include "inputs/WhatIfPanel.h"
+#include "present/GoalSeekView.h"
 #include "present/SensitivityView.h"
 #include "present/SurfacePlot.h"
 #include "present/UncertaintyView.h"
@@ -94,6 +96,15 @@ int main(int argc, char** argv) {
                                    kSensitivityFigures.begin()));
     ok &= take(window, folder, "sensitivity", true);
     sensitivity.close();
+
+    // The bypass ratio that gives a specific thrust of 35 lbf.s/lbm.
+    namedChild<QAction>(window, "GoalSeek")->trigger();
+    GoalSeekView& goal = *window.goalSeek->view();
+    goal.findChild<QLineEdit*>(QStringLiteral("GoalSeekTarget"))->setText(QStringLiteral("35"));
+    goal.findChild<QPushButton*>(QStringLiteral("GoalSeekRun"))->click();
+    goal.move(window.frameGeometry().center() - goal.rect().center());
+    ok &= take(window, folder, "goal-seek", true);
+    goal.close();
 
     // What if: the nozzle pressure ratio dragged down, the study before the drag beneath.
     window.showPage(MainPage::MainInputs);

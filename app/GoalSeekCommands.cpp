@@ -1,0 +1,98 @@
+#include "app/GoalSeekCommands.h"
+
+#include "app/StudyWindow.h"
+#include "app/WidgetFactory.h"
+#include "engine/NumberText.h"
+#include "io/GoalSeek.h"
+#include "io/NumberInputs.h"
+#include "io/Sensitivity.h"
+#include "present/GoalSeekView.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/LocaleText.h"
+
+#include <QAction>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+GoalSeekCommands::GoalSeekCommands(StudyWindow& window, QObject* parent)
+    : QObject(parent), window(window) {
+    QWidget* page = window.resultsPage();
+    openAction = new QAction(QIcon(QStringLiteral(":/assets/goal-seek.svg")),
+                             tr("Goal seek...: the value of an input at which a figure of the "
+                                "design point reaches a target"),
+                             page);
+    openAction->setObjectName(QStringLiteral("GoalSeek"));
+    connect(openAction, &QAction::triggered, this, [this] { runHandler([this] { open(); }); });
+    page->addAction(openAction);
+    makeActionButton(page, "GoalSeekButton", openAction, {314, 298})
+        ->setAccessibleName(tr("Goal seek"));
+    updateCommands();
+}
+
+void GoalSeekCommands::updateCommands() {
+    openAction->setEnabled(window.commands().showResult.value_or(false));
+}
+
+void GoalSeekCommands::open() {
+    if (!goalSeek) {
+        QStringList figures, inputs;
+        for (std::string_view figure : kSensitivityFigures)
+            figures << qtText(figure);
+        for (std::string_view key : kSensitivityInputs)
+            inputs << QString::fromStdString(captionedKey(key));
+        const auto bypassRatio =
+            std::find(kSensitivityInputs.begin(), kSensitivityInputs.end(), "ealpha");
+        goalSeek = new GoalSeekView(window.widget(), figures, inputs,
+                                    int(bypassRatio - kSensitivityInputs.begin()));
+        connect(goalSeek, &GoalSeekView::seekRequested, this,
+                [this] { runHandler([this] { seek(); }); });
+        connect(goalSeek, &GoalSeekView::applyRequested, this,
+                [this] { runHandler([this] { apply(); }); });
+    }
+    goalSeek->show();
+    goalSeek->raise();
+    goalSeek->activateWindow();
+}
+
+void GoalSeekCommands::seek() {
+    solvedKey.clear();
+    const std::optional<double> target =
+        tryParseFloatText(goalSeek->targetText().toStdString(), decimalSeparator());
+    if (!target) {
+        goalSeek->showAnswer({tr("The target '%1' is not a number.").arg(goalSeek->targetText())},
+                             false);
+        return;
+    }
+    const std::string_view key = kSensitivityInputs[std::size_t(goalSeek->input())];
+    GoalSeekRequest request{{std::size_t(goalSeek->figure()), *target}, {std::string(key), {}}};
+    const Study study = window.calculatedStudy();
+    const GoalSeekResult result = ::goalSeek(study, request);
+    QStringList lines;
+    for (const std::string& line : goalSeekReport(result))
+        lines << QString::fromStdString(line);
+    if (result.solution) {
+        solvedKey = qtText(key);
+        solvedValue = result.solution->value;
+    }
+    goalSeek->showAnswer(lines, result.solution.has_value());
+}
+
+// The value found, written as a user types it: the input's own check runs, and the results of the
+// inputs before are withdrawn (a station's caption says no change of its own).
+void GoalSeekCommands::apply() {
+    if (solvedKey.isEmpty())
+        return;
+    window.writeInput(
+        solvedKey, QString::fromStdString(formatRoundTrip(solvedValue, decimalSeparator())), false);
+    window.checkInput(solvedKey);
+    window.withdrawResults();
+}

@@ -1,0 +1,71 @@
+#include "present/GoalSeekView.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+GoalSeekView::GoalSeekView(QWidget* parent, const QStringList& figures, const QStringList& inputs,
+                           int defaultInput)
+    : QDialog(parent), figureChoice(new QComboBox(this)), target(new QLineEdit(this)),
+      inputChoice(new QComboBox(this)), seek(new QPushButton(tr("&Seek"), this)),
+      answer(new QLabel(this)), apply(new QPushButton(tr("&Apply"), this)) {
+    setObjectName(QStringLiteral("GoalSeekView"));
+    setWindowTitle(tr("Goal seek"));
+    figureChoice->setObjectName(QStringLiteral("GoalSeekFigure"));
+    figureChoice->addItems(figures);
+    figureChoice->setCurrentText(QStringLiteral("F/mo"));
+    target->setObjectName(QStringLiteral("GoalSeekTarget"));
+    target->setToolTip(tr("The value the figure is to reach, in its unit"));
+    inputChoice->setObjectName(QStringLiteral("GoalSeekInput"));
+    inputChoice->addItems(inputs);
+    inputChoice->setCurrentIndex(defaultInput);
+    inputChoice->setToolTip(tr("The input varied, within the values its check accepts"));
+    seek->setObjectName(QStringLiteral("GoalSeekRun"));
+    seek->setDefault(true);
+    answer->setObjectName(QStringLiteral("GoalSeekAnswer"));
+    answer->setWordWrap(true);
+    answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    answer->setMinimumHeight(80);
+    answer->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    apply->setObjectName(QStringLiteral("GoalSeekApply"));
+    apply->setToolTip(tr("Writes the value found into the input, as if typed"));
+    apply->setEnabled(false);
+    connect(seek, &QPushButton::clicked, this, &GoalSeekView::seekRequested);
+    connect(apply, &QPushButton::clicked, this, &GoalSeekView::applyRequested);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Figure:"), figureChoice);
+    form->addRow(tr("&Target:"), target);
+    form->addRow(tr("&Vary:"), inputChoice);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(seek, QDialogButtonBox::ActionRole);
+    buttons->addButton(apply, QDialogButtonBox::ApplyRole);
+    buttons->addButton(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(answer, 1);
+    layout->addWidget(buttons);
+    resize(420, 300);
+}
+
+int GoalSeekView::figure() const {
+    return figureChoice->currentIndex();
+}
+
+int GoalSeekView::input() const {
+    return inputChoice->currentIndex();
+}
+
+QString GoalSeekView::targetText() const {
+    return target->text();
+}
+
+void GoalSeekView::showAnswer(const QStringList& lines, bool applicable) {
+    answer->setText(lines.join(QLatin1Char('\n')));
+    apply->setEnabled(applicable);
+}
