@@ -129,18 +129,23 @@ QList<QPolygonF> breakingBandPolygons(const LimitLine& line, const PlotFrame& fr
         polygons << turnedPositive({from, to, to + offset, from + offset},
                                    cross(to - from, offset));
     }
-    auto addWedge = [&](QPointF at, const std::optional<QPointF>& before,
-                        const std::optional<QPointF>& after) {
-        if (!before || !after || QPointF::dotProduct(*before, *after) <= 0)
+    // Where the breaking side changes from one segment to the next (the carpet folds there) the
+    // two quadrilaterals lie on opposite sides, and no wedge joins them.
+    auto addWedge = [&](std::size_t at, std::size_t before, std::size_t after) {
+        if (!normals[before] || !normals[after] ||
+            line.breakingSides[before] != line.breakingSides[after])
             return;
-        const double turning = cross(*before, *after);
+        const double turning = cross(*normals[before], *normals[after]);
+        const QPointF corner = pixels[qsizetype(at)];
         if (turning != 0)
-            polygons << turnedPositive({at, at + *before * width, at + *after * width}, turning);
+            polygons << turnedPositive(
+                {corner, corner + *normals[before] * width, corner + *normals[after] * width},
+                turning);
     };
     for (std::size_t i = 1; i < normals.size(); ++i)
-        addWedge(pixels[qsizetype(i)], normals[i - 1], normals[i]);
+        addWedge(i, i - 1, i);
     if (line.closed && normals.size() > 1)
-        addWedge(pixels.front(), normals.back(), normals.front());
+        addWedge(0, normals.size() - 1, 0);
     return polygons;
 }
 

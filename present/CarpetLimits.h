@@ -28,9 +28,9 @@ CarpetLimit carpetLimit(const LimitBoundary& boundary);
 QPolygonF limitLinePixels(const LimitLine& line, const PlotFrame& frame);
 
 // The band `width` pixels wide along the line on the side that breaks the limit: a quadrilateral
-// beside each segment, and a wedge at each bend whose neighbouring segments break on the same
-// side, filling the gap their quadrilaterals leave on the outside of the bend. All turn the same
-// way on screen, so that where they overlap they fill as one under the non-zero rule.
+// beside each segment of some length on screen, and a wedge at each bend whose segments break on
+// the same side, filling the gap their quadrilaterals leave outside the bend (bevelled). All turn
+// the same way on screen, so that where they overlap they fill as one under the non-zero rule.
 QList<QPolygonF> breakingBandPolygons(const LimitLine& line, const PlotFrame& frame, double width);
 
 // The carpet's limits: each boundary a solid dark line over the carpet's lines, the breaking side
