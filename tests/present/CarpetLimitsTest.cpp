@@ -4,6 +4,7 @@
 #include "present/CarpetLimits.h"
 
 #include "support/CaseNames.h"
+#include "support/PolygonArea.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,6 @@ LimitLine lineThrough(std::vector<QPointF> points, std::vector<BreakingSide> sid
     line.breakingSides = std::move(sides);
     line.closed = closed;
     return line;
-}
-
-double doubleArea(const QPolygonF& polygon) {
-    double sum = 0;
-    for (qsizetype i = 0; i < polygon.size(); ++i) {
-        const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        sum += a.x() * b.y() - b.x() * a.y();
-    }
-    return sum;
 }
 
 QPointF centroid(const QPolygonF& polygon) {

@@ -7,6 +7,7 @@
 #include "present/LineChart.h"
 #include "present/NumberAxis.h"
 #include "support/ChartPictureProbes.h"
+#include "support/PolygonArea.h"
 
 #include <QChart>
 #include <QGraphicsPathItem>
@@ -88,16 +89,6 @@ struct BandedChart {
         return count;
     }
 };
-
-// Twice the signed area, positive for the turn bandPolygons gives all its polygons.
-double doubleArea(const QPolygonF& polygon) {
-    double sum = 0;
-    for (qsizetype i = 0; i < polygon.size(); ++i) {
-        const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        sum += a.x() * b.y() - b.x() * a.y();
-    }
-    return sum;
-}
 
 enum class Removal { ClearCurveBands, FreeFirstCurve, FreeLastCurve, ReplaceCurves };
 
