@@ -53,7 +53,6 @@ public:
     void setMarks(const QList<CarpetMark>& marks);
     void clearMarks();
     int markCount() const { return int(markSeries.size()); }
-    QLineSeries* markCurve(int mark) const { return markSeries[mark]; }
     static QColor markColour(int mark);
 
     int lineCount() const { return int(shown.size()); }
