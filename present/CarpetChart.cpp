@@ -12,6 +12,7 @@
 #include <QLineSeries>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -23,6 +24,8 @@ constexpr int kLabelMargin = 64;
 // A label starts this far right of its line's end, centred on it in height.
 constexpr double kLabelGap = 4;
 constexpr int kLabelPixelSize = 10;
+// A marked point's dot, in pixels across: larger than a line's width by far, smaller than a label.
+constexpr double kMarkSize = 9;
 
 QString qtText(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -71,8 +74,14 @@ QColor CarpetChart::bypassRatioLineColour() {
     return LineChart::curvePalette()[0]; // red
 }
 
+QColor CarpetChart::markColour(int mark) {
+    // Green and purple: apart from the lines' blue and red, and from each other.
+    const std::array colours{LineChart::curvePalette()[1], LineChart::curvePalette()[4]};
+    return colours[std::size_t(mark) % colours.size()];
+}
+
 CarpetChart::CarpetChart(QWidget* parent)
-    : LineChart(LineChart::ValueFormat::GroupedThreeDecimals, parent) {
+    : LineChart(LineChart::ValueFormat::GroupedThreeDecimals, parent), limitDrawing(chart()) {
     // The labels at the lines' ends name them: a legend of two dozen lines would say it again.
     chart()->legend()->hide();
     QMargins margins = chart()->margins();
@@ -82,9 +91,11 @@ CarpetChart::CarpetChart(QWidget* parent)
     setPointText([this](const CurvePointIndex& point, bool reference) {
         return nodeText(point, reference);
     });
-    connect(chart(), &QChart::plotAreaChanged, this, &CarpetChart::placeEndLabels);
-    for (NumberAxis* axis : {bottomAxis(), leftAxis()})
-        connect(axis, &QValueAxis::rangeChanged, this, &CarpetChart::placeEndLabels);
+    for (auto place : {&CarpetChart::placeEndLabels, &CarpetChart::placeLimits}) {
+        connect(chart(), &QChart::plotAreaChanged, this, place);
+        for (NumberAxis* axis : {bottomAxis(), leftAxis()})
+            connect(axis, &QValueAxis::rangeChanged, this, place);
+    }
 }
 
 void CarpetChart::draw(std::vector<CarpetLine> lines, std::vector<CarpetLine> referenceLines,
@@ -113,12 +124,57 @@ void CarpetChart::draw(std::vector<CarpetLine> lines, std::vector<CarpetLine> re
 }
 
 void CarpetChart::clear() {
+    clearMarks();
+    clearLimits();
     for (QLineSeries* line : std::exchange(shown, {}))
         freeCurve(line);
     clearReference();
     qDeleteAll(std::exchange(labels, {}));
     drawn.reset();
     setPictureContext({}, {});
+}
+
+void CarpetChart::setLimits(const QList<CarpetLimit>& limits) {
+    clearLimits();
+    if (!drawn)
+        return;
+    limitDrawing.set(limits);
+    placeLimits();
+}
+
+void CarpetChart::clearLimits() {
+    limitDrawing.clear();
+}
+
+void CarpetChart::placeLimits() {
+    if (limitDrawing.count() > 0)
+        limitDrawing.place({chart()->plotArea(), bottomAxis()->min(), bottomAxis()->max(),
+                            leftAxis()->min(), leftAxis()->max()});
+}
+
+void CarpetChart::setMarks(const QList<CarpetMark>& newMarks) {
+    clearMarks();
+    if (!drawn)
+        return;
+    QList<ChartCurve> curves;
+    QList<QColor> colours;
+    for (qsizetype i = 0; i < newMarks.size(); ++i) {
+        curves << ChartCurve{newMarks[i].name,
+                             {QPointF(newMarks[i].specificThrust, newMarks[i].consumption)}};
+        colours << markColour(int(i));
+    }
+    markSeries = addCurves(curves, colours);
+    for (QLineSeries* mark : markSeries) {
+        mark->setPointsVisible(true);
+        mark->setMarkerSize(kMarkSize);
+    }
+    marks = newMarks;
+}
+
+void CarpetChart::clearMarks() {
+    for (QLineSeries* mark : std::exchange(markSeries, {}))
+        freeCurve(mark);
+    marks.clear();
 }
 
 namespace {
@@ -229,6 +285,12 @@ QList<QPointF> CarpetChart::endLabelPlaces() const {
 }
 
 QString CarpetChart::nodeText(const CurvePointIndex& point, bool reference) const {
+    if (const qsizetype mark = point.curve - shown.size(); !reference && mark >= 0) {
+        const CarpetMark& marked = marks[mark];
+        return marked.name + QStringLiteral(":   ") +
+               carpetNodeText(drawn->metric, drawn->separator, marked.machNumber,
+                              marked.bypassRatio, marked.specificThrust, marked.consumption);
+    }
     const CarpetNode& node =
         reference ? drawn->referenceLines[std::size_t(point.curve)].nodes[std::size_t(point.point)]
                   : nodeAt(point);

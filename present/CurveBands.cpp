@@ -1,9 +1,10 @@
 #include "present/CurveBands.h"
 
+#include "present/AliasedPathItem.h"
+
 #include <QBrush>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
-#include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 
@@ -31,24 +32,6 @@ double signedDoubleArea(const QPolygonF& polygon) {
     }
     return sum;
 }
-
-// A band's path filled without antialiasing. At the bands' alpha a stair step along an edge is a
-// step of a quarter tone, which the eye hardly tells from a smooth edge; antialiasing a hundred
-// bands that span the plot costs the raster painter five times as much as filling them (about
-// 15 ms a chart), more than the chart's whole drawing takes. Vector pictures (SVG, PDF) keep the
-// exact outline either way.
-class BandPathItem : public QGraphicsPathItem {
-public:
-    using QGraphicsPathItem::QGraphicsPathItem;
-
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override {
-        const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        QGraphicsPathItem::paint(painter, option, widget);
-        painter->setRenderHint(QPainter::Antialiasing, antialiased);
-    }
-};
 
 } // namespace
 
@@ -103,7 +86,7 @@ void CurveBands::colour(const QList<QColor>& colours) {
             continue;
         // No outline: a stroke around each band would draw a second, fainter curve at either
         // percentile.
-        auto* path = new BandPathItem(plotArea);
+        auto* path = new AliasedPathItem(plotArea);
         path->setPen(Qt::NoPen);
         path->setBrush(colour);
         paths << path;

@@ -75,7 +75,7 @@ LineChart::LineChart(ValueFormat leftAxisFormat, QWidget* parent)
                                ? kGroupedSevenDecimals
                                : kGroupedThreeDecimals,
                            0, kLeftLabels, this)),
-      reference(chart()), bands(chart()) {
+      reference(chart()), bands(chart()), limitLine(chart()) {
     chart()->setTitle(QStringLiteral("TChart"));
     QFont titleFont = chart()->titleFont();
     titleFont.setBold(true);
@@ -265,6 +265,23 @@ void LineChart::clearCurveBands() {
     sceneChanged();
 }
 
+void LineChart::setLimitLine(double value, const QString& label) {
+    hideReadout();
+    sceneChanged();
+    limitLine.set(value, label);
+    chart()->setAnimationOptions(QChart::NoAnimation);
+    fitAxes({});
+    placeBeneathCurves();
+}
+
+void LineChart::clearLimitLine() {
+    if (!limitLine.value())
+        return;
+    hideReadout();
+    limitLine.clear();
+    sceneChanged();
+}
+
 void LineChart::placeBeneathCurves() {
     const PlotFrame frame{chart()->plotArea(), axisX->min(), axisX->max(), axisY->min(),
                           axisY->max()};
@@ -272,6 +289,8 @@ void LineChart::placeBeneathCurves() {
         reference.place(frame);
     if (bands.count() > 0)
         bands.place(frame);
+    if (limitLine.value())
+        limitLine.place(frame);
 }
 
 QLineSeries* LineChart::attachCurve(const ChartCurve& curve, const QColor& colour,
@@ -316,7 +335,7 @@ QLineSeries* LineChart::curve(int index) const {
 }
 
 // The axes span all curves exactly: the reference's, the new ones and those shown unless the new
-// ones replace them, and the bands of the curves shown.
+// ones replace them, the bands of the curves shown, and the limit's value.
 void LineChart::fitAxes(const QList<ChartCurve>& newCurves, CurvesShown shown) {
     Bounds x, y;
     auto include = [&x, &y](const QList<QPointF>& points) {
@@ -336,6 +355,8 @@ void LineChart::fitAxes(const QList<ChartCurve>& newCurves, CurvesShown shown) {
     }
     for (const ChartCurve& curve : newCurves)
         include(curve.points);
+    if (const std::optional<double> level = limitLine.value())
+        y.include(*level);
     if (x.empty() || y.empty())
         return;
     chart()->zoomReset();

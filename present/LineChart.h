@@ -1,6 +1,7 @@
 #pragma once
 
 #include "present/ChartCurve.h"
+#include "present/ChartLimitLine.h"
 #include "present/ChartReadout.h"
 #include "present/CurveBands.h"
 #include "present/NearestPoint.h"
@@ -76,6 +77,12 @@ public:
     void clearCurveBands();
     int curveBandCount() const { return bands.count(); }
     const QList<CurveBand>& curveBands() const { return bands.bands(); }
+    // A limit on the chart's quantity: a line level across the plot at `value`, over the curves,
+    // with `label` ("F/mo ≥ 30") at its right end. The axes span it from now on, as they span the
+    // curves; clearLimitLine() leaves them as they are, as clearing the bands does.
+    void setLimitLine(double value, const QString& label);
+    void clearLimitLine();
+    std::optional<double> limitLineValue() const { return limitLine.value(); }
     // Takes the curve off the chart and deletes it; a curve of the study takes the bands with it,
     // which belong to the curves as they were.
     void freeCurve(QLineSeries* curve);
@@ -155,8 +162,8 @@ private:
     double legendEntryHeight() const;
     void restoreFullView();
     void rangeChanged();
-    // Lays out what is drawn beneath the curves, the reference's curves and the bands, for the
-    // axes and the plot area as they stand.
+    // Lays out what is drawn beneath the curves, the reference's curves and the bands, and the
+    // limit over them, for the axes and the plot area as they stand.
     void placeBeneathCurves();
     // Gives each band the colour of its curve, as far as there are curves.
     void colourBands();
@@ -193,6 +200,7 @@ private:
     PointText pointText;
     ReferenceCurves reference;
     CurveBands bands;
+    ChartLimitLine limitLine;
     // The reference's entry in the legend: a curve without points in the reference's pen.
     QLineSeries* referenceLegend = nullptr;
     QString abscissaName;

@@ -4,11 +4,11 @@
 // and replaceCurves, but not with the reference; bands given ahead of their curves wait for them;
 // the read-out adds a band's ends to its value.
 
-#include "present/ChartPictures.h"
 #include "present/LineChart.h"
 #include "present/NumberAxis.h"
+#include "support/ChartPictureProbes.h"
+#include "support/PolygonArea.h"
 
-#include <QBuffer>
 #include <QChart>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
@@ -89,28 +89,6 @@ struct BandedChart {
         return count;
     }
 };
-
-QImage onScreen(LineChart& chart) {
-    return chart.viewport()->grab().toImage();
-}
-
-QByteArray saved(LineChart& chart, ChartFileKind kind) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!writeChartPicture(chart, kind, buffer))
-        return {};
-    return buffer.data();
-}
-
-// Twice the signed area, positive for the turn bandPolygons gives all its polygons.
-double doubleArea(const QPolygonF& polygon) {
-    double sum = 0;
-    for (qsizetype i = 0; i < polygon.size(); ++i) {
-        const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-        sum += a.x() * b.y() - b.x() * a.y();
-    }
-    return sum;
-}
 
 enum class Removal { ClearCurveBands, FreeFirstCurve, FreeLastCurve, ReplaceCurves };
 
