@@ -5,6 +5,7 @@
 #include "app/ExportCommands.h"
 #include "app/GoalSeekCommands.h"
 #include "app/HelpCommands.h"
+#include "app/OptimiseCommands.h"
 #include "app/ReferenceCommands.h"
 #include "app/SensitivityCommands.h"
 #include "app/StudyFileCommands.h"
@@ -77,6 +78,7 @@ void TForm1::buildCapabilities() {
     sensitivity = new SensitivityCommands(*this, this);
     uncertainty = new UncertaintyCommands(*this, this);
     goalSeek = new GoalSeekCommands(*this, this);
+    optimum = new OptimiseCommands(*this, this);
 }
 
 // Typed, picked or written by a command alike. The engine's name and its station captions change
@@ -253,6 +255,8 @@ void TForm1::setCommands(const CommandStates& states) {
         uncertainty->updateCommands();
     if (goalSeek)
         goalSeek->updateCommands();
+    if (optimum)
+        optimum->updateCommands();
 }
 
 void TForm1::showPage(MainPage page) {

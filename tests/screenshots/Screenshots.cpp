@@ -7,11 +7,13 @@
 #include "app/TForm1.h"
 #include "app/EngineDataCommands.h"
 #include "app/GoalSeekCommands.h"
+#include "app/OptimiseCommands.h"
 #include "app/SensitivityCommands.h"
 #include "app/UncertaintyCommands.h"
 #include "app/WhatIfCommands.h"
 #include "inputs/WhatIfPanel.h"
 #include "present/GoalSeekView.h"
+#include "present/OptimiseView.h"
 #include "present/SensitivityView.h"
 #include "present/SurfacePlot.h"
 #include "present/UncertaintyView.h"
@@ -25,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -105,6 +108,19 @@ int main(int argc, char** argv) {
     goal.move(window.frameGeometry().center() - goal.rect().center());
     ok &= take(window, folder, "goal-seek", true);
     goal.close();
+
+    // The lowest consumption over the bypass ratio and the fan's pressure ratio, the specific
+    // thrust held at 30 lbf.s/lbm or more and the fan nozzle unchoked.
+    namedChild<QAction>(window, "Optimise")->trigger();
+    OptimiseView& optimum = *window.optimum->view();
+    optimum.findChild<QComboBox*>(QStringLiteral("OptimiseFree2"))
+        ->setCurrentText(QStringLiteral("Pt13 (lpt13)"));
+    optimum.findChild<QPlainTextEdit*>(QStringLiteral("OptimiseLimits"))
+        ->setPlainText(QStringLiteral("F/mo >= 30\nM19 <= 1"));
+    optimum.findChild<QPushButton*>(QStringLiteral("OptimiseRun"))->click();
+    optimum.move(window.frameGeometry().center() - optimum.rect().center());
+    ok &= take(window, folder, "optimise", true);
+    optimum.close();
 
     // What if: the nozzle pressure ratio dragged down, the study before the drag beneath.
     window.showPage(MainPage::MainInputs);

@@ -1,0 +1,131 @@
+#include "app/OptimiseCommands.h"
+
+#include "app/StudyWindow.h"
+#include "app/WidgetFactory.h"
+#include "engine/NumberText.h"
+#include "io/NumberInputs.h"
+#include "io/Optimise.h"
+#include "present/OptimiseView.h"
+#include "widgets/HandlerGuard.h"
+#include "widgets/LocaleText.h"
+
+#include <QAction>
+#include <QToolButton>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A bound as typed, with the user's decimal separator; the default where the edit is empty.
+double boundOf(const QString& text, double fallback, std::string_view key) {
+    if (text.trimmed().isEmpty())
+        return fallback;
+    const std::optional<double> value = tryParseFloatText(text.toStdString(), decimalSeparator());
+    if (!value)
+        throw std::invalid_argument("The bound '" + text.toStdString() + "' of " +
+                                    captionedKey(key) + " is not a number.");
+    return *value;
+}
+
+// A limit as typed, read with '.' as the command line reads it.
+FigureLimit limitOf(QString line) {
+    if (decimalSeparator() != ".")
+        line.replace(QString::fromStdString(decimalSeparator()), QStringLiteral("."));
+    return parseFigureLimit(line.toStdString());
+}
+
+} // namespace
+
+OptimiseCommands::OptimiseCommands(StudyWindow& window, QObject* parent)
+    : QObject(parent), window(window) {
+    QWidget* page = window.resultsPage();
+    openAction = new QAction(QIcon(QStringLiteral(":/assets/optimise.svg")),
+                             tr("Optimise...: the free inputs that make a figure of the design "
+                                "point lowest or highest within limits"),
+                             page);
+    openAction->setObjectName(QStringLiteral("Optimise"));
+    connect(openAction, &QAction::triggered, this, [this] { runHandler([this] { open(); }); });
+    page->addAction(openAction);
+    makeActionButton(page, "OptimiseButton", openAction, {290, 298})
+        ->setAccessibleName(tr("Optimise"));
+    updateCommands();
+}
+
+void OptimiseCommands::updateCommands() {
+    openAction->setEnabled(window.commands().showResult.value_or(false));
+}
+
+void OptimiseCommands::open() {
+    if (!optimiseView) {
+        QStringList figures, inputs;
+        for (std::string_view figure : kSensitivityFigures)
+            figures << qtText(figure);
+        for (std::string_view key : kSensitivityInputs)
+            inputs << QString::fromStdString(captionedKey(key));
+        const auto bypassRatio =
+            std::find(kSensitivityInputs.begin(), kSensitivityInputs.end(), "ealpha");
+        optimiseView = new OptimiseView(window.widget(), figures, inputs,
+                                        int(bypassRatio - kSensitivityInputs.begin()));
+        connect(optimiseView, &OptimiseView::optimiseRequested, this,
+                [this] { runHandler([this] { optimise(); }); });
+        connect(optimiseView, &OptimiseView::applyRequested, this,
+                [this] { runHandler([this] { apply(); }); });
+    }
+    optimiseView->show();
+    optimiseView->raise();
+    optimiseView->activateWindow();
+}
+
+void OptimiseCommands::optimise() {
+    solvedKeys.clear();
+    solvedValues.clear();
+    const Study study = window.calculatedStudy();
+    OptimumRequest request;
+    request.objective = {std::size_t(optimiseView->objectiveFigure()), optimiseView->highest()};
+    try {
+        for (const OptimiseView::FreeRow& row : optimiseView->freeRows()) {
+            if (row.input < 0)
+                continue;
+            const std::string key(kSensitivityInputs[std::size_t(row.input)]);
+            const InputRange fallback = defaultInputRange(study, key);
+            request.free.push_back({key, InputRange{boundOf(row.low, fallback.low, key),
+                                                    boundOf(row.high, fallback.high, key)}});
+        }
+        for (const QString& line : optimiseView->limitLines())
+            request.limits.push_back(limitOf(line));
+        const OptimumResult result = ::optimise(study, request);
+        QStringList lines;
+        for (const std::string& line : optimumReport(result))
+            lines << QString::fromStdString(line);
+        const bool found = result.status == OptimumStatus::Found;
+        if (found)
+            for (std::size_t i = 0; i < result.keys.size(); ++i) {
+                solvedKeys.push_back(QString::fromStdString(result.keys[i]));
+                solvedValues.push_back(result.inputs[i]);
+            }
+        const QString objective = qtText(kSensitivityFigures[request.objective.figure]);
+        optimiseView->showAnswer(lines, found,
+                                 found ? tr("%1 over the search").arg(objective)
+                                       : tr("The limits' violation over the search"),
+                                 result.history);
+    } catch (const std::exception& refusal) {
+        optimiseView->showAnswer({QString::fromUtf8(refusal.what())}, false, {}, {});
+    }
+}
+
+// The free inputs' values, written as a user types them: each input's check runs, and the results
+// of the inputs before are withdrawn.
+void OptimiseCommands::apply() {
+    for (std::size_t i = 0; i < solvedKeys.size(); ++i) {
+        window.writeInput(
+            solvedKeys[i],
+            QString::fromStdString(formatRoundTrip(solvedValues[i], decimalSeparator())), false);
+        window.checkInput(solvedKeys[i]);
+    }
+    window.withdrawResults();
+}

@@ -1,0 +1,104 @@
+// The optimum within limits in the window: offered with the results, the library's answer for the
+// study as calculated with the search plotted, Apply writes the free inputs as if typed, an
+// infeasible set of limits has nothing to apply, and a limit that does not read is said so.
+
+#include "io/Optimise.h"
+#include "ResultsWindowDriver.h"
+#include "app/OptimiseCommands.h"
+#include "engine/NumberText.h"
+#include "io/NumberInputs.h"
+#include "present/OptimiseView.h"
+#include "present/SearchHistory.h"
+#include "support/NamedChild.h"
+#include "support/ShowActive.h"
+#include "support/UiTestMain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// Lowest S over the bypass ratio (the first free row's input), with `limits` one a line.
+OptimiseView& optimiseWith(TForm1& window, const QString& limits) {
+    namedChild<QAction>(window, "Optimise")->trigger();
+    OptimiseView& view = *window.optimum->view();
+    namedChild<QPlainTextEdit>(view, "OptimiseLimits")->setPlainText(limits);
+    QTest::mouseClick(namedChild<QPushButton>(view, "OptimiseRun"), Qt::LeftButton);
+    return view;
+}
+
+OptimumResult libraryOptimum(const std::vector<const char*>& limits) {
+    const Study study = defaultStudy(false);
+    OptimumRequest request;
+    request.objective = parseFigureObjective("min S");
+    request.free = {{"ealpha", defaultInputRange(study, "ealpha")}};
+    for (const char* limit : limits)
+        request.limits.push_back(parseFigureLimit(limit));
+    return optimise(study, request);
+}
+
+QString reportOf(const OptimumResult& result) {
+    QStringList lines;
+    for (const std::string& line : optimumReport(result))
+        lines << QString::fromStdString(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class OptimiseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void offeredWhileResultsStand() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        auto* command = namedChild<QAction>(window, "Optimise");
+        QVERIFY(!command->isEnabled());
+        QVERIFY(window.TabSheet4->actions().contains(command));
+        QVERIFY(namedChild<QToolButton>(window, "OptimiseButton")
+                    ->toolTip()
+                    .startsWith(QStringLiteral("Optimise: the free inputs")));
+        clickCommand(window, window.Button1);
+        QVERIFY(command->isEnabled());
+    }
+
+    void optimumIsTheLibrarysAndApplyWritesIt() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        OptimiseView& view = optimiseWith(window, QStringLiteral("F/mo >= 30\n"));
+        const OptimumResult expected = libraryOptimum({"F/mo>=30"});
+        QCOMPARE(expected.status, OptimumStatus::Found);
+        QCOMPARE(namedChild<QLabel>(view, "OptimiseAnswer")->text(), reportOf(expected));
+        QCOMPARE(view.history()->values().size(), expected.history.size());
+        auto* apply = namedChild<QPushButton>(view, "OptimiseApply");
+        QVERIFY(apply->isEnabled());
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QCOMPARE(window.ealpha->text(),
+                 QString::fromStdString(formatRoundTrip(expected.inputs.front(), ".")));
+        QVERIFY(!window.Button2->isEnabled());
+    }
+
+    void infeasibleOrUnreadLimitsHaveNothingToApply() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        OptimiseView& view = optimiseWith(window, QStringLiteral("F/mo>=35\nS>=0.9"));
+        const OptimumResult expected = libraryOptimum({"F/mo>=35", "S>=0.9"});
+        QCOMPARE(expected.status, OptimumStatus::Infeasible);
+        QCOMPARE(namedChild<QLabel>(view, "OptimiseAnswer")->text(), reportOf(expected));
+        QVERIFY(!namedChild<QPushButton>(view, "OptimiseApply")->isEnabled());
+        optimiseWith(window, QStringLiteral("F/mo => 30"));
+        QVERIFY(namedChild<QLabel>(view, "OptimiseAnswer")
+                    ->text()
+                    .startsWith(QStringLiteral("'F/mo => 30' is no limit")));
+        QVERIFY(!namedChild<QPushButton>(view, "OptimiseApply")->isEnabled());
+    }
+};
+
+ORVAN_UI_TEST_MAIN(OptimiseTest)
+#include "OptimiseTest.moc"
