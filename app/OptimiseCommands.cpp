@@ -113,6 +113,7 @@ void OptimiseCommands::optimise() {
                                  found ? tr("%1 over the search").arg(objective)
                                        : tr("The limits' violation over the search"),
                                  result.history);
+        emit optimumFound(result);
     } catch (const std::exception& refusal) {
         optimiseView->showAnswer({QString::fromUtf8(refusal.what())}, false, {}, {});
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class OptimiseView;
+struct OptimumResult;
 class QAction;
 class StudyWindow;
 
@@ -23,6 +24,10 @@ public:
     void updateCommands();
     // Made on first use.
     OptimiseView* view() const { return optimiseView; }
+
+signals:
+    // A search ran over the study as calculated, with its limits.
+    void optimumFound(const OptimumResult& result);
 
 private:
     void open();

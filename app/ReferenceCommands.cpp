@@ -59,7 +59,7 @@ ReferenceCommands::ReferenceCommands(StudyWindow& window, QList<LineChart*> char
     surfaceCaption = new QLabel(window.surface());
     surfaceCaption->setObjectName(QStringLiteral("SurfaceReferenceCaption"));
     surfaceCaption->setAccessibleName(tr("Reference study"));
-    surfaceCaption->setGeometry(136, 6, 466, 18);
+    surfaceCaption->setGeometry(160, 6, 442, 18);
     surfaceCaption->hide();
 
     updateCommands();

@@ -1,5 +1,6 @@
 #include "app/CarpetCommands.h"
 #include "app/ExportCommands.h"
+#include "app/LimitsCommands.h"
 #include "app/ReferenceCommands.h"
 #include "app/TForm1.h"
 #include "app/UncertaintyCommands.h"
@@ -38,6 +39,8 @@ void TForm1::Button4Click() {
                   state(), beneath);
     }
     setCommands({.calculate = false, .clearCharts = true, .draw = false});
+    limits->drawOnCarpet();
+    limits->drawOnCharts();
     reference->showCaption();
 }
 

@@ -5,6 +5,7 @@
 #include "app/ExportCommands.h"
 #include "app/GoalSeekCommands.h"
 #include "app/HelpCommands.h"
+#include "app/LimitsCommands.h"
 #include "app/OptimiseCommands.h"
 #include "app/ReferenceCommands.h"
 #include "app/SensitivityCommands.h"
@@ -79,6 +80,9 @@ void TForm1::buildCapabilities() {
     uncertainty = new UncertaintyCommands(*this, this);
     goalSeek = new GoalSeekCommands(*this, this);
     optimum = new OptimiseCommands(*this, this);
+    limits = new LimitsCommands(*this, carpet->chart(), this);
+    connect(optimum, &OptimiseCommands::optimumFound, limits, &LimitsCommands::takeOptimum);
+    connect(carpet, &CarpetCommands::shownChanged, limits, &LimitsCommands::drawOnCarpet);
 }
 
 // Typed, picked or written by a command alike. The engine's name and its station captions change

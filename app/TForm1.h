@@ -40,6 +40,7 @@ class EngineDataCommands;
 class ExportCommands;
 class GoalSeekCommands;
 class HelpCommands;
+class LimitsCommands;
 class OptimiseCommands;
 class ReferenceCommands;
 class SensitivityCommands;
@@ -53,7 +54,7 @@ class WhatIfCommands;
 // and event. Each handler is a short body that hands the work to the folder that owns it
 // (present/, inputs/, extras/, the engine) and sets the command states. The capabilities beyond
 // the analysis (study files, the reference, What if, the carpet, engine data, exports, help,
-// sensitivity, uncertainty, goal seek, optimum) are
+// sensitivity, uncertainty, goal seek, optimum, limits) are
 // classes of their own that see the window through StudyWindow; the window creates and connects
 // them (buildCapabilities).
 //   TForm1.cpp          start-up, close, page change, event binding, the capabilities
@@ -86,6 +87,7 @@ public:
     UncertaintyCommands* uncertainty = nullptr;
     GoalSeekCommands* goalSeek = nullptr;
     OptimiseCommands* optimum = nullptr;
+    LimitsCommands* limits = nullptr;
 
     void showPage(MainPage page);
     void showNotebookPage(NotebookPage page);

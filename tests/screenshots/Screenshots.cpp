@@ -7,12 +7,14 @@
 #include "app/TForm1.h"
 #include "app/EngineDataCommands.h"
 #include "app/GoalSeekCommands.h"
+#include "app/LimitsCommands.h"
 #include "app/OptimiseCommands.h"
 #include "app/SensitivityCommands.h"
 #include "app/UncertaintyCommands.h"
 #include "app/WhatIfCommands.h"
 #include "inputs/WhatIfPanel.h"
 #include "present/GoalSeekView.h"
+#include "present/LimitsView.h"
 #include "present/OptimiseView.h"
 #include "present/SensitivityView.h"
 #include "present/SurfacePlot.h"
@@ -180,6 +182,17 @@ int main(int argc, char** argv) {
     window.Button4->click();
     window.findChild<QToolButton*>(QStringLiteral("CarpetToggle"))->click();
     ok &= take(window, folder, "carpet");
+
+    // Limits on the same carpet: a specific thrust of at least 35 lbf.s/lbm and a consumption of
+    // at most 1 lbm/lbf.h, the grid point of lowest consumption that keeps both marked.
+    namedChild<QAction>(window, "CarpetLimits")->trigger();
+    LimitsView& limits = *window.limits->view();
+    limits.setTexts({QStringLiteral("F/mo >= 35"), QStringLiteral("S <= 1")},
+                    QStringLiteral("min S"));
+    limits.accept();
+    ok &= take(window, folder, "carpet-limits");
+    limits.setTexts({}, {});
+    limits.accept();
     window.findChild<QToolButton*>(QStringLiteral("CarpetToggle"))->click();
     namedChild<QAction>(window, "RemoveReference")->trigger();
 
