@@ -8,8 +8,10 @@
 #include "io/ResultColumns.h"
 #include "present/CarpetChart.h"
 #include "present/CarpetLimits.h"
+#include "present/ChartDialogs.h"
 #include "present/LimitsView.h"
 #include "present/LineChart.h"
+#include "present/SaveFile.h"
 #include "present/SurfacePlot.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
@@ -62,10 +64,12 @@ LimitsCommands::LimitsCommands(StudyWindow& window, CarpetChart* carpet, QObject
 
 void LimitsCommands::open() {
     if (!limitsView)
-        limitsView = new LimitsView(window.widget(),
-                                    [this](const QStringList& lines, const QString& objectiveText) {
-                                        return take(lines, objectiveText);
-                                    });
+        limitsView = new LimitsView(
+            window.widget(),
+            [this](const QStringList& lines, const QString& objectiveText) {
+                return take(lines, objectiveText);
+            },
+            [this] { runHandler([this] { saveLines(); }); });
     QStringList lines;
     for (const FigureLimit& limit : set)
         lines << QString::fromStdString(limitText(limit))
@@ -118,6 +122,23 @@ void LimitsCommands::takeOptimum(const OptimumResult& result) {
     }
     drawOnCarpet();
     drawOnCharts();
+}
+
+// The boundary lines of the limits on grid figures over the study calculated over both variables.
+void LimitsCommands::saveLines() {
+    if (window.studyMode() != StudyMode::Both || !window.commands().showResult.value_or(false))
+        throw std::runtime_error("The boundary lines are those of a study over both variables, "
+                                 "calculated: choose \"Both\" and Calculat first.");
+    const SaveChoice choice = chartDialogs().askSaveFile(
+        limitsView, {QStringLiteral("CSV file (*.csv)"), QStringLiteral("All files (*)")});
+    if (choice.fileName.isEmpty())
+        return;
+    std::vector<LimitBoundary> boundaries;
+    for (const FigureLimit& limit : set)
+        if (isGridFigure(limit.figure))
+            boundaries.push_back(limitBoundary(window.results(), StudyMode::Both, limit));
+    saveTextAtomically(choice.fileName, numberTableCsv(limitBoundaryTable(
+                                            std::move(boundaries), window.results().metric)));
 }
 
 void LimitsCommands::drawOnCarpet() {

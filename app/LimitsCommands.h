@@ -39,6 +39,7 @@ public:
 private:
     void open();
     QString take(const QStringList& lines, const QString& objectiveText);
+    void saveLines();
 
     StudyWindow& window;
     CarpetChart* const carpet;

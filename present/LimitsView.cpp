@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 LimitsView::LimitsView(QWidget* parent,
-                       std::function<QString(const QStringList&, const QString&)> take)
+                       std::function<QString(const QStringList&, const QString&)> take,
+                       const std::function<void()>& saveLines)
     : QDialog(parent), take(std::move(take)), limits(new QPlainTextEdit(this)),
       objective(new QLineEdit(this)), message(new QLabel(this)) {
     setObjectName(QStringLiteral("LimitsView"));
@@ -34,6 +36,12 @@ LimitsView::LimitsView(QWidget* parent,
     form->addRow(tr("&Limits:"), limits);
     form->addRow(tr("&Best point for:"), objective);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QPushButton* save =
+        buttons->addButton(tr("&Save lines as CSV..."), QDialogButtonBox::ActionRole);
+    save->setObjectName(QStringLiteral("SaveLimitLines"));
+    save->setToolTip(tr("The boundary lines of the limits taken, point by point: Mo, alpha, F/mo "
+                        "and S"));
+    connect(save, &QPushButton::clicked, this, saveLines);
     connect(buttons, &QDialogButtonBox::accepted, this, &LimitsView::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

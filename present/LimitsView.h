@@ -17,8 +17,10 @@ class LimitsView : public QDialog {
     Q_OBJECT
 
 public:
-    // `accept` reads the texts and gives the refusal to show, or an empty text when it took them.
-    LimitsView(QWidget* parent, std::function<QString(const QStringList&, const QString&)> take);
+    // `take` reads the texts and gives the refusal to show, or an empty text when it took them;
+    // `saveLines` saves the boundary lines of the limits taken as CSV.
+    LimitsView(QWidget* parent, std::function<QString(const QStringList&, const QString&)> take,
+               const std::function<void()>& saveLines);
 
     void setTexts(const QStringList& limits, const QString& objective);
     QStringList limitLines() const;

@@ -3,6 +3,7 @@
 // that does not read keeps the list open with its reason; an optimiser's run brings its limits and
 // its optimum to the carpet.
 
+#include "DialogAnswers.h"
 #include "ResultsWindowDriver.h"
 #include "app/LimitsCommands.h"
 #include "app/OptimiseCommands.h"
@@ -16,10 +17,12 @@
 #include "support/UiTestMain.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -65,6 +68,22 @@ private slots:
         QTest::mouseClick(namedChild<QToolButton>(window, "CarpetToggle"), Qt::LeftButton);
         QCOMPARE(carpet.limits().size(), 2);
         QCOMPARE(carpet.markCount(), 1);
+
+        // The boundary lines saved are the library's table of them.
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("limits.csv"));
+        DialogAnswers answers;
+        answers.saveAs(path);
+        namedChild<QAction>(window, "CarpetLimits")->trigger();
+        QTest::mouseClick(namedChild<QPushButton>(*window.limits->view(), "SaveLimitLines"),
+                          Qt::LeftButton);
+        std::vector<LimitBoundary> boundaries;
+        for (const FigureLimit& limit : limits)
+            boundaries.push_back(limitBoundary(window.state(), StudyMode::Both, limit));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().toStdString(),
+                 numberTableCsv(limitBoundaryTable(std::move(boundaries), false)));
     }
 
     void aLineThatDoesNotReadKeepsTheList() {
