@@ -15,6 +15,7 @@
 // NAME runs one).
 
 #include "WindowProbes.h"
+#include "app/OptimiseCommands.h"
 #include "app/OrvanApplication.h"
 #include "app/SensitivityCommands.h"
 #include "app/TForm1.h"
@@ -27,6 +28,7 @@
 #include "present/CarpetChart.h"
 #include "present/LineChart.h"
 #include "present/NumberAxis.h"
+#include "present/OptimiseView.h"
 #include "present/SensitivityView.h"
 #include "present/SurfacePlot.h"
 #include "present/TornadoChart.h"
@@ -44,6 +46,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -537,6 +540,45 @@ void benchUncertainty(TForm1& window) {
     window.uncertainty->view()->hide();
 }
 
+// The optimum of the calculated default study, lowest S over the bypass ratio, Pt13 and Mo with
+// F/mo >= 30 and M19 <= 1, from the Optimise button until the answer has painted.
+void benchOptimise(TForm1& window) {
+    window.Button1->click();
+    window.findChild<QAction*>(QStringLiteral("Optimise"))->trigger();
+    OptimiseView& view = *window.optimum->view();
+    view.findChild<QComboBox*>(QStringLiteral("OptimiseFree2"))
+        ->setCurrentText(QStringLiteral("Pt13 (lpt13)"));
+    view.findChild<QComboBox*>(QStringLiteral("OptimiseFree3"))
+        ->setCurrentText(QStringLiteral("Mo (emo)"));
+    view.findChild<QLineEdit*>(QStringLiteral("OptimiseLow2"))->setText(QStringLiteral("20"));
+    view.findChild<QLineEdit*>(QStringLiteral("OptimiseHigh2"))->setText(QStringLiteral("40"));
+    view.findChild<QPlainTextEdit*>(QStringLiteral("OptimiseLimits"))
+        ->setPlainText(QStringLiteral("F/mo >= 30\nM19 <= 1"));
+    auto* answer = view.findChild<QLabel*>(QStringLiteral("OptimiseAnswer"));
+    settle();
+    std::vector<Timing> runs;
+    for (int run = 0; run < 11; ++run) {
+        // The same answer again would not repaint the line that shows it.
+        answer->clear();
+        settle();
+        EventWatch paint(answer, QEvent::Paint);
+        Timing timing;
+        QElapsedTimer wall;
+        wall.start();
+        const std::clock_t cpuStart = std::clock();
+        view.findChild<QPushButton*>(QStringLiteral("OptimiseRun"))->click();
+        while (!paint.seen)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        timing.wallMs = wall.nsecsElapsed() / 1e6;
+        timing.cpuMs = double(std::clock() - cpuStart) * 1000 / CLOCKS_PER_SEC;
+        if (run > 0)
+            runs.push_back(timing);
+        settle();
+    }
+    view.hide();
+    report("Optimum, three free inputs and two limits, button until the answer painted", runs, 100);
+}
+
 // The carpet glyph clicked over a drawn 100 x 100 study (with a reference, whose carpet is drawn
 // too) until the carpet has painted; clicked again, the surface comes back.
 void benchCarpet(TForm1& window) {
@@ -870,6 +912,7 @@ int main(int argc, char** argv) {
         {"engine-data", benchEngineData},
         {"sensitivity", benchSensitivity},
         {"uncertainty", benchUncertainty},
+        {"optimise", benchOptimise},
         {"first-draw", [argv](TForm1&) { benchFirstDraws(argv[0]); }},
         {"session", [argv](TForm1&) { benchSession(argv[0]); }},
         {"guide", [argv](TForm1&) { benchFirstGuide(argv[0]); }},
