@@ -32,6 +32,16 @@ double boundOf(const QString& text, double fallback, std::string_view key) {
     return *value;
 }
 
+// The grid quantities at the optimum's design point, at a glance.
+QString figuresLine(const SensitivityFigures& figures) {
+    QStringList parts;
+    for (std::size_t q = kDesignPointFigures.size(); q < kSensitivityFigures.size(); ++q)
+        parts << QStringLiteral("%1 = %2").arg(
+            qtText(kSensitivityFigures[q]),
+            QString::fromStdString(formatSignificant(figures[q], 6, decimalSeparator())));
+    return QObject::tr("There: %1").arg(parts.join(QStringLiteral(", ")));
+}
+
 // A limit as typed, read with '.' as the command line reads it.
 FigureLimit limitOf(QString line) {
     if (decimalSeparator() != ".")
@@ -103,6 +113,8 @@ void OptimiseCommands::optimise() {
         for (const std::string& line : optimumReport(result))
             lines << QString::fromStdString(line);
         const bool found = result.status == OptimumStatus::Found;
+        if (found)
+            lines << figuresLine(result.figures);
         if (found)
             for (std::size_t i = 0; i < result.keys.size(); ++i) {
                 solvedKeys.push_back(QString::fromStdString(result.keys[i]));

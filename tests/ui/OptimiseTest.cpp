@@ -47,6 +47,15 @@ QString reportOf(const OptimumResult& result) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// The grid quantities there, as the view adds them to an optimum's report.
+QString figuresThere(const OptimumResult& result) {
+    QStringList parts;
+    for (std::size_t q = kDesignPointFigures.size(); q < kSensitivityFigures.size(); ++q)
+        parts << QString::fromUtf8(kSensitivityFigures[q].data()) + QStringLiteral(" = ") +
+                     QString::fromStdString(formatSignificant(result.figures[q], 6, "."));
+    return QStringLiteral("There: ") + parts.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 class OptimiseTest : public QObject {
@@ -73,7 +82,8 @@ private slots:
         OptimiseView& view = optimiseWith(window, QStringLiteral("F/mo >= 30\n"));
         const OptimumResult expected = libraryOptimum({"F/mo>=30"});
         QCOMPARE(expected.status, OptimumStatus::Found);
-        QCOMPARE(namedChild<QLabel>(view, "OptimiseAnswer")->text(), reportOf(expected));
+        QCOMPARE(namedChild<QLabel>(view, "OptimiseAnswer")->text(),
+                 reportOf(expected) + QLatin1Char('\n') + figuresThere(expected));
         QCOMPARE(view.history()->values().size(), expected.history.size());
         auto* apply = namedChild<QPushButton>(view, "OptimiseApply");
         QVERIFY(apply->isEnabled());
