@@ -123,6 +123,10 @@ int main(int argc, char** argv) {
     optimum.move(window.frameGeometry().center() - optimum.rect().center());
     ok &= take(window, folder, "optimise", true);
     optimum.close();
+    // The optimiser's limits off the drawings again.
+    namedChild<QAction>(window, "CarpetLimits")->trigger();
+    window.limits->view()->setTexts({}, {});
+    window.limits->view()->accept();
 
     // What if: the nozzle pressure ratio dragged down, the study before the drag beneath.
     window.showPage(MainPage::MainInputs);
