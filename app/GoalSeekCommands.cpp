@@ -1,19 +1,16 @@
 #include "app/GoalSeekCommands.h"
 
+#include "app/DesignPointChoices.h"
 #include "app/StudyWindow.h"
-#include "app/WidgetFactory.h"
 #include "engine/NumberText.h"
 #include "io/GoalSeek.h"
-#include "io/NumberInputs.h"
 #include "io/Sensitivity.h"
 #include "present/GoalSeekView.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
 
 #include <QAction>
-#include <QToolButton>
 
-#include <algorithm>
 
 namespace {
 
@@ -25,16 +22,12 @@ QString qtText(std::string_view text) {
 
 GoalSeekCommands::GoalSeekCommands(StudyWindow& window, QObject* parent)
     : QObject(parent), window(window) {
-    QWidget* page = window.resultsPage();
-    openAction = new QAction(QIcon(QStringLiteral(":/assets/goal-seek.svg")),
-                             tr("Goal seek...: the value of an input at which a figure of the "
-                                "design point reaches a target"),
-                             page);
-    openAction->setObjectName(QStringLiteral("GoalSeek"));
+    openAction =
+        resultPageCommand(window.resultsPage(), "GoalSeek", ":/assets/goal-seek.svg",
+                          tr("Goal seek...: the value of an input at which a figure of the "
+                             "design point reaches a target"),
+                          {314, 298}, tr("Goal seek"));
     connect(openAction, &QAction::triggered, this, [this] { runHandler([this] { open(); }); });
-    page->addAction(openAction);
-    makeActionButton(page, "GoalSeekButton", openAction, {314, 298})
-        ->setAccessibleName(tr("Goal seek"));
     updateCommands();
 }
 
@@ -44,15 +37,8 @@ void GoalSeekCommands::updateCommands() {
 
 void GoalSeekCommands::open() {
     if (!goalSeek) {
-        QStringList figures, inputs;
-        for (std::string_view figure : kSensitivityFigures)
-            figures << qtText(figure);
-        for (std::string_view key : kSensitivityInputs)
-            inputs << QString::fromStdString(captionedKey(key));
-        const auto bypassRatio =
-            std::find(kSensitivityInputs.begin(), kSensitivityInputs.end(), "ealpha");
-        goalSeek = new GoalSeekView(window.widget(), figures, inputs,
-                                    int(bypassRatio - kSensitivityInputs.begin()));
+        goalSeek = new GoalSeekView(window.widget(), designPointFigureNames(),
+                                    designPointInputCaptions(), bypassRatioInputIndex());
         connect(goalSeek, &GoalSeekView::seekRequested, this,
                 [this] { runHandler([this] { seek(); }); });
         connect(goalSeek, &GoalSeekView::applyRequested, this,

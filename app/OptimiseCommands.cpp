@@ -1,7 +1,7 @@
 #include "app/OptimiseCommands.h"
 
+#include "app/DesignPointChoices.h"
 #include "app/StudyWindow.h"
-#include "app/WidgetFactory.h"
 #include "engine/NumberText.h"
 #include "io/NumberInputs.h"
 #include "io/Optimise.h"
@@ -10,9 +10,7 @@
 #include "widgets/LocaleText.h"
 
 #include <QAction>
-#include <QToolButton>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -53,16 +51,12 @@ FigureLimit limitOf(QString line) {
 
 OptimiseCommands::OptimiseCommands(StudyWindow& window, QObject* parent)
     : QObject(parent), window(window) {
-    QWidget* page = window.resultsPage();
-    openAction = new QAction(QIcon(QStringLiteral(":/assets/optimise.svg")),
-                             tr("Optimise...: the free inputs that make a figure of the design "
-                                "point lowest or highest within limits"),
-                             page);
-    openAction->setObjectName(QStringLiteral("Optimise"));
+    openAction =
+        resultPageCommand(window.resultsPage(), "Optimise", ":/assets/optimise.svg",
+                          tr("Optimise...: the free inputs that make a figure of the design "
+                             "point lowest or highest within limits"),
+                          {290, 298}, tr("Optimise"));
     connect(openAction, &QAction::triggered, this, [this] { runHandler([this] { open(); }); });
-    page->addAction(openAction);
-    makeActionButton(page, "OptimiseButton", openAction, {290, 298})
-        ->setAccessibleName(tr("Optimise"));
     updateCommands();
 }
 
@@ -72,15 +66,8 @@ void OptimiseCommands::updateCommands() {
 
 void OptimiseCommands::open() {
     if (!optimiseView) {
-        QStringList figures, inputs;
-        for (std::string_view figure : kSensitivityFigures)
-            figures << qtText(figure);
-        for (std::string_view key : kSensitivityInputs)
-            inputs << QString::fromStdString(captionedKey(key));
-        const auto bypassRatio =
-            std::find(kSensitivityInputs.begin(), kSensitivityInputs.end(), "ealpha");
-        optimiseView = new OptimiseView(window.widget(), figures, inputs,
-                                        int(bypassRatio - kSensitivityInputs.begin()));
+        optimiseView = new OptimiseView(window.widget(), designPointFigureNames(),
+                                        designPointInputCaptions(), bypassRatioInputIndex());
         connect(optimiseView, &OptimiseView::optimiseRequested, this,
                 [this] { runHandler([this] { optimise(); }); });
         connect(optimiseView, &OptimiseView::applyRequested, this,

@@ -1,7 +1,7 @@
 #include "app/SensitivityCommands.h"
 
+#include "app/DesignPointChoices.h"
 #include "app/StudyWindow.h"
-#include "app/WidgetFactory.h"
 #include "engine/AnalysisState.h"
 #include "io/Sensitivity.h"
 #include "io/SensitivityOutput.h"
@@ -47,17 +47,12 @@ QString designPointLine(const StudyTexts& texts, bool metric) {
 
 SensitivityCommands::SensitivityCommands(StudyWindow& window, QObject* parent)
     : QObject(parent), window(window) {
-    QWidget* page = window.resultsPage();
-    openAction = new QAction(QIcon(QStringLiteral(":/assets/sensitivity.svg")),
-                             tr("Sensitivity...: how much each input moves each figure of the "
-                                "design point"),
-                             page);
-    openAction->setObjectName(QStringLiteral("Sensitivity"));
-    connect(openAction, &QAction::triggered, this, [this] { runHandler([this] { open(); }); });
-    page->addAction(openAction);
     // Right of the tables' tabs, beside the design-point figures beneath them.
-    makeActionButton(page, "SensitivityButton", openAction, {338, 298})
-        ->setAccessibleName(tr("Sensitivity"));
+    openAction = resultPageCommand(
+        window.resultsPage(), "Sensitivity", ":/assets/sensitivity.svg",
+        tr("Sensitivity...: how much each input moves each figure of the design point"), {338, 298},
+        tr("Sensitivity"));
+    connect(openAction, &QAction::triggered, this, [this] { runHandler([this] { open(); }); });
     updateCommands();
 }
 

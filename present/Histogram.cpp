@@ -1,6 +1,7 @@
 #include "present/Histogram.h"
 
 #include "engine/NumberText.h"
+#include "present/SmallPlot.h"
 #include "widgets/LocaleText.h"
 
 #include <QPainter>
@@ -57,12 +58,9 @@ void Histogram::setSamples(const QString& histogramTitle, std::vector<double> sa
 
 void Histogram::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().base());
+    paintPlotGround(painter, *this, title, kMargin);
     const QColor ink = palette().text().color();
-    painter.setPen(ink);
     const QFontMetrics metrics = painter.fontMetrics();
-    painter.drawText(QRect(kMargin, kMargin, width() - 2 * kMargin, metrics.height()),
-                     Qt::AlignHCenter, title);
     const int largest = counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
     if (largest == 0)
         return;

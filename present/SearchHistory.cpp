@@ -1,6 +1,7 @@
 #include "present/SearchHistory.h"
 
 #include "engine/NumberText.h"
+#include "present/SmallPlot.h"
 #include "widgets/LocaleText.h"
 
 #include <QPainter>
@@ -34,12 +35,9 @@ void SearchHistory::setHistory(const QString& historyTitle, std::vector<double> 
 
 void SearchHistory::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().base());
+    paintPlotGround(painter, *this, title, kMargin);
     const QColor ink = palette().text().color();
-    painter.setPen(ink);
     const QFontMetrics metrics = painter.fontMetrics();
-    painter.drawText(QRect(kMargin, kMargin, width() - 2 * kMargin, metrics.height()),
-                     Qt::AlignHCenter, title);
     double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
     for (double value : history)
         if (std::isfinite(value)) {
