@@ -36,6 +36,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -199,6 +200,16 @@ int main(int argc, char** argv) {
     limits.accept();
     window.findChild<QToolButton*>(QStringLiteral("CarpetToggle"))->click();
     namedChild<QAction>(window, "RemoveReference")->trigger();
+
+    // The engine's data with their uncertainties, the dialog over the window.
+    window.showPage(MainPage::Constants);
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ok &= dialog && take(window, folder, "engine-data", true);
+        if (dialog)
+            dialog->close();
+    });
+    namedChild<QAction>(window, "EngineData")->trigger();
 
     window.showPage(MainPage::Others);
     window.CheckBox1->setChecked(true);
