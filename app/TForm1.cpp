@@ -81,6 +81,13 @@ void TForm1::buildCapabilities() {
     goalSeek = new GoalSeekCommands(*this, this);
     optimum = new OptimiseCommands(*this, this);
     limits = new LimitsCommands(*this, carpet->chart(), this);
+    // The capabilities' commands follow the window's.
+    connect(this, &TForm1::commandsChanged, exports, &ExportCommands::updateCommands);
+    connect(this, &TForm1::commandsChanged, reference, &ReferenceCommands::updateCommands);
+    connect(this, &TForm1::commandsChanged, sensitivity, &SensitivityCommands::updateCommands);
+    connect(this, &TForm1::commandsChanged, uncertainty, &UncertaintyCommands::updateCommands);
+    connect(this, &TForm1::commandsChanged, goalSeek, &GoalSeekCommands::updateCommands);
+    connect(this, &TForm1::commandsChanged, optimum, &OptimiseCommands::updateCommands);
     connect(optimum, &OptimiseCommands::optimumFound, limits, &LimitsCommands::takeOptimum);
     connect(carpet, &CarpetCommands::shownChanged, limits, &LimitsCommands::drawOnCarpet);
 }
@@ -248,19 +255,7 @@ void TForm1::setCommands(const CommandStates& states) {
     for (const auto& [enabled, button] : commands)
         if (enabled)
             button->setEnabled(*enabled);
-    // The capabilities' commands follow; they are made after the window's first states are set.
-    if (exports)
-        exports->updateCommands();
-    if (reference)
-        reference->updateCommands();
-    if (sensitivity)
-        sensitivity->updateCommands();
-    if (uncertainty)
-        uncertainty->updateCommands();
-    if (goalSeek)
-        goalSeek->updateCommands();
-    if (optimum)
-        optimum->updateCommands();
+    emit commandsChanged();
 }
 
 void TForm1::showPage(MainPage page) {

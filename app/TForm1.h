@@ -212,6 +212,10 @@ public:
     QCheckBox* CheckBox1 = nullptr;
     QPushButton* Button5 = nullptr;
 
+signals:
+    // The command states changed: the capabilities' commands follow them.
+    void commandsChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
