@@ -15,8 +15,11 @@ struct LineShape {
 constexpr LineShape kConstantMach{CarpetFamily::ConstantMach, "Mo = "};
 constexpr LineShape kConstantBypassRatio{CarpetFamily::ConstantBypassRatio, "alpha = "};
 
+// The label names the value the range row meant: an axis filled step by step carries the steps'
+// rounding in its last digits (0.99 as 0.990000000000001 after 99 steps of 0.01), which twelve
+// significant digits leave out.
 CarpetLine carpetLine(LineShape shape, double value, std::string_view decimalSeparator) {
-    return {shape.family, value, shape.prefix + formatGeneral(value, decimalSeparator), {}};
+    return {shape.family, value, shape.prefix + formatSignificant(value, 12, decimalSeparator), {}};
 }
 
 void addNode(CarpetLine& line, const AnalysisState& s, int k, int l) {

@@ -174,6 +174,19 @@ TEST(Carpet, LabelsNameTheValueWithTheDecimalSeparator) {
     EXPECT_EQ(lines[12].label, "alpha = 0,9");
 }
 
+// A 100 x 100 grid's axes, filled by steps of 0.01 and 0.014, name their lines as the range rows
+// meant them, not with the steps' rounding ("Mo = 0.990000000000001").
+TEST(Carpet, LabelsLeaveOutTheStepsRounding) {
+    auto s = std::make_unique<AnalysisState>();
+    calculate(*s, studyInputs("Both", {"0.7", "2.1", "0.01414", "0", "1", "0.0101"}));
+    ASSERT_EQ(pointCount(s->loop1count), 100);
+    ASSERT_EQ(pointCount(s->loop2count), 100);
+    for (const CarpetLine& line : carpetLines(*s, StudyMode::Both, ".")) {
+        const std::string digits = line.label.substr(line.label.find('=') + 2);
+        EXPECT_LE(digits.size(), 14u) << line.label;
+    }
+}
+
 TEST(Carpet, OnlyAStudyOverBothVariablesHasOne) {
     auto s = std::make_unique<AnalysisState>();
     for (const char* mode : {"Mo", "Alpha"}) {
