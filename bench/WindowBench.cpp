@@ -459,27 +459,17 @@ void benchSensitivity(TForm1& window) {
     window.Button1->click();
     window.showPage(MainPage::Result);
     settle();
+    auto* command = window.findChild<QAction*>(QStringLiteral("Sensitivity"));
+    command->trigger(); // the view made once, as a session makes it at its first use
+    SensitivityView& view = *window.sensitivity->view();
     std::vector<Timing> runs;
-    for (int run = 0; run < 21; ++run) {
-        auto* command = window.findChild<QAction*>(QStringLiteral("Sensitivity"));
-        SensitivityView* view = window.sensitivity->view();
-        if (view)
-            view->hide();
+    for (int run = 0; run < 20; ++run) {
+        view.hide();
         settle();
-        Timing timing;
-        QElapsedTimer wall;
-        wall.start();
-        const std::clock_t cpuStart = std::clock();
-        command->trigger();
-        view = window.sensitivity->view();
-        EventWatch cells(view->cells()->viewport(), QEvent::Paint);
-        EventWatch tornado(view->tornado(), QEvent::Paint);
-        while (!(cells.seen && tornado.seen))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        timing.wallMs = wall.nsecsElapsed() / 1e6;
-        timing.cpuMs = double(std::clock() - cpuStart) * 1000 / CLOCKS_PER_SEC;
-        if (run > 0)
-            runs.push_back(timing);
+        EventWatch cells(view.cells()->viewport(), QEvent::Paint);
+        EventWatch tornado(view.tornado(), QEvent::Paint);
+        runs.push_back(
+            timeUntil([&] { command->trigger(); }, [&] { return cells.seen && tornado.seen; }));
     }
     window.sensitivity->view()->hide();
     report("Sensitivity of the default study, command until table and tornado painted", runs, 50);
@@ -493,34 +483,25 @@ void benchUncertainty(TForm1& window) {
     window.Button1->click();
     window.Button4->click();
     settle();
+    window.findChild<QAction*>(QStringLiteral("Uncertainty"))->trigger();
+    QTest::qWaitFor([&] { return !window.uncertainty->running(); }, 60000);
+    UncertaintyView& view = *window.uncertainty->view();
     std::vector<Timing> runs;
-    for (int run = 0; run < 11; ++run) {
-        UncertaintyView* view = window.uncertainty->view();
-        if (view) {
-            view->hide();
-            // Another seed each run, so that every run calculates and draws afresh.
-            view->findChild<QSpinBox*>(QStringLiteral("UncertaintySeed"))->setValue(run + 1);
-        }
+    for (int run = 0; run < 10; ++run) {
+        view.hide();
+        // Another seed each run, so that every run calculates and draws afresh.
+        view.findChild<QSpinBox*>(QStringLiteral("UncertaintySeed"))->setValue(run + 1);
         window.Chart1->clearCurveBands();
         window.Chart2->clearCurveBands();
         settle();
         EventWatch paint1(window.Chart1->viewport(), QEvent::Paint);
         EventWatch paint2(window.Chart2->viewport(), QEvent::Paint);
-        Timing timing;
-        QElapsedTimer wall;
-        wall.start();
-        const std::clock_t cpuStart = std::clock();
-        if (view)
-            view->runButton()->click();
-        else
-            window.findChild<QAction*>(QStringLiteral("Uncertainty"))->trigger();
-        while (!(window.Chart1->curveBandCount() > 0 && window.Chart2->curveBandCount() > 0 &&
-                 paint1.seen && paint2.seen))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        timing.wallMs = wall.nsecsElapsed() / 1e6;
-        timing.cpuMs = double(std::clock() - cpuStart) * 1000 / CLOCKS_PER_SEC;
-        if (run > 0)
-            runs.push_back(timing);
+        runs.push_back(timeUntil([&] { view.runButton()->click(); },
+                                 [&] {
+                                     return window.Chart1->curveBandCount() > 0 &&
+                                            window.Chart2->curveBandCount() > 0 && paint1.seen &&
+                                            paint2.seen;
+                                 }));
     }
     report("Uncertainty of the default study, 10,000 samples, command until bands painted", runs,
            200);
@@ -557,23 +538,14 @@ void benchOptimise(TForm1& window) {
     auto* answer = view.findChild<QLabel*>(QStringLiteral("OptimiseAnswer"));
     settle();
     std::vector<Timing> runs;
-    for (int run = 0; run < 11; ++run) {
+    for (int run = 0; run < 10; ++run) {
         // The same answer again would not repaint the line that shows it.
         answer->clear();
         settle();
         EventWatch paint(answer, QEvent::Paint);
-        Timing timing;
-        QElapsedTimer wall;
-        wall.start();
-        const std::clock_t cpuStart = std::clock();
-        view.findChild<QPushButton*>(QStringLiteral("OptimiseRun"))->click();
-        while (!paint.seen)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        timing.wallMs = wall.nsecsElapsed() / 1e6;
-        timing.cpuMs = double(std::clock() - cpuStart) * 1000 / CLOCKS_PER_SEC;
-        if (run > 0)
-            runs.push_back(timing);
-        settle();
+        runs.push_back(
+            timeUntil([&] { view.findChild<QPushButton*>(QStringLiteral("OptimiseRun"))->click(); },
+                      [&] { return paint.seen; }));
     }
     view.hide();
     report("Optimum, three free inputs and two limits, button until the answer painted", runs, 100);
