@@ -162,7 +162,10 @@ void LimitsCommands::drawOnCarpet() {
     if (optimum && optimum->texts == window.calculatedInputs())
         marks.push_back({tr("Optimum"), optimum->machNumber, optimum->bypassRatio,
                          optimum->specificThrust, optimum->consumption});
-    carpet->setMarks(marks);
+    // Marks are curves of the chart: setting none where none stand would lay the carpet out again
+    // for nothing on every Draw.
+    if (!marks.isEmpty() || carpet->markCount() > 0)
+        carpet->setMarks(marks);
 }
 
 void LimitsCommands::drawOnCharts() {
