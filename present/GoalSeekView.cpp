@@ -1,5 +1,7 @@
 #include "present/GoalSeekView.h"
 
+#include "widgets/ControlDescription.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -15,24 +17,26 @@ GoalSeekView::GoalSeekView(QWidget* parent, const QStringList& figures, const QS
       answer(new QLabel(this)), apply(new QPushButton(tr("&Apply"), this)) {
     setObjectName(QStringLiteral("GoalSeekView"));
     setWindowTitle(tr("Goal seek"));
-    figureChoice->setObjectName(QStringLiteral("GoalSeekFigure"));
+    describeControl(figureChoice, "GoalSeekFigure", tr("Figure"),
+                    tr("The figure of the design point that is to reach the target"));
     figureChoice->addItems(figures);
     figureChoice->setCurrentText(QStringLiteral("F/mo"));
-    target->setObjectName(QStringLiteral("GoalSeekTarget"));
-    target->setToolTip(tr("The value the figure is to reach, in its unit"));
-    inputChoice->setObjectName(QStringLiteral("GoalSeekInput"));
+    describeControl(target, "GoalSeekTarget", tr("Target"),
+                    tr("The value the figure is to reach, in its unit"));
+    describeControl(inputChoice, "GoalSeekInput", tr("Vary"),
+                    tr("The input varied, within the values its check accepts"));
     inputChoice->addItems(inputs);
     inputChoice->setCurrentIndex(defaultInput);
-    inputChoice->setToolTip(tr("The input varied, within the values its check accepts"));
-    seek->setObjectName(QStringLiteral("GoalSeekRun"));
+    describeControl(seek, "GoalSeekRun", tr("Seek"),
+                    tr("Finds the input's value at which the figure reaches the target"));
     seek->setDefault(true);
-    answer->setObjectName(QStringLiteral("GoalSeekAnswer"));
+    describeControl(answer, "GoalSeekAnswer", tr("Answer"), tr("What the solver found"));
     answer->setWordWrap(true);
     answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
     answer->setMinimumHeight(80);
     answer->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    apply->setObjectName(QStringLiteral("GoalSeekApply"));
-    apply->setToolTip(tr("Writes the value found into the input, as if typed"));
+    describeControl(apply, "GoalSeekApply", tr("Apply"),
+                    tr("Writes the value found into the input, as if typed"));
     apply->setEnabled(false);
     connect(seek, &QPushButton::clicked, this, &GoalSeekView::seekRequested);
     connect(apply, &QPushButton::clicked, this, &GoalSeekView::applyRequested);
@@ -44,7 +48,8 @@ GoalSeekView::GoalSeekView(QWidget* parent, const QStringList& figures, const QS
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(seek, QDialogButtonBox::ActionRole);
     buttons->addButton(apply, QDialogButtonBox::ApplyRole);
-    buttons->addButton(QDialogButtonBox::Close);
+    describeControl(buttons->addButton(QDialogButtonBox::Close), "GoalSeekClose", tr("Close"),
+                    tr("Closes goal seek"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -1,5 +1,7 @@
 #include "present/LimitsView.h"
 
+#include "widgets/ControlDescription.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -22,10 +24,12 @@ LimitsView::LimitsView(QWidget* parent,
                    this);
     note->setWordWrap(true);
     limits->setObjectName(QStringLiteral("LimitLines"));
+    limits->setAccessibleName(tr("Limits"));
     limits->setPlaceholderText(tr("F/mo >= 30\nM19 <= 1"));
     limits->setToolTip(tr("One limit a line: a figure, >= or <=, and its bound"));
     limits->setTabChangesFocus(true);
     objective->setObjectName(QStringLiteral("LimitObjective"));
+    objective->setAccessibleName(tr("Best point for"));
     objective->setPlaceholderText(QStringLiteral("min S"));
     objective->setToolTip(tr("The grid point that keeps every limit and is best for this is "
                              "marked on the carpet: min or max and a figure"));
@@ -39,9 +43,14 @@ LimitsView::LimitsView(QWidget* parent,
     QPushButton* save =
         buttons->addButton(tr("&Save lines as CSV..."), QDialogButtonBox::ActionRole);
     save->setObjectName(QStringLiteral("SaveLimitLines"));
+    save->setAccessibleName(tr("Save lines as CSV"));
     save->setToolTip(tr("The boundary lines of the limits taken, point by point: Mo, alpha, F/mo "
                         "and S"));
     connect(save, &QPushButton::clicked, this, saveLines);
+    describeControl(buttons->button(QDialogButtonBox::Ok), "LimitsOk", tr("OK"),
+                    tr("Takes the limits and draws them"));
+    describeControl(buttons->button(QDialogButtonBox::Cancel), "LimitsCancel", tr("Cancel"),
+                    tr("Leaves the limits as they were"));
     connect(buttons, &QDialogButtonBox::accepted, this, &LimitsView::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

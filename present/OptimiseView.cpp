@@ -1,6 +1,7 @@
 #include "present/OptimiseView.h"
 
 #include "present/SearchHistory.h"
+#include "widgets/ControlDescription.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -21,9 +22,11 @@ OptimiseView::OptimiseView(QWidget* parent, const QStringList& figures, const QS
       apply(new QPushButton(tr("&Apply"), this)) {
     setObjectName(QStringLiteral("OptimiseView"));
     setWindowTitle(tr("Optimise within limits"));
-    direction->setObjectName(QStringLiteral("OptimiseDirection"));
+    describeControl(direction, "OptimiseDirection", tr("Lowest or highest"),
+                    tr("Whether the figure is made lowest or highest"));
     direction->addItems({tr("lowest"), tr("highest")});
-    objective->setObjectName(QStringLiteral("OptimiseFigure"));
+    describeControl(objective, "OptimiseFigure", tr("Figure"),
+                    tr("The figure of the design point made lowest or highest"));
     objective->addItems(figures);
     objective->setCurrentText(QStringLiteral("S"));
     auto* objectiveRow = new QHBoxLayout;
@@ -36,14 +39,19 @@ OptimiseView::OptimiseView(QWidget* parent, const QStringList& figures, const QS
     freeGrid->addWidget(new QLabel(tr("to"), this), 0, 2);
     for (int row = 0; row < kFreeRows; ++row) {
         freeInputs[row] = new QComboBox(this);
-        freeInputs[row]->setObjectName(QStringLiteral("OptimiseFree%1").arg(row + 1));
+        const QByteArray number = QByteArray::number(row + 1);
+        describeControl(freeInputs[row], ("OptimiseFree" + number).constData(),
+                        tr("Free input %1").arg(row + 1),
+                        tr("An input the optimum may change; none leaves the row out"));
         freeInputs[row]->addItem(tr("none"));
         freeInputs[row]->addItems(inputs);
         freeInputs[row]->setCurrentIndex(row == 0 ? defaultInput + 1 : 0);
         lows[row] = new QLineEdit(this);
-        lows[row]->setObjectName(QStringLiteral("OptimiseLow%1").arg(row + 1));
+        lows[row]->setObjectName(QLatin1String("OptimiseLow" + number));
+        lows[row]->setAccessibleName(tr("Free input %1 from").arg(row + 1));
         highs[row] = new QLineEdit(this);
-        highs[row]->setObjectName(QStringLiteral("OptimiseHigh%1").arg(row + 1));
+        highs[row]->setObjectName(QLatin1String("OptimiseHigh" + number));
+        highs[row]->setAccessibleName(tr("Free input %1 to").arg(row + 1));
         for (QLineEdit* bound : {lows[row], highs[row]}) {
             bound->setPlaceholderText(tr("as checked"));
             bound->setToolTip(tr("Empty: the values the input's check accepts"));
@@ -55,19 +63,22 @@ OptimiseView::OptimiseView(QWidget* parent, const QStringList& figures, const QS
     freeGrid->setColumnStretch(0, 2);
 
     limits->setObjectName(QStringLiteral("OptimiseLimits"));
+    limits->setAccessibleName(tr("Limits"));
     limits->setPlaceholderText(tr("F/mo >= 30\nM19 <= 1"));
     limits->setToolTip(tr("One limit a line: a figure, >= or <=, and its bound"));
     limits->setTabChangesFocus(true);
     limits->setFixedHeight(limits->fontMetrics().lineSpacing() * 4 + 12);
 
-    run->setObjectName(QStringLiteral("OptimiseRun"));
+    describeControl(run, "OptimiseRun", tr("Optimise"),
+                    tr("Finds the free inputs' values that make the figure lowest or highest "
+                       "within the limits"));
     run->setDefault(true);
-    answer->setObjectName(QStringLiteral("OptimiseAnswer"));
+    describeControl(answer, "OptimiseAnswer", tr("Answer"), tr("What the solver found"));
     answer->setWordWrap(true);
     answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
     answer->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    apply->setObjectName(QStringLiteral("OptimiseApply"));
-    apply->setToolTip(tr("Writes the free inputs' values into their inputs, as if typed"));
+    describeControl(apply, "OptimiseApply", tr("Apply"),
+                    tr("Writes the free inputs' values into their inputs, as if typed"));
     apply->setEnabled(false);
     connect(run, &QPushButton::clicked, this, &OptimiseView::optimiseRequested);
     connect(apply, &QPushButton::clicked, this, &OptimiseView::applyRequested);
@@ -78,7 +89,8 @@ OptimiseView::OptimiseView(QWidget* parent, const QStringList& figures, const QS
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(run, QDialogButtonBox::ActionRole);
     buttons->addButton(apply, QDialogButtonBox::ApplyRole);
-    buttons->addButton(QDialogButtonBox::Close);
+    describeControl(buttons->addButton(QDialogButtonBox::Close), "OptimiseClose", tr("Close"),
+                    tr("Closes the optimiser"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);

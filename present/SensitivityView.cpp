@@ -5,6 +5,7 @@
 #include "io/SensitivityRanking.h"
 #include "present/TableCopy.h"
 #include "present/TornadoChart.h"
+#include "widgets/ControlDescription.h"
 #include "widgets/LocaleText.h"
 
 #include <QAction>
@@ -77,7 +78,8 @@ SensitivityView::SensitivityView(QWidget* parent, const std::function<void()>& s
     note->setObjectName(QStringLiteral("SensitivityNote"));
     note->setWordWrap(true);
 
-    figureChoice->setObjectName(QStringLiteral("SensitivityFigure"));
+    describeControl(figureChoice, "SensitivityFigure", tr("Figure sorted by"),
+                    tr("The figure whose effects order the rows and the tornado chart"));
     for (std::string_view figure : kSensitivityFigures)
         figureChoice->addItem(qtText(figure));
     figureChoice->setCurrentText(QStringLiteral("F/mo"));
@@ -85,8 +87,10 @@ SensitivityView::SensitivityView(QWidget* parent, const std::function<void()>& s
     choiceLabel->setBuddy(figureChoice);
     connect(figureChoice, &QComboBox::currentIndexChanged, this, [this] { fill(); });
 
-    view->setObjectName(QStringLiteral("SensitivityCells"));
-    view->setAccessibleName(tr("Effects of each input on each figure of the design point"));
+    describeControl(view, "SensitivityCells",
+                    tr("Effects of each input on each figure of the design point"),
+                    tr("Per cent of each figure per one per cent of each input; Ctrl+C copies "
+                       "the selection, the context menu saves the table"));
     view->verticalHeader()->hide();
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -3,6 +3,7 @@
 #include "engine/NumberText.h"
 #include "present/Histogram.h"
 #include "present/TableCopy.h"
+#include "widgets/ControlDescription.h"
 #include "widgets/LocaleText.h"
 
 #include <QAction>
@@ -87,21 +88,25 @@ UncertaintyView::UncertaintyView(QWidget* parent, const std::function<void()>& s
     summary->setObjectName(QStringLiteral("UncertaintySummary"));
     summary->setWordWrap(true);
 
-    sampleCount->setObjectName(QStringLiteral("UncertaintySamples"));
+    describeControl(sampleCount, "UncertaintySamples", tr("Samples"),
+                    tr("How many samples the run draws: more give steadier intervals"));
     sampleCount->setRange(100, 100000);
     sampleCount->setSingleStep(1000);
     sampleCount->setValue(int(kDefaultUncertaintySamples));
-    seedValue->setObjectName(QStringLiteral("UncertaintySeed"));
+    describeControl(seedValue, "UncertaintySeed", tr("Seed"),
+                    tr("The same seed gives the same numbers in the window, orvan-study "
+                       "--uncertainty and Python's Study.uncertainty"));
     seedValue->setRange(0, std::numeric_limits<int>::max());
     seedValue->setValue(int(kDefaultUncertaintySeed));
-    seedValue->setToolTip(tr("The same seed gives the same numbers in the window, orvan-study "
-                             "--uncertainty and Python's Study.uncertainty"));
-    run->setObjectName(QStringLiteral("UncertaintyRun"));
+    describeControl(run, "UncertaintyRun", tr("Run"),
+                    tr("Runs the samples again with the samples and seed shown"));
     run->setDefault(true);
     connect(run, &QPushButton::clicked, this, &UncertaintyView::runRequested);
 
-    table->setObjectName(QStringLiteral("UncertaintyFigures"));
-    table->setAccessibleName(tr("Figures of the design point with their 95 % intervals"));
+    describeControl(table, "UncertaintyFigures",
+                    tr("Figures of the design point with their 95 % intervals"),
+                    tr("A click on a row shows its histogram; Ctrl+C copies the selection, the "
+                       "context menu saves the run"));
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
