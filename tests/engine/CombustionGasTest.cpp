@@ -99,11 +99,12 @@ INSTANTIATE_TEST_SUITE_P(Table, BurnerBalance,
 // polynomials: air's rise 1757.57 − 298.18 kJ/kg (Çengel & Boles, Table A-17); per kg of fuel
 // the products gain 71.293 mol CO2 and H2O and lose 106.940 mol O2, whose H − H(298.15 K) at
 // 1600 K are 67.579, 52.907 and 44.267 kJ/mol (JANAF Thermochemical Tables), 3855.9 kJ in all:
-// f = 1459.39/(43000 − 3855.9) = 0.037283.
+// f = 1459.39/(43000 − 3855.9) = 0.037283; to 0.2 %, the tables' air rise agreeing with the
+// polynomials' to 0.15 %.
 TEST(BurnerBalance, MatchesTheBalanceWorkedFromTables) {
     const GasResult f = gases().burnerFuelAirRatio(enthalpyReferenceK, 1600, 1.0, hpr);
     ASSERT_TRUE(f.ok());
-    EXPECT_NEAR(f.value, 0.037283, 0.037283 * 0.005);
+    EXPECT_NEAR(f.value, 0.037283, 0.037283 * 0.002);
 }
 
 struct BurnerFaultCase {
