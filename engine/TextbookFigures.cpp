@@ -1,0 +1,124 @@
+#include "engine/TextbookFigures.h"
+
+#include <cmath>
+
+namespace {
+
+// Which of the point's reasons stands for a figure: the one of the steps it comes from.
+CycleGap groupGap(const CpgPoint& p, CpgFigure figure) {
+    switch (figure) {
+    case CpgFigure::f:
+        return p.flight.coreGap;
+    case CpgFigure::Ff_mf:
+    case CpgFigure::M19:
+    case CpgFigure::P0_P19:
+    case CpgFigure::V19:
+        return p.flight.fanGap;
+    case CpgFigure::tau_t:
+    case CpgFigure::pi_t:
+    case CpgFigure::M9:
+    case CpgFigure::P0_P9:
+    case CpgFigure::V9:
+    case CpgFigure::Fc_mc:
+        return p.coreGap;
+    case CpgFigure::F_m0:
+    case CpgFigure::S:
+    case CpgFigure::eta_P:
+    case CpgFigure::eta_T:
+    case CpgFigure::eta_O:
+    case CpgFigure::eta_T_exit:
+    case CpgFigure::eta_P_exit:
+        return p.engineGap;
+    }
+    return p.engineGap;
+}
+
+} // namespace
+
+std::string_view cpgFigureName(CpgFigure figure) {
+    switch (figure) {
+    case CpgFigure::F_m0:
+        return "F_m0";
+    case CpgFigure::Fc_mc:
+        return "Fc_mc";
+    case CpgFigure::Ff_mf:
+        return "Ff_mf";
+    case CpgFigure::f:
+        return "f";
+    case CpgFigure::S:
+        return "S";
+    case CpgFigure::M9:
+        return "M9";
+    case CpgFigure::M19:
+        return "M19";
+    case CpgFigure::eta_P:
+        return "eta_P";
+    case CpgFigure::eta_T:
+        return "eta_T";
+    case CpgFigure::eta_O:
+        return "eta_O";
+    case CpgFigure::tau_t:
+        return "tau_t";
+    case CpgFigure::pi_t:
+        return "pi_t";
+    case CpgFigure::P0_P9:
+        return "P0_P9";
+    case CpgFigure::P0_P19:
+        return "P0_P19";
+    case CpgFigure::V9:
+        return "V9";
+    case CpgFigure::V19:
+        return "V19";
+    case CpgFigure::eta_T_exit:
+        return "eta_T_exit";
+    case CpgFigure::eta_P_exit:
+        return "eta_P_exit";
+    }
+    return {};
+}
+
+double cpgFigure(const CpgPoint& p, CpgFigure figure) {
+    switch (figure) {
+    case CpgFigure::F_m0:
+        return p.F_m0;
+    case CpgFigure::Fc_mc:
+        return p.Fc_mc;
+    case CpgFigure::Ff_mf:
+        return p.flight.Ff_mf;
+    case CpgFigure::f:
+        return p.flight.f;
+    case CpgFigure::S:
+        return p.S;
+    case CpgFigure::M9:
+        return p.M9;
+    case CpgFigure::M19:
+        return p.flight.M19;
+    case CpgFigure::eta_P:
+        return p.eta_P;
+    case CpgFigure::eta_T:
+        return p.eta_T;
+    case CpgFigure::eta_O:
+        return p.eta_O;
+    case CpgFigure::tau_t:
+        return p.tau_t;
+    case CpgFigure::pi_t:
+        return p.pi_t;
+    case CpgFigure::P0_P9:
+        return p.P0_P9;
+    case CpgFigure::P0_P19:
+        return p.flight.P0_P19;
+    case CpgFigure::V9:
+        return p.V9;
+    case CpgFigure::V19:
+        return p.flight.V19;
+    case CpgFigure::eta_T_exit:
+        return p.eta_T_exit;
+    case CpgFigure::eta_P_exit:
+        return p.eta_P_exit;
+    }
+    return kNoAnswer;
+}
+
+CycleGap cpgFigureGap(const CpgPoint& p, CpgFigure figure) {
+    return std::isnan(cpgFigure(p, figure)) ? groupGap(p, figure) : CycleGap::None;
+}
