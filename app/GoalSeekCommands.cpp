@@ -6,11 +6,13 @@
 #include "io/GoalSeek.h"
 #include "io/Sensitivity.h"
 #include "present/GoalSeekView.h"
+#include "present/TypedRange.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
 
 #include <QAction>
 
+#include <exception>
 
 namespace {
 
@@ -58,18 +60,24 @@ void GoalSeekCommands::seek() {
                              false);
         return;
     }
-    const std::string_view key = kSensitivityInputs[std::size_t(goalSeek->input())];
-    GoalSeekRequest request{{std::size_t(goalSeek->figure()), *target}, {std::string(key), {}}};
+    const std::string key(kSensitivityInputs[std::size_t(goalSeek->input())]);
     const Study study = window.calculatedStudy();
-    const GoalSeekResult result = ::goalSeek(study, request);
-    QStringList lines;
-    for (const std::string& line : goalSeekReport(result))
-        lines << QString::fromStdString(line);
-    if (result.solution) {
-        solvedKey = qtText(key);
-        solvedValue = result.solution->value;
+    try {
+        const InputRange range = typedRange(goalSeek->lowText(), goalSeek->highText(),
+                                            defaultInputRange(study, key), key);
+        const GoalSeekRequest request{{std::size_t(goalSeek->figure()), *target}, {key, range}};
+        const GoalSeekResult result = ::goalSeek(study, request);
+        QStringList lines;
+        for (const std::string& line : goalSeekReport(result))
+            lines << QString::fromStdString(line);
+        if (result.solution) {
+            solvedKey = qtText(key);
+            solvedValue = result.solution->value;
+        }
+        goalSeek->showAnswer(lines, result.solution.has_value());
+    } catch (const std::exception& refusal) {
+        goalSeek->showAnswer({QString::fromUtf8(refusal.what())}, false);
     }
-    goalSeek->showAnswer(lines, result.solution.has_value());
 }
 
 // The value found, written as a user types it: the input's own check runs, and the results of the

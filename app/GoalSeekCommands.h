@@ -7,9 +7,10 @@ class QAction;
 class StudyWindow;
 
 // Goal seek: the value of one input at which a figure of the design point of the study as last
-// calculated reaches a target, found with a bracketing root finder within the values the input's
-// check accepts; Apply writes the value into the input as if typed. From a glyph beside the
-// design-point figures and the "Result" page's context menu while results exist.
+// calculated reaches a target, found with a bracketing root finder over the range typed (by
+// default the values the input's check accepts); Apply writes the value into the input as if
+// typed. From a glyph beside the design-point figures and the "Result" page's context menu while
+// results exist.
 class GoalSeekCommands : public QObject {
     Q_OBJECT
 

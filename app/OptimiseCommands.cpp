@@ -6,6 +6,7 @@
 #include "io/NumberInputs.h"
 #include "io/Optimise.h"
 #include "present/OptimiseView.h"
+#include "present/TypedRange.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
 
@@ -17,17 +18,6 @@ namespace {
 
 QString qtText(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// A bound as typed, with the user's decimal separator; the default where the edit is empty.
-double boundOf(const QString& text, double fallback, std::string_view key) {
-    if (text.trimmed().isEmpty())
-        return fallback;
-    const std::optional<double> value = tryParseFloatText(text.toStdString(), decimalSeparator());
-    if (!value)
-        throw std::invalid_argument("The bound '" + text.toStdString() + "' of " +
-                                    captionedKey(key) + " is not a number.");
-    return *value;
 }
 
 // The grid quantities at the optimum's design point, at a glance.
@@ -89,9 +79,8 @@ void OptimiseCommands::optimise() {
             if (row.input < 0)
                 continue;
             const std::string key(kSensitivityInputs[std::size_t(row.input)]);
-            const InputRange fallback = defaultInputRange(study, key);
-            request.free.push_back({key, InputRange{boundOf(row.low, fallback.low, key),
-                                                    boundOf(row.high, fallback.high, key)}});
+            request.free.push_back(
+                {key, typedRange(row.low, row.high, defaultInputRange(study, key), key)});
         }
         for (const QString& line : optimiseView->limitLines())
             request.limits.push_back(limitOf(line));
@@ -109,9 +98,10 @@ void OptimiseCommands::optimise() {
             }
         const QString objective = qtText(kSensitivityFigures[request.objective.figure]);
         optimiseView->showAnswer(lines, found,
-                                 found ? tr("%1 over the search").arg(objective)
-                                       : tr("The limits' violation over the search"),
-                                 result.history);
+                                 result.status == OptimumStatus::Infeasible
+                                     ? tr("The limits' violation over the search")
+                                     : tr("%1 over the search").arg(objective),
+                                 {result.history, result.historyKeepsLimits});
         emit optimumFound(result);
     } catch (const std::exception& refusal) {
         optimiseView->showAnswer({QString::fromUtf8(refusal.what())}, false, {}, {});

@@ -24,5 +24,7 @@ const char* const kExitStatusHelp = R"(Exit status:
   5  a range is refused: a step of 0, or more points than the 100 an axis holds
   6  the output cannot be written (a full disk, a closed standard output)
   7  --goal finds no value in the range of --vary that reaches the target, or --optimise no
-     point within the ranges of --free that keeps every --limit; nothing is written
+     point within the ranges of --free that keeps every --limit, or none with a value (the
+     checks refuse the study or the model has no answer at every point tried); nothing is
+     written
 Messages go to standard error, in the words the window uses.)";

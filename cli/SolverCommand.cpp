@@ -46,11 +46,12 @@ void describeSolverOptions(CLI::App& app, SolverRequest& request) {
                                 "changed (--output design by default). FIGURE is a design-point "
                                 "symbol (πcl ... P0/P19) or a quantity at the design point (F/mo, "
                                 "Fc/mc, Ff/mf, M9, M19, f, S, Etta_p, Etta_t, Etta_o), e.g. "
-                                "--goal \"F/mo=35\". The range is scanned at 65 values and each "
-                                "crossing solved; of several solutions the one nearest the "
-                                "study's own value is taken and the others reported. No "
-                                "solution: exit 7, the figure's lowest and highest values "
-                                "reported")
+                                "--goal \"F/mo=35\". The range is scanned at 65 values and at the "
+                                "study's own, each peak or trough between them found, and each "
+                                "crossing solved; a study that already meets the target keeps "
+                                "its value; of several solutions the one nearest the study's own "
+                                "value is taken and the others reported. No solution: exit 7, "
+                                "the figure's lowest and highest values reported")
                      ->type_name("FIGURE=VALUE")
                      ->check(readableBy(parseFigureTarget));
     app.add_option("--vary", request.vary,
@@ -77,7 +78,9 @@ void describeSolverOptions(CLI::App& app, SolverRequest& request) {
                        "--optimise \"min S\" --free ealpha --free lpt13=20:40 --limit "
                        "\"F/mo>=30\". COBYLA from five repeatable starts; the limits that hold "
                        "exactly at the optimum are reported as active. Where no point keeps every "
-                       "limit: exit 7, the closest point and the limits in conflict reported")
+                       "limit: exit 7, the closest point and the limits in conflict reported; "
+                       "where no point tried has a value (the checks refuse the study or the "
+                       "model has no answer): exit 7")
             ->type_name("\"min FIGURE\"|\"max FIGURE\"")
             ->check(readableBy(parseFigureObjective))
             ->excludes(goal);
@@ -106,25 +109,24 @@ bool asksForSolver(const SolverRequest& request) {
 
 std::optional<ExitCode> solveStudy(Study& study, const SolverRequest& request, StudyCheck check,
                                    std::string_view studyName, std::ostream& err) {
-    if (!request.goal.empty()) {
-        const GoalSeekResult result = goalSeek(
-            study, {parseFigureTarget(request.goal), parseSolverInput(request.vary), check},
-            studyName);
-        report(err, goalSeekReport(result));
-        if (!result.solution)
-            return ExitCode::NoSolution;
-        study = *solvedStudy(study, result);
-        return std::nullopt;
-    }
-    OptimumResult result;
     try {
-        result = optimise(study, optimumRequest(request, check), studyName);
+        if (!request.goal.empty()) {
+            const GoalSeekResult result = goalSeek(
+                study, {parseFigureTarget(request.goal), parseSolverInput(request.vary), check},
+                studyName);
+            report(err, goalSeekReport(result));
+            if (!result.solution)
+                return ExitCode::NoSolution;
+            study = *solvedStudy(study, result);
+            return std::nullopt;
+        }
+        const OptimumResult result = optimise(study, optimumRequest(request, check), studyName);
+        report(err, optimumReport(result));
+        if (result.status != OptimumStatus::Found)
+            return ExitCode::NoSolution;
+        study = *optimisedStudy(study, result);
+        return std::nullopt;
     } catch (const std::invalid_argument& e) {
         return reportFailure(err, ExitCode::Usage, std::string(e.what()) + ".");
     }
-    report(err, optimumReport(result));
-    if (result.status == OptimumStatus::Infeasible)
-        return ExitCode::NoSolution;
-    study = optimisedStudy(study, result);
-    return std::nullopt;
 }

@@ -28,7 +28,8 @@ bool asksForSolver(const SolverRequest& request);
 
 // Solves for the study's inputs and puts the answer in place, the solver's report on `err`, one
 // line "orvan-study: <line>" each. An exit status where nothing is to be written: NoSolution
-// for a goal seek without a solution or limits no point keeps, Usage for free inputs the command
-// line cannot take together. Throws StudyFileError for a range past what `check` accepts.
+// for a goal seek without a solution, limits no point keeps or no point with a value; Usage for
+// free inputs the command line cannot take together or a request the solver refuses. Throws
+// StudyFileError for a range past what `check` accepts.
 std::optional<ExitCode> solveStudy(Study& study, const SolverRequest& request, StudyCheck check,
                                    std::string_view studyName, std::ostream& err);

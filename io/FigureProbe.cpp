@@ -38,6 +38,7 @@ std::optional<FigureEvaluation> FigureProbe::at(std::span<const std::string_view
         stations = stations || entersStationChecks(keys[i]);
     }
     std::optional<FigureEvaluation> evaluation;
+    outcome = ProbeOutcome::Evaluated;
     try {
         if (stations)
             checkStudyInputs(changed, kName, check);
@@ -46,7 +47,9 @@ std::optional<FigureEvaluation> FigureProbe::at(std::span<const std::string_view
         prepareOperatingPoints(*record, studyInputSource(changed));
         evaluation = evaluateFigures(*record);
     } catch (const StudyFileError&) {
+        outcome = ProbeOutcome::Refused;
     } catch (const EngineError&) {
+        outcome = ProbeOutcome::Faulted;
     }
     for (std::string_view key : keys)
         changed.numbers.find(key)->second = original.numbers.find(key)->second;

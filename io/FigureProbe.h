@@ -29,6 +29,13 @@ struct FigureEvaluation {
 // the grid's figures at its Mach number and bypass ratio in the scratch cell [0][0].
 FigureEvaluation evaluateFigures(AnalysisState& s);
 
+// What the last evaluation of a probe came to.
+enum class ProbeOutcome {
+    Evaluated,
+    Refused, // the rule of the study's inputs refused the study so changed
+    Faulted, // the model faulted (an engine error) there
+};
+
 class FigureProbe {
 public:
     FigureProbe(const Study& study, StudyCheck check);
@@ -43,6 +50,7 @@ public:
 
     // The calls so far, refused ones among them.
     std::size_t evaluations() const { return count; }
+    ProbeOutcome lastOutcome() const { return outcome; }
     const Study& study() const { return original; }
 
 private:
@@ -51,4 +59,5 @@ private:
     StudyCheck check;
     std::unique_ptr<AnalysisState> record;
     std::size_t count = 0;
+    ProbeOutcome outcome = ProbeOutcome::Evaluated;
 };

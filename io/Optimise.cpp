@@ -18,8 +18,17 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // COBYLA's first steps: a tenth of each range.
 constexpr double kInitialStep = 0.1;
 
+std::string number(double value) {
+    return formatRoundTrip(value, ".");
+}
+
+// The free inputs' ranges, the request checked.
 std::vector<InputRange> rangesOf(const Study& study, const OptimumRequest& request,
                                  std::string_view fileName) {
+    for (const FigureLimit& limit : request.limits)
+        if (!std::isfinite(limit.value))
+            throw std::invalid_argument("the limit " + limitText(limit) +
+                                        " must have a bound that is a finite number");
     if (request.free.empty() || request.free.size() > kMostFreeInputs)
         throw std::invalid_argument("an optimum frees one to " + std::to_string(kMostFreeInputs) +
                                     " inputs, not " + std::to_string(request.free.size()));
@@ -63,6 +72,14 @@ struct Evaluated {
     std::optional<SensitivityFigures> figures;
 };
 
+// Every evaluation in order: the objective's figure and the summed violation (NaN without a
+// value), and whether it kept every limit.
+struct SearchLog {
+    std::vector<double> figures;
+    std::vector<double> violations;
+    std::vector<bool> keptLimits;
+};
+
 // The free inputs scaled to 0 to 1 over their ranges, evaluated once per point: COBYLA asks for
 // the objective and the limits at each point in turn.
 class ScaledProblem {
@@ -71,17 +88,25 @@ public:
         : probe(study, request.check), request(request), ranges(std::move(ranges)) {
         for (const SolverInput& input : request.free)
             keys.push_back(input.key);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            own.push_back(std::clamp(study.numbers.find(keys[i])->second, this->ranges[i].low,
+                                     this->ranges[i].high));
+            ownScaled.push_back(scaled(i, own[i]));
+        }
     }
 
     std::size_t dimension() const { return keys.size(); }
     std::size_t limitCount() const { return request.limits.size(); }
 
     double inputAt(std::size_t i, double u) const {
-        // The ends are the ranges' own, not low + (high - low) rounded.
+        // The ends are the ranges' own, and the study's value its own, not low + (high - low)
+        // rounded.
         if (u <= 0)
             return ranges[i].low;
         if (u >= 1)
             return ranges[i].high;
+        if (u == ownScaled[i])
+            return own[i];
         return ranges[i].low + u * (ranges[i].high - ranges[i].low);
     }
 
@@ -96,12 +121,20 @@ public:
         return std::clamp((x - ranges[i].low) / (ranges[i].high - ranges[i].low), 0.0, 1.0);
     }
 
-    void setObjectiveScale(double scale) { objectiveScale = scale; }
+    // The study's own values held within the ranges, scaled.
+    const std::vector<double>& ownPoint() const { return ownScaled; }
+
+    // The objective's scale: the size of its figure at `u` (the study's own point), 1 where that
+    // is 0 or has no value. The evaluation there stands, for the search that starts from it.
+    void scaleObjectiveAt(const std::vector<double>& u) {
+        const double figure = at(u.data()).figure;
+        objectiveScale = std::isfinite(figure) && figure != 0 ? std::abs(figure) : 1;
+        last->objective = objectiveOf(*last);
+    }
 
     // The evaluation at `u` (the first `dimension()` of `n` values), new or as last evaluated.
-    const Evaluated& at(const double* u, bool& fresh) {
-        fresh = !last || !std::equal(u, u + dimension(), last->u.begin());
-        if (!fresh)
+    const Evaluated& at(const double* u) {
+        if (last && std::equal(u, u + dimension(), last->u.begin()))
             return *last;
         Evaluated e;
         e.u.assign(u, u + dimension());
@@ -110,35 +143,44 @@ public:
         if (evaluation && std::isfinite(evaluation->figures[request.objective.figure])) {
             e.figures = evaluation->figures;
             e.figure = evaluation->figures[request.objective.figure];
-            e.objective = (request.objective.highest ? -e.figure : e.figure) / objectiveScale;
             for (const FigureLimit& limit : request.limits)
                 e.violations.push_back(violation(limit, evaluation->figures[limit.figure]));
         } else {
             e.figure = kNaN;
-            e.objective = kRefusedObjective;
             e.violations.assign(limitCount(), 1.0);
         }
+        e.objective = objectiveOf(e);
+        log.figures.push_back(e.figure);
+        log.violations.push_back(e.figures ? totalViolation(e.violations) : kNaN);
+        log.keptLimits.push_back(e.figures && keepsAll(e.violations));
         last = std::move(e);
         return *last;
     }
 
     std::size_t evaluations() const { return probe.evaluations(); }
+    SearchLog takeLog() { return std::move(log); }
     std::vector<std::string_view> keys;
 
 private:
+    double objectiveOf(const Evaluated& e) const {
+        if (!e.figures)
+            return kRefusedObjective;
+        return (request.objective.highest ? -e.figure : e.figure) / objectiveScale;
+    }
+
     FigureProbe probe;
     const OptimumRequest& request;
     std::vector<InputRange> ranges;
+    std::vector<double> own, ownScaled;
     double objectiveScale = 1;
     std::optional<Evaluated> last;
+    SearchLog log;
 };
 
-// What one start found: the best point that keeps every limit, the point of least violation,
-// and the search's course.
+// What one start found: the best point that keeps every limit, and the point of least violation.
 struct Run {
     std::optional<Evaluated> best;
     std::optional<Evaluated> closest;
-    std::vector<double> history;
     bool capped = false;
 };
 
@@ -147,13 +189,11 @@ struct Search {
     Run run;
     bool leastViolation; // minimise the summed violations over (u, slacks)
 
+    // Every point COBYLA asks for counts, one it asks for again (the objective and then the
+    // limits at one point, or a start where the search before ended) among them.
     const Evaluated& evaluate(const double* u) {
-        bool fresh = false;
-        const Evaluated& e = problem.at(u, fresh);
-        if (!fresh)
-            return e;
+        const Evaluated& e = problem.at(u);
         const double total = totalViolation(e.violations);
-        run.history.push_back(leastViolation ? total : e.figure);
         if (e.figures && keepsAll(e.violations) && (!run.best || e.objective < run.best->objective))
             run.best = e;
         if (e.figures && (!run.closest || total < totalViolation(run.closest->violations)))
@@ -215,12 +255,9 @@ Run runFrom(ScaledProblem& problem, const std::vector<double>& start, bool least
 
 // The study's own values held within the ranges, the middle, all a quarter and all three
 // quarters of the way, and for more than one input a quarter and three quarters by turns.
-std::vector<std::vector<double>> startsOf(const Study& study, const ScaledProblem& problem) {
+std::vector<std::vector<double>> startsOf(const ScaledProblem& problem) {
     const std::size_t d = problem.dimension();
-    std::vector<double> own(d);
-    for (std::size_t i = 0; i < d; ++i)
-        own[i] = problem.scaled(i, study.numbers.find(problem.keys[i])->second);
-    std::vector<std::vector<double>> starts{own, std::vector<double>(d, 0.5),
+    std::vector<std::vector<double>> starts{problem.ownPoint(), std::vector<double>(d, 0.5),
                                             std::vector<double>(d, 0.25),
                                             std::vector<double>(d, 0.75)};
     if (d > 1) {
@@ -241,8 +278,7 @@ Evaluated heldAtEnds(ScaledProblem& problem, const Evaluated& point) {
         ui = ui < kNearEnd ? 0 : ui > 1 - kNearEnd ? 1 : ui;
     if (u == point.u)
         return point;
-    bool fresh = false;
-    const Evaluated& atEnds = problem.at(u.data(), fresh);
+    const Evaluated& atEnds = problem.at(u.data());
     if (atEnds.figures && keepsAll(atEnds.violations) && atEnds.objective <= point.objective)
         return atEnds;
     return point;
@@ -254,10 +290,6 @@ std::vector<std::size_t> limitsWhere(const std::vector<double>& violations, auto
         if (holds(violations[j]))
             indices.push_back(j);
     return indices;
-}
-
-std::string number(double value) {
-    return formatRoundTrip(value, ".");
 }
 
 } // namespace
@@ -272,10 +304,8 @@ OptimumResult optimise(const Study& study, const OptimumRequest& request,
         result.keys.push_back(input.key);
 
     ScaledProblem problem(study, request, result.ranges);
-    const std::vector<std::vector<double>> starts = startsOf(study, problem);
-    bool fresh = false;
-    const double own = problem.at(starts.front().data(), fresh).figure;
-    problem.setObjectiveScale(std::isfinite(own) && own != 0 ? std::abs(own) : 1);
+    const std::vector<std::vector<double>> starts = startsOf(problem);
+    problem.scaleObjectiveAt(starts.front());
 
     std::optional<Run> answer;
     for (const std::vector<double>& start : starts) {
@@ -292,37 +322,44 @@ OptimumResult optimise(const Study& study, const OptimumRequest& request,
                 answer = std::move(run);
         }
     }
-    if (!answer) {
+    std::optional<Evaluated> point;
+    if (answer)
+        point = result.status == OptimumStatus::Found ? heldAtEnds(problem, *answer->best)
+                                                      : *answer->closest;
+    result.evaluations = problem.evaluations();
+    SearchLog log = problem.takeLog();
+    result.history =
+        std::move(result.status == OptimumStatus::Found ? log.figures : log.violations);
+    result.historyKeepsLimits = std::move(log.keptLimits);
+    if (!point) {
+        result.status = OptimumStatus::NoValue;
         result.figures.fill(kNaN);
-        result.evaluations = problem.evaluations();
         return result;
     }
-    const Evaluated point = result.status == OptimumStatus::Found
-                                ? heldAtEnds(problem, *answer->best)
-                                : *answer->closest;
-    result.evaluations = problem.evaluations();
-    result.inputs = problem.inputsAt(point.u);
-    result.figures = *point.figures;
-    result.history = std::move(answer->history);
+    result.inputs = problem.inputsAt(point->u);
+    result.figures = *point->figures;
     result.capped = answer->capped;
     if (result.status == OptimumStatus::Found)
         result.activeLimits = limitsWhere(
-            point.violations, [](double v) { return std::abs(v) <= kActiveLimitTolerance; });
+            point->violations, [](double v) { return std::abs(v) <= kActiveLimitTolerance; });
     else
         result.conflictingLimits =
-            limitsWhere(point.violations, [](double v) { return v > -kActiveLimitTolerance; });
+            limitsWhere(point->violations, [](double v) { return v > -kActiveLimitTolerance; });
     return result;
 }
 
-Study optimisedStudy(const Study& study, const OptimumResult& result) {
+std::optional<Study> optimisedStudy(const Study& study, const OptimumResult& result) {
+    if (result.status == OptimumStatus::NoValue)
+        return std::nullopt;
     Study optimised = study;
     for (std::size_t i = 0; i < result.keys.size(); ++i)
         optimised.numbers.find(result.keys[i])->second = result.inputs[i];
     return optimised;
 }
 
-std::vector<std::string> optimumReport(const OptimumResult& result) {
-    const bool found = result.status == OptimumStatus::Found;
+namespace {
+
+std::string inputsText(const OptimumResult& result) {
     std::string inputs;
     for (std::size_t i = 0; i < result.keys.size(); ++i) {
         const double x = result.inputs[i];
@@ -332,22 +369,41 @@ std::vector<std::string> optimumReport(const OptimumResult& result) {
                    : x == range.high ? " (its high end)"
                                      : "");
     }
-    if (result.inputs.empty())
-        return {"optimum: the checks refuse the study or the model faults at every point tried, " +
+    return inputs;
+}
+
+// "F/mo ≥ 30 (F/mo = 30.000001)". An active limit's figure past the bound (by no more than the
+// limits' tolerance: a rounding the search cannot see) is given as the bound, held to that
+// tolerance.
+std::string limitFigureText(const FigureLimit& limit, double figure, bool active) {
+    const std::string name(kSensitivityFigures[limit.figure]);
+    if (active && !keepsLimit(limit, figure))
+        return limitText(limit) + " (" + name + " = " + number(limit.value) +
+               ", held to its tolerance of " + number(kLimitTolerance) + ")";
+    return limitText(limit) + " (" + name + " = " + number(figure) + ")";
+}
+
+} // namespace
+
+std::vector<std::string> optimumReport(const OptimumResult& result) {
+    if (result.status == OptimumStatus::NoValue)
+        return {"optimum: the checks refuse the study or the model has no answer at every point "
+                "tried, " +
                 std::to_string(result.evaluations) + " evaluations"};
+    const bool found = result.status == OptimumStatus::Found;
     const std::string objective(kSensitivityFigures[result.objective.figure]);
     std::vector<std::string> lines{
         std::string(found ? "optimum: " : "optimum: no point keeps every limit; the closest: ") +
-        inputs + " gives " + objective + " = " + number(result.figures[result.objective.figure]) +
-        ", " + std::to_string(result.evaluations) + " evaluations" +
+        inputsText(result) + " gives " + objective + " = " +
+        number(result.figures[result.objective.figure]) + ", " +
+        std::to_string(result.evaluations) + " evaluations" +
         (result.capped ? " (the search ended at its cap of evaluations)" : "")};
     const std::vector<std::size_t>& named = found ? result.activeLimits : result.conflictingLimits;
     std::string limits;
     for (std::size_t j : named) {
         const FigureLimit& limit = result.limits[j];
-        limits += (limits.empty() ? "" : ", ") + limitText(limit) + " (" +
-                  std::string(kSensitivityFigures[limit.figure]) + " = " +
-                  number(result.figures[limit.figure]) + ")";
+        limits += (limits.empty() ? "" : ", ") +
+                  limitFigureText(limit, result.figures[limit.figure], found);
     }
     if (found)
         lines.push_back("optimum: active limits: " + (limits.empty() ? "none" : limits));

@@ -7,6 +7,7 @@
 #include "io/StudyChecks.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +31,8 @@
 //
 // Where no start finds a point that keeps every limit, the limits' violations (relative, summed)
 // are made least over the ranges instead, from the same starts: that point is the closest one,
-// and the limits it violates, with those it holds exactly, are the ones in conflict.
+// and the limits it violates, with those it holds exactly, are the ones in conflict. Where no
+// point tried has a value at all, there is neither.
 
 inline constexpr std::size_t kMostFreeInputs = 3;
 inline constexpr double kOptimumInputTolerance = 1e-10;
@@ -49,8 +51,9 @@ struct OptimumRequest {
 
 enum class OptimumStatus {
     Found,      // the best point that keeps every limit
-    Infeasible, // no point keeps them all: the closest is given, none (no inputs, every
-                // figure NaN) where the checks refused or the model faulted at every point tried
+    Infeasible, // no point keeps them all: the closest is given
+    NoValue,    // the checks refused the study, the model faulted or the objective had no value
+                // at every point tried: no inputs, every figure NaN
 };
 
 struct OptimumResult {
@@ -59,31 +62,36 @@ struct OptimumResult {
     std::vector<FigureLimit> limits;
     std::vector<std::string> keys; // the free inputs, as asked
     std::vector<InputRange> ranges;
-    std::vector<double> inputs; // at the optimum, or at the closest point
+    std::vector<double> inputs; // at the optimum, or at the closest point; none with NoValue
     SensitivityFigures figures{};
     // Indices into `limits`: with Found those held within kActiveLimitTolerance; with Infeasible
     // those violated at the closest point or held exactly there.
     std::vector<std::size_t> activeLimits;
     std::vector<std::size_t> conflictingLimits;
-    // The objective figure at each evaluation of the start that gave the answer, in order (the
-    // summed relative violation with Infeasible), NaN where refused: for a plot of the search.
+    // The objective figure at every evaluation, over every start in order (the summed relative
+    // violation with Infeasible), NaN where it had no value: for a plot of the search. With it
+    // whether that evaluation kept every limit within kLimitTolerance.
     std::vector<double> history;
-    std::size_t evaluations = 0; // of the design point, over every start
+    std::vector<bool> historyKeepsLimits;
+    std::size_t evaluations = 0; // of the design point, over every start: history's size
     bool capped = false; // the answer's start ended at kMostEvaluationsPerStart, not converged
 };
 
-// The optimum within limits of `study`. The free inputs are checked first: std::invalid_argument
-// for none, more than kMostFreeInputs, a key twice or a key that is no input of
-// kSensitivityInputs; StudyFileError (naming `fileName`) for a range past what the check accepts
+// The optimum within limits of `study`. The request is checked first: std::invalid_argument for
+// no free input, more than kMostFreeInputs, a key twice, a key that is no input of
+// kSensitivityInputs, a range that is none (checkSolverRange) or a limit whose bound is no finite
+// number; StudyFileError (naming `fileName`) for a range past what the check accepts
 // (solverRange). The study itself is not checked here: the caller checks it as its other outputs
 // do.
 OptimumResult optimise(const Study& study, const OptimumRequest& request,
                        std::string_view fileName = "study");
 
-// The study with the free inputs at the result's values.
-Study optimisedStudy(const Study& study, const OptimumResult& result);
+// The study with the free inputs at the result's values; nothing with NoValue.
+std::optional<Study> optimisedStudy(const Study& study, const OptimumResult& result);
 
 // What the solver did, in lines for a reader: the optimum or the closest point with the free
 // inputs (and which lie at an end of their ranges), the objective, the active or conflicting
-// limits with their figures, the evaluations.
+// limits with their figures, the evaluations; that no point had a value. An active limit whose
+// figure lies past its bound, within kLimitTolerance, is said to hold to that tolerance, with the
+// bound as its figure.
 std::vector<std::string> optimumReport(const OptimumResult& result);

@@ -49,6 +49,15 @@ void checkSolverKey(std::string_view key) {
                                 ")");
 }
 
+void checkSolverRange(std::string_view key, const InputRange& range) {
+    const std::string named = "the range of '" + std::string(key) + "' runs from " +
+                              numberText(range.low) + " to " + numberText(range.high);
+    if (!std::isfinite(range.low) || !std::isfinite(range.high))
+        throw std::invalid_argument(named + ": its ends must be finite numbers");
+    if (!(range.low < range.high))
+        throw std::invalid_argument(named + ": its low end must lie below its high end");
+}
+
 SolverInput parseSolverInput(std::string_view text) {
     const std::size_t equals = text.find('=');
     SolverInput input{std::string(text.substr(0, equals)), std::nullopt};
@@ -86,6 +95,7 @@ InputRange solverRange(const Study& study, const SolverInput& input, StudyCheck 
                        std::string_view fileName) {
     if (!input.range)
         return defaultInputRange(study, input.key);
+    checkSolverRange(input.key, *input.range);
     const std::optional<AcceptedValues> accepted = acceptedValues(input.key, study.metric);
     if (!accepted || (check == StudyCheck::ModelOnly && !isStation(input.key)))
         return *input.range;
@@ -94,11 +104,14 @@ InputRange solverRange(const Study& study, const SolverInput& input, StudyCheck 
         accepted->lowerOpen ? range.low > accepted->lower : range.low >= accepted->lower;
     if (lowKept && range.high <= accepted->upper)
         return range;
-    const std::string upper =
-        std::isfinite(accepted->upper) ? " to " + numberText(accepted->upper) : " upwards";
-    throw StudyFileError(
-        fileName, input.key,
-        "is taken from " + numberText(range.low) + " to " + numberText(range.high) +
-            ", past the values its check accepts: " + (accepted->lowerOpen ? "above " : "from ") +
-            numberText(accepted->lower) + upper + ".");
+    // "above 0", "from 0 to 1", "from 0.3 to 2.1"; "from 0 upwards" for a closed end alone.
+    const std::string lower =
+        (accepted->lowerOpen ? "above " : "from ") + numberText(accepted->lower);
+    const std::string upper = std::isfinite(accepted->upper) ? " to " + numberText(accepted->upper)
+                              : accepted->lowerOpen          ? ""
+                                                             : " upwards";
+    throw StudyFileError(fileName, input.key,
+                         "is taken from " + numberText(range.low) + " to " +
+                             numberText(range.high) +
+                             ", past the values its check accepts: " + lower + upper + ".");
 }

@@ -29,6 +29,10 @@ SolverInput parseSolverInput(std::string_view text);
 // Throws std::invalid_argument where `key` is no input of kSensitivityInputs.
 void checkSolverKey(std::string_view key);
 
+// Throws std::invalid_argument, naming `key` and the range, where an end is no finite number or
+// the low end does not lie below the high end: no range a solver could scan or scale.
+void checkSolverRange(std::string_view key, const InputRange& range);
+
 // The range an input is taken over by default: the values its check accepts (acceptedValues: an
 // efficiency from 0 to 1, the bypass ratio from 0.3 to 2.1, the altitude from 0 to 180 kft). An
 // end the check leaves open or does not set (a station's upper end, a pressure's lower end of
@@ -39,8 +43,9 @@ void checkSolverKey(std::string_view key);
 // F, γc of 1.4 from 1.2 to 1.8.
 InputRange defaultInputRange(const Study& study, std::string_view key);
 
-// The range of the input: the one asked for, or its default. An asked range reaching past what
-// the check accepts throws StudyFileError naming `fileName`, the key and the accepted range: with
+// The range of the input: the one asked for, or its default. An asked range that is none
+// (checkSolverRange) throws std::invalid_argument; one reaching past what the check accepts
+// throws StudyFileError naming `fileName`, the key and the accepted range: with
 // StudyCheck::Window every end the window accepts, with StudyCheck::ModelOnly only the station
 // bounds, which the Engine data checks keep in both.
 InputRange solverRange(const Study& study, const SolverInput& input, StudyCheck check,

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,8 +14,9 @@
 GoalSeekView::GoalSeekView(QWidget* parent, const QStringList& figures, const QStringList& inputs,
                            int defaultInput)
     : QDialog(parent), figureChoice(new QComboBox(this)), target(new QLineEdit(this)),
-      inputChoice(new QComboBox(this)), seek(new QPushButton(tr("&Seek"), this)),
-      answer(new QLabel(this)), apply(new QPushButton(tr("&Apply"), this)) {
+      inputChoice(new QComboBox(this)), low(new QLineEdit(this)), high(new QLineEdit(this)),
+      seek(new QPushButton(tr("&Seek"), this)), answer(new QLabel(this)),
+      apply(new QPushButton(tr("&Apply"), this)) {
     setObjectName(QStringLiteral("GoalSeekView"));
     setWindowTitle(tr("Goal seek"));
     describeControl(figureChoice, "GoalSeekFigure", tr("Figure"),
@@ -27,6 +29,12 @@ GoalSeekView::GoalSeekView(QWidget* parent, const QStringList& figures, const QS
                     tr("The input varied, within the values its check accepts"));
     inputChoice->addItems(inputs);
     inputChoice->setCurrentIndex(defaultInput);
+    describeControl(low, "GoalSeekLow", tr("Vary from"),
+                    tr("The low end of the input's range; empty: the values its check accepts"));
+    describeControl(high, "GoalSeekHigh", tr("Vary to"),
+                    tr("The high end of the input's range; empty: the values its check accepts"));
+    for (QLineEdit* end : {low, high})
+        end->setPlaceholderText(tr("as checked"));
     describeControl(seek, "GoalSeekRun", tr("Seek"),
                     tr("Finds the input's value at which the figure reaches the target"));
     seek->setDefault(true);
@@ -45,6 +53,13 @@ GoalSeekView::GoalSeekView(QWidget* parent, const QStringList& figures, const QS
     form->addRow(tr("&Figure:"), figureChoice);
     form->addRow(tr("&Target:"), target);
     form->addRow(tr("&Vary:"), inputChoice);
+    auto* range = new QHBoxLayout;
+    range->addWidget(low, 1);
+    range->addWidget(new QLabel(tr("to"), this));
+    range->addWidget(high, 1);
+    auto* rangeLabel = new QLabel(tr("F&rom:"), this);
+    rangeLabel->setBuddy(low);
+    form->addRow(rangeLabel, range);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(seek, QDialogButtonBox::ActionRole);
     buttons->addButton(apply, QDialogButtonBox::ApplyRole);
@@ -68,6 +83,14 @@ int GoalSeekView::input() const {
 
 QString GoalSeekView::targetText() const {
     return target->text();
+}
+
+QString GoalSeekView::lowText() const {
+    return low->text();
+}
+
+QString GoalSeekView::highText() const {
+    return high->text();
 }
 
 void GoalSeekView::showAnswer(const QStringList& lines, bool applicable) {

@@ -9,8 +9,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Goal seek as a user asks for it: a figure of the design point, its target and the input to vary,
-// the solver's answer in lines, and Apply to write the value found into the input.
+// Goal seek as a user asks for it: a figure of the design point, its target, the input to vary and
+// the range's two ends (empty: what its check accepts), the solver's answer in lines, and Apply
+// to write the value found into the input.
 class GoalSeekView : public QDialog {
     Q_OBJECT
 
@@ -22,6 +23,9 @@ public:
     int figure() const;
     int input() const;
     QString targetText() const;
+    // The range's ends as typed; empty: the end of the values the input's check accepts.
+    QString lowText() const;
+    QString highText() const;
     // The solver's report; `applicable` offers Apply.
     void showAnswer(const QStringList& lines, bool applicable);
 
@@ -33,6 +37,8 @@ private:
     QComboBox* figureChoice;
     QLineEdit* target;
     QComboBox* inputChoice;
+    QLineEdit* low;
+    QLineEdit* high;
     QPushButton* seek;
     QLabel* answer;
     QPushButton* apply;

@@ -125,7 +125,7 @@ QStringList OptimiseView::limitLines() const {
 }
 
 void OptimiseView::showAnswer(const QStringList& lines, bool applicable,
-                              const QString& historyTitle, std::vector<double> history) {
+                              const QString& historyTitle, SearchCourse history) {
     answer->setText(lines.join(QLatin1Char('\n')));
     apply->setEnabled(applicable);
     search->setHistory(historyTitle, std::move(history));

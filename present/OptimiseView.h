@@ -1,5 +1,7 @@
 #pragma once
 
+#include "present/SearchHistory.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -12,12 +14,12 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class SearchHistory;
 
 // The optimum within limits as a user asks for it: lowest or highest of a figure of the design
 // point, one to three free inputs each with its bounds (empty: what its check accepts), the
 // limits one a line ("F/mo >= 30"); the solver's answer in lines, a plot of the objective over the
-// search, and Apply to write the free inputs' values.
+// search's every evaluation, those that break a limit marked, and Apply to write the free inputs'
+// values.
 class OptimiseView : public QDialog {
     Q_OBJECT
 
@@ -40,7 +42,7 @@ public:
     QStringList limitLines() const;
 
     void showAnswer(const QStringList& lines, bool applicable, const QString& historyTitle,
-                    std::vector<double> history);
+                    SearchCourse history);
     SearchHistory* history() const { return search; }
 
 signals:

@@ -5,16 +5,28 @@
 
 #include <vector>
 
-// The objective of an optimum's search over its evaluations, as a small line plot: how the
-// solver went down (or up) to the value it settled on. Evaluations without a value are gaps.
+// A search's course as plotted: a value per evaluation in order (NaN: none) and whether that
+// evaluation kept every limit.
+struct SearchCourse {
+    std::vector<double> values;
+    std::vector<bool> keepsLimits;
+};
+
+// The objective of an optimum's search over every one of its evaluations, as a small plot: how
+// the solver went down (or up) to the value it settled on. An evaluation that kept every limit is
+// a dot, one that broke a limit a cross of another colour (its value may lie beyond the optimum);
+// evaluations without a value are left out.
 class SearchHistory : public QWidget {
     Q_OBJECT
 
 public:
     explicit SearchHistory(QWidget* parent = nullptr);
 
-    void setHistory(const QString& title, std::vector<double> values);
-    const std::vector<double>& values() const { return history; }
+    void setHistory(const QString& title, SearchCourse course);
+    const std::vector<double>& values() const { return history.values; }
+    const std::vector<bool>& keepsLimits() const { return history.keepsLimits; }
+    // Under the plot: "567 evaluations, 112 of them breaking a limit (×)".
+    QString caption() const;
     QSize sizeHint() const override { return {360, 140}; }
 
 protected:
@@ -22,5 +34,5 @@ protected:
 
 private:
     QString title;
-    std::vector<double> history;
+    SearchCourse history;
 };

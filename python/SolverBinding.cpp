@@ -7,6 +7,7 @@
 
 #include <pybind11/stl.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,13 +37,34 @@ template <class Parse> auto parsed(Parse parse, const std::string& text) {
     }
 }
 
-std::optional<InputRange> rangeOf(const std::string& key, const py::handle& range) {
+// A range as Python gives it: None, or a sequence of two numbers (a tuple, a list, a numpy
+// array). Anything else is a TypeError naming `argument`; a range that is no range (ends that are
+// not finite, a low end not below the high end) the library's ValueError.
+std::optional<InputRange> rangeOf(const std::string& argument, const py::handle& range) {
     if (range.is_none())
         return std::nullopt;
-    const auto ends = range.cast<std::pair<double, double>>();
-    if (!(ends.first < ends.second))
-        throw py::value_error("the range of '" + key + "' must run from a low end to a higher one");
-    return InputRange{ends.first, ends.second};
+    const auto refused = [&] {
+        return py::type_error(argument + " must be None or (low, high), two numbers, not " +
+                              std::string(py::repr(range)));
+    };
+    // Text and bytes are sequences too, bytes of numbers.
+    if (py::isinstance<py::str>(range) || py::isinstance<py::bytes>(range) ||
+        py::isinstance(range, py::module_::import("builtins").attr("bytearray")) ||
+        !py::isinstance<py::sequence>(range) || py::len(range) != 2)
+        throw refused();
+    const auto sequence = py::reinterpret_borrow<py::sequence>(range);
+    std::array<double, 2> ends{};
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const py::object end = sequence[i];
+        if (end.is_none() || py::isinstance<py::str>(end) || py::isinstance<py::bytes>(end))
+            throw refused();
+        try {
+            ends[i] = end.cast<double>();
+        } catch (const py::cast_error&) {
+            throw refused();
+        }
+    }
+    return InputRange{ends[0], ends[1]};
 }
 
 // A result with the study it leads to, which Python takes on as an orvan.Study.
@@ -53,7 +75,7 @@ struct GoalSeekAnswer {
 
 struct OptimumAnswer {
     OptimumResult result;
-    PythonStudy study;
+    std::optional<PythonStudy> study;
 };
 
 constexpr const char* kGoalSeekDoc = R"(What Study.goal_seek found.
@@ -64,9 +86,13 @@ figure       the figure reached there
 key, target  the input varied and the target
 range        (low, high) the input was taken over
 others       with several solutions the other values of the input, lowest first
-lowest, highest  the figure's extremes over the scan
-faulted      [(from, to, crossed)]: stretches of the scan the checks refused or
-             where the model faulted; crossed: a solution lies inside
+lowest, highest  the figure's extremes over the scan and the peaks and troughs
+             found between its values
+held         [(from, to)]: stretches where the figure meets the target at every
+             value tried, each one solution (the study's own value where inside)
+faulted      [(from, to, crossed)]: stretches of the scan the checks refused, where
+             the model faulted or the figure had no value; crossed: a solution
+             lies inside
 evaluations  of the design point
 study        the study with the value in place (None without a solution)
 figures      its 26 figures by name, as kSensitivityFigures names them
@@ -74,7 +100,9 @@ report       the lines orvan-study writes to standard error)";
 
 constexpr const char* kOptimumDoc = R"(What Study.optimise found.
 
-status       "found" or "infeasible" (no point keeps every limit: the closest)
+status       "found", "infeasible" (no point keeps every limit: the closest) or
+             "no value" (the checks refuse the study or the model has no answer at
+             every point tried: inputs empty, figures nan, study None)
 inputs       {key: value} at the optimum or the closest point
 ranges       {key: (low, high)} the inputs were taken over
 figures      the 26 figures there by name
@@ -82,11 +110,13 @@ objective    the figure made least or greatest, and its value: figures[name]
 active       the limits held exactly (within 1e-6 of their bounds), as texts
 conflicting  with "infeasible" the limits violated or held exactly at the
              closest point, as texts
-history      the objective at each evaluation of the winning start (numpy-ready
-             list; the summed relative violation with "infeasible")
-evaluations  of the design point, over every start
+history      the objective at every evaluation, over every start in order
+             (numpy-ready list, nan without a value; the summed relative
+             violation with "infeasible")
+history_keeps_limits  for each of history, whether that point kept every limit
+evaluations  of the design point, over every start: len(history)
 capped       the winning start ended at its evaluation cap
-study        the study with the inputs in place
+study        the study with the inputs in place (None with "no value")
 report       the lines orvan-study writes to standard error)";
 
 std::string statusName(GoalSeekStatus status) {
@@ -97,6 +127,18 @@ std::string statusName(GoalSeekStatus status) {
         return "no solution";
     case GoalSeekStatus::SeveralSolutions:
         return "several solutions";
+    }
+    return {};
+}
+
+std::string statusName(OptimumStatus status) {
+    switch (status) {
+    case OptimumStatus::Found:
+        return "found";
+    case OptimumStatus::Infeasible:
+        return "infeasible";
+    case OptimumStatus::NoValue:
+        return "no value";
     }
     return {};
 }
@@ -137,6 +179,13 @@ void addSolvers(py::module_& module) {
                                })
         .def_property_readonly("lowest", [](const GoalSeekAnswer& a) { return a.result.lowest; })
         .def_property_readonly("highest", [](const GoalSeekAnswer& a) { return a.result.highest; })
+        .def_property_readonly("held",
+                               [](const GoalSeekAnswer& a) {
+                                   py::list stretches;
+                                   for (const InputRange& held : a.result.held)
+                                       stretches.append(py::make_tuple(held.low, held.high));
+                                   return stretches;
+                               })
         .def_property_readonly("faulted",
                                [](const GoalSeekAnswer& a) {
                                    py::list stretches;
@@ -161,10 +210,7 @@ void addSolvers(py::module_& module) {
 
     py::class_<OptimumAnswer>(module, "OptimumResult", kOptimumDoc)
         .def_property_readonly("status",
-                               [](const OptimumAnswer& a) {
-                                   return a.result.status == OptimumStatus::Found ? "found"
-                                                                                  : "infeasible";
-                               })
+                               [](const OptimumAnswer& a) { return statusName(a.result.status); })
         .def_property_readonly("inputs",
                                [](const OptimumAnswer& a) {
                                    py::dict inputs;
@@ -194,6 +240,8 @@ void addSolvers(py::module_& module) {
             "conflicting",
             [](const OptimumAnswer& a) { return limitTexts(a.result, a.result.conflictingLimits); })
         .def_property_readonly("history", [](const OptimumAnswer& a) { return a.result.history; })
+        .def_property_readonly("history_keeps_limits",
+                               [](const OptimumAnswer& a) { return a.result.historyKeepsLimits; })
         .def_property_readonly("evaluations",
                                [](const OptimumAnswer& a) { return a.result.evaluations; })
         .def_property_readonly("capped", [](const OptimumAnswer& a) { return a.result.capped; })
@@ -213,7 +261,7 @@ void addSolvers(py::module_& module) {
                 checkStudyInputs(self.study, self.name, rule);
                 parsed(checkSolverKey, vary);
                 const GoalSeekRequest request{
-                    {parsed(figureIndexOf, figure), target}, {vary, rangeOf(vary, range)}, rule};
+                    {parsed(figureIndexOf, figure), target}, {vary, rangeOf("range", range)}, rule};
                 GoalSeekAnswer answer{goalSeek(self.study, request, self.name), std::nullopt};
                 if (const std::optional<Study> solved = solvedStudy(self.study, answer.result))
                     answer.study = PythonStudy{*solved, self.name};
@@ -226,7 +274,9 @@ void addSolvers(py::module_& module) {
 figure is a name of orvan.Sensitivity.figures ("F/mo", "S", "M19", "πcl", ...);
 vary any input that enters them (orvan-study --help, --vary, lists them and
 their default ranges); range=(low, high) narrows or, with check=False, widens
-the window's. The study passes its checks first (orvan.StudyError). Returns an
+the window's: two numbers (TypeError otherwise), finite, low below high
+(ValueError otherwise, as for a target that is no finite number). The study
+passes its checks first (orvan.StudyError). Returns an
 orvan.GoalSeekResult (help() tells its members), the numbers of
 orvan-study --goal "FIGURE=TARGET" --vary KEY bit for bit.
 
@@ -249,18 +299,15 @@ orvan-study --goal "FIGURE=TARGET" --vary KEY bit for bit.
                 for (const auto& [key, range] : free) {
                     const std::string name = py::str(key);
                     parsed(checkSolverKey, name);
-                    request.free.push_back({name, rangeOf(name, range)});
+                    request.free.push_back({name, rangeOf("free['" + name + "']", range)});
                 }
                 for (const std::string& limit : limits)
                     request.limits.push_back(parsed(parseFigureLimit, limit));
-                OptimumResult result;
-                try {
-                    result = optimise(self.study, request, self.name);
-                } catch (const std::invalid_argument& e) {
-                    throw py::value_error(e.what());
-                }
-                PythonStudy study{optimisedStudy(self.study, result), self.name};
-                return OptimumAnswer{std::move(result), std::move(study)};
+                OptimumAnswer answer{optimise(self.study, request, self.name), std::nullopt};
+                if (const std::optional<Study> optimised =
+                        optimisedStudy(self.study, answer.result))
+                    answer.study = PythonStudy{*optimised, self.name};
+                return answer;
             },
             py::kw_only(), py::arg("minimise") = py::none(), py::arg("maximise") = py::none(),
             py::arg("free"), py::arg("limits") = std::vector<std::string>{},
@@ -269,7 +316,8 @@ orvan-study --goal "FIGURE=TARGET" --vary KEY bit for bit.
 (maximise=) while every limit holds.
 
 free is {key: (low, high) or None} for one to three inputs (None: the default
-range, as for goal_seek); limits texts "FIGURE>=VALUE" or "FIGURE<=VALUE".
+range; a range as for goal_seek's); limits texts "FIGURE>=VALUE" or
+"FIGURE<=VALUE".
 The study passes its checks first (orvan.StudyError). Returns an
 orvan.OptimumResult (help() tells its members), the numbers of orvan-study
 --optimise "min FIGURE" --free KEY=LOW:HIGH --limit ... bit for bit.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -115,13 +116,173 @@ TEST(GoalSeek, SkipsTheValuesTheChecksRefuseAndTellsWhere) {
         EXPECT_EQ(result.faulted[0].crossed, hidden);
         EXPECT_EQ(result.solution.has_value(), !hidden);
         if (hidden)
-            EXPECT_EQ(goalSeekReport(result).back(), "goal seek: the study is refused or the model "
-                                                     "faults at lpt25 = 16, where πcl crosses "
-                                                     "the target");
+            EXPECT_EQ(goalSeekReport(result).back(),
+                      "goal seek: the checks refuse the study at lpt25 = 16, where πcl crosses "
+                      "the target");
         else
             EXPECT_NEAR(result.solution->value, chosen, 1e-8 * chosen);
     }
 }
+
+// At Mach 0 with Pt13 of 14.8 psia the defaults give S no value (no finite number) at any bypass
+// ratio: said as such, not as a refusal or a fault.
+TEST(GoalSeek, SaysWhereTheFigureHasNoValue) {
+    Study study = defaultStudy(false);
+    study.numbers.at("emo") = 0;
+    study.numbers.at("lpt13") = 14.8;
+    const GoalSeekResult result = goalSeek(study, {{figureIndexOf("S"), 1}});
+    EXPECT_EQ(result.status, GoalSeekStatus::NoSolution);
+    ASSERT_EQ(result.faulted.size(), 1u);
+    EXPECT_TRUE(result.faulted[0].noValue);
+    EXPECT_FALSE(result.faulted[0].refused || result.faulted[0].faulted);
+    EXPECT_EQ(
+        goalSeekReport(result),
+        (std::vector<std::string>{"goal seek: no ealpha from 0.3 to 2.1 gives S = 1: S has no "
+                                  "value at any ealpha tried, 65 evaluations",
+                                  "goal seek: S has no value at ealpha from 0.3 to 2.1"}));
+}
+
+// The overall efficiency over the Mach number peaks at 0.1113528577 near Mach 0.77 (found by
+// scanning 0.7 to 0.8), inside the scan's interval from 0.765625 to 0.78125: a target just below
+// the peak is reached twice within that one interval, between two scanned values below it.
+TEST(GoalSeek, FindsTheTwoSolutionsOfAPeakWithinOneInterval) {
+    const Study study = defaultStudy(false);
+    const std::size_t efficiency = figureIndexOf("Etta_o");
+    const double target = 0.1113508574683754;
+    const GoalSeekResult result = goalSeek(study, {{efficiency, target}, {"emo", {}}});
+    ASSERT_EQ(result.status, GoalSeekStatus::SeveralSolutions) << goalSeekReport(result).front();
+    ASSERT_EQ(result.otherSolutions.size(), 1u);
+    // The finer scan over 0.7 to 0.8 sees both crossings on its own. So near the peak the figure
+    // is flat: 1e-10 of it is some 1e-9 of the Mach number.
+    const GoalSeekResult narrow =
+        goalSeek(study, {{efficiency, target}, {"emo", InputRange{0.7, 0.8}}});
+    ASSERT_EQ(narrow.status, GoalSeekStatus::SeveralSolutions);
+    EXPECT_NEAR(result.otherSolutions[0].value, narrow.otherSolutions[0].value, 1e-8);
+    EXPECT_NEAR(result.solution->value, narrow.solution->value, 1e-8);
+    EXPECT_LT(result.otherSolutions[0].value, result.solution->value);
+    for (const double value : {result.otherSolutions[0].value, result.solution->value}) {
+        EXPECT_GT(value, 0.765625);
+        EXPECT_LT(value, 0.78125);
+        EXPECT_NEAR(figureAt(study, "emo", value, efficiency), target, target * kGoalSeekTolerance);
+    }
+}
+
+// Beyond the peak no Mach number reaches the target: the figure's highest value told is the
+// peak's, not the highest of the scanned values, whether the peak heads toward the target (0.12
+// above it) or away from it (-1 below the whole figure).
+TEST(GoalSeek, TellsThePeakAsTheFiguresHighestValue) {
+    const Study study = defaultStudy(false);
+    const std::size_t efficiency = figureIndexOf("Etta_o");
+    double scanned = 0; // the highest of the scan's values, at Mach 0.78125
+    for (std::size_t i = 0; i <= kGoalSeekIntervals; ++i)
+        scanned = std::max(scanned, figureAt(study, "emo", double(i) / 64, efficiency));
+    // The highest of a fine sampling about the peak: its steps of 1e-5 in Mach number fall short
+    // of the peak by some 1e-11 (the figure drops by 2e-6 over 3e-3 from the peak).
+    double sampled = 0;
+    for (int i = 0; i <= 2000; ++i)
+        sampled = std::max(sampled, figureAt(study, "emo", 0.76 + 0.02 * i / 2000, efficiency));
+    for (const double target : {0.12, -1.0}) {
+        const GoalSeekResult result = goalSeek(study, {{efficiency, target}, {"emo", {}}});
+        ASSERT_EQ(result.status, GoalSeekStatus::NoSolution) << target;
+        EXPECT_GT(result.highest, scanned + 1e-7) << target;
+        EXPECT_GE(result.highest, sampled) << target;
+        EXPECT_LT(result.highest - sampled, 1e-11) << target;
+        EXPECT_EQ(result.lowest, 0) << target; // at Mach 0
+    }
+}
+
+struct MetTarget {
+    const char* name;
+    const char* figure;
+    std::vector<InputRange> held; // the stretches where the figure meets the target throughout
+    std::size_t others;           // solutions but the study's own
+};
+
+// The defaults at Mach 0.8, the target the figure there: P0/P19 is 1 at every Mach number (the
+// fan nozzle chokes over the whole range), the overall efficiency reaches its value a second time
+// below its peak.
+const MetTarget kMetTargets[] = {
+    {"FlatFigure", "P0/P19", {{0, 1}}, 0},
+    {"FigureThroughIt", "Etta_o", {}, 1},
+};
+
+class GoalSeekMetTarget : public testing::TestWithParam<MetTarget> {};
+
+TEST_P(GoalSeekMetTarget, KeepsTheStudysOwnValue) {
+    const MetTarget& c = GetParam();
+    const Study study = defaultStudy(false);
+    ASSERT_EQ(study.numbers.at("emo"), 0.8);
+    const std::size_t figure = figureIndexOf(c.figure);
+    const double own = figuresAtDesignPoint(study)[figure];
+    const GoalSeekResult result = goalSeek(study, {{figure, own}, {"emo", {}}});
+    ASSERT_TRUE(result.solution);
+    EXPECT_EQ(result.solution->value, 0.8);
+    EXPECT_TRUE(sameDouble(result.solution->figure, own));
+    EXPECT_EQ(result.otherSolutions.size(), c.others);
+    ASSERT_EQ(result.held.size(), c.held.size());
+    for (std::size_t i = 0; i < c.held.size(); ++i) {
+        EXPECT_EQ(result.held[i].low, c.held[i].low);
+        EXPECT_EQ(result.held[i].high, c.held[i].high);
+    }
+    if (!c.held.empty())
+        EXPECT_EQ(goalSeekReport(result).back(),
+                  "goal seek: " + std::string(c.figure) +
+                      " meets the target at every emo tried from 0 to 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GoalSeekMetTarget, testing::ValuesIn(kMetTargets), ByCaseName());
+
+struct RefusedRequest {
+    const char* name;
+    double target;
+    InputRange range;
+    const char* message;
+};
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// F/mo by Pt13, whose check sets no upper end: what no scan can take, refused by the library
+// whoever calls it.
+const RefusedRequest kRefusedRequests[] = {
+    {"InfiniteTarget", kInfinity, {20, 40}, "the target of F/mo must be a finite number, not INF"},
+    {"TargetNoNumber",
+     std::nan(""),
+     {20, 40},
+     "the target of F/mo must be a finite number, not NAN"},
+    {"InfiniteHighEnd",
+     35,
+     {20, kInfinity},
+     "the range of 'lpt13' runs from 20 to INF: its ends must be finite numbers"},
+    {"LowEndNoNumber",
+     35,
+     {std::nan(""), 40},
+     "the range of 'lpt13' runs from NAN to 40: its ends must be finite numbers"},
+    {"LowEndAboveHighEnd",
+     35,
+     {40, 20},
+     "the range of 'lpt13' runs from 40 to 20: its low end must lie below its high end"},
+    {"EmptyRange",
+     35,
+     {30, 30},
+     "the range of 'lpt13' runs from 30 to 30: its low end must lie below its high end"},
+};
+
+class GoalSeekRefusal : public testing::TestWithParam<RefusedRequest> {};
+
+TEST_P(GoalSeekRefusal, RefusesWhatNoScanCanTake) {
+    const RefusedRequest& c = GetParam();
+    for (const StudyCheck check : {StudyCheck::Window, StudyCheck::ModelOnly}) {
+        try {
+            goalSeek(defaultStudy(false),
+                     {{figureIndexOf("F/mo"), c.target}, {"lpt13", c.range}, check});
+            ADD_FAILURE() << "the request was taken";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GoalSeekRefusal, testing::ValuesIn(kRefusedRequests), ByCaseName());
 
 TEST(GoalSeek, RefusesARangePastWhatTheCheckAccepts) {
     const Study study = defaultStudy(false);
@@ -138,6 +299,14 @@ TEST(GoalSeek, RefusesARangePastWhatTheCheckAccepts) {
     unchecked.check = StudyCheck::ModelOnly;
     EXPECT_EQ(goalSeek(study, unchecked).status, GoalSeekStatus::Found);
     EXPECT_THROW(goalSeek(study, {{0, 1}, {"eettam", {}}}), std::invalid_argument);
+    // A pressure's check accepts any value above 0, with no upper end to name.
+    try {
+        goalSeek(study, {{figureIndexOf("F/mo"), 35}, {"lpt13", InputRange{0, 40}}}, "s.orvan");
+        FAIL() << "the range was taken";
+    } catch (const StudyFileError& e) {
+        EXPECT_STREQ(e.what(), "\"s.orvan\": \"lpt13\" is taken from 0 to 40, past the values "
+                               "its check accepts: above 0.");
+    }
 }
 
 } // namespace

@@ -7,10 +7,13 @@
 #include "io/NumberInputs.h"
 
 #include "SameDouble.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -32,7 +35,7 @@ TEST(Optimise, StopsOnTheLimitThatHolds) {
     EXPECT_LE(result.figures[figureIndexOf("F/mo")], 35 * (1 + kLimitTolerance));
     EXPECT_FALSE(result.capped);
     // The figures are the optimised study's own.
-    const SensitivityFigures own = figuresAtDesignPoint(optimisedStudy(study, result));
+    const SensitivityFigures own = figuresAtDesignPoint(*optimisedStudy(study, result));
     for (std::size_t q = 0; q < own.size(); ++q)
         EXPECT_TRUE(sameDouble(result.figures[q], own[q])) << kSensitivityFigures[q];
 }
@@ -111,6 +114,148 @@ TEST(Optimise, NamesTheLimitsInConflict) {
               "optimum: the limits in conflict: F/mo ≥ 40 (F/mo = " +
                   formatRoundTrip(beyond.figures[figureIndexOf("F/mo")], ".") + ")");
 }
+
+// At Mach 0 with Pt13 of 14.8 psia the defaults give S no value at any bypass ratio: no optimum
+// and no closest point, said as such.
+TEST(Optimise, SaysWhereNoPointTriedHasAValue) {
+    Study study = defaultStudy(false);
+    study.numbers.at("emo") = 0;
+    study.numbers.at("lpt13") = 14.8;
+    for (const char* limit : {"F/mo>=20", "S<=2"}) {
+        const OptimumResult result = optimise(
+            study, {parseFigureObjective("min S"), {input("ealpha")}, {parseFigureLimit(limit)}});
+        EXPECT_EQ(result.status, OptimumStatus::NoValue);
+        EXPECT_TRUE(result.inputs.empty());
+        EXPECT_TRUE(std::isnan(result.figures[figureIndexOf("S")]));
+        EXPECT_FALSE(optimisedStudy(study, result));
+        EXPECT_EQ(optimumReport(result),
+                  std::vector<std::string>{"optimum: the checks refuse the study or the model has "
+                                           "no answer at every point tried, " +
+                                           std::to_string(result.evaluations) + " evaluations"});
+        EXPECT_GT(result.evaluations, 0u);
+        EXPECT_EQ(result.history.size(), result.evaluations);
+        EXPECT_TRUE(std::all_of(result.history.begin(), result.history.end(),
+                                [](double v) { return std::isnan(v); }));
+    }
+}
+
+// F/mo held at the study's own value from both sides: the study's own bypass ratio keeps both
+// limits, as do the ratios within some 1e-11 of it, and it is the first point tried: recorded,
+// and an optimum at least as low in S as its own.
+TEST(Optimise, TakesTheStudysOwnPointAsTheFirstEvaluation) {
+    const Study study = defaultStudy(false);
+    const SensitivityFigures own = figuresAtDesignPoint(study);
+    const std::size_t thrust = figureIndexOf("F/mo");
+    const std::size_t consumption = figureIndexOf("S");
+    const OptimumResult result = optimise(study, {parseFigureObjective("min S"),
+                                                  {input("ealpha")},
+                                                  {{thrust, LimitSide::AtLeast, own[thrust]},
+                                                   {thrust, LimitSide::AtMost, own[thrust]}}});
+    ASSERT_EQ(result.status, OptimumStatus::Found) << optimumReport(result).front();
+    EXPECT_NEAR(result.inputs[0], study.numbers.at("ealpha"), 1e-9);
+    EXPECT_LE(result.figures[consumption], own[consumption]);
+    ASSERT_FALSE(result.history.empty());
+    EXPECT_TRUE(sameDouble(result.history.front(), own[consumption]));
+    EXPECT_TRUE(result.historyKeepsLimits.front());
+}
+
+// The search's course is every evaluation the report counts, over every start, each marked by
+// whether it keeps the limits: none that keeps them is below the optimum, some that break one are.
+TEST(Optimise, RecordsEveryEvaluationAndWhetherItKeepsTheLimits) {
+    const Study study = defaultStudy(false);
+    const OptimumResult result =
+        optimise(study, {parseFigureObjective("min S"),
+                         {input("ealpha"), {"lpt13", InputRange{20, 40}}},
+                         {parseFigureLimit("F/mo>=30"), parseFigureLimit("M19<=1")}});
+    ASSERT_EQ(result.status, OptimumStatus::Found);
+    EXPECT_EQ(result.history.size(), result.evaluations);
+    ASSERT_EQ(result.historyKeepsLimits.size(), result.evaluations);
+    const double optimum = result.figures[figureIndexOf("S")];
+    std::size_t kept = 0, belowOptimum = 0;
+    for (std::size_t i = 0; i < result.history.size(); ++i) {
+        if (result.historyKeepsLimits[i]) {
+            ++kept;
+            EXPECT_GE(result.history[i], optimum) << i;
+        } else if (result.history[i] < optimum) {
+            ++belowOptimum;
+        }
+    }
+    EXPECT_GT(kept, 0u);
+    EXPECT_GT(belowOptimum, 0u);
+}
+
+// The least S over the bypass ratio and Pt13 with M19 ≤ 1 ends on M19 = 1.0000000000029348: past
+// the bound by less than the limits' tolerance, told as holding to it.
+TEST(Optimise, TellsAnActiveLimitHeldToItsTolerance) {
+    const Study study = defaultStudy(false);
+    const OptimumResult result =
+        optimise(study, {parseFigureObjective("min S"),
+                         {input("ealpha"), {"lpt13", InputRange{20, 40}}},
+                         {parseFigureLimit("F/mo>=30"), parseFigureLimit("M19<=1")}});
+    ASSERT_EQ(result.status, OptimumStatus::Found);
+    ASSERT_EQ(result.activeLimits, std::vector<std::size_t>{1});
+    ASSERT_GT(result.figures[figureIndexOf("M19")], 1);
+    EXPECT_EQ(optimumReport(result).back(),
+              "optimum: active limits: M19 ≤ 1 (M19 = 1, held to its tolerance of 1E-11)");
+    // An active limit kept is told with its figure.
+    OptimumResult inside = result;
+    inside.figures[figureIndexOf("M19")] = 0.9999999999;
+    EXPECT_EQ(optimumReport(inside).back(), "optimum: active limits: M19 ≤ 1 (M19 = 0.9999999999)");
+}
+
+struct RefusedOptimum {
+    const char* name;
+    InputRange range; // of Pt13
+    const char* limit;
+    double bound;
+    const char* message;
+};
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// What no search can scale, refused by the library whoever calls it.
+const RefusedOptimum kRefusedOptima[] = {
+    {"InfiniteHighEnd",
+     {20, kInfinity},
+     "F/mo",
+     30,
+     "the range of 'lpt13' runs from 20 to INF: its ends must be finite numbers"},
+    {"LowEndAboveHighEnd",
+     {40, 20},
+     "F/mo",
+     30,
+     "the range of 'lpt13' runs from 40 to 20: its low end must lie below its high end"},
+    {"InfiniteBound",
+     {20, 40},
+     "F/mo",
+     kInfinity,
+     "the limit F/mo ≥ INF must have a bound that is a finite number"},
+    {"BoundNoNumber",
+     {20, 40},
+     "S",
+     std::nan(""),
+     "the limit S ≥ NAN must have a bound that is a finite number"},
+};
+
+class OptimiseRefusal : public testing::TestWithParam<RefusedOptimum> {};
+
+TEST_P(OptimiseRefusal, RefusesWhatNoSearchCanTake) {
+    const RefusedOptimum& c = GetParam();
+    for (const StudyCheck check : {StudyCheck::Window, StudyCheck::ModelOnly}) {
+        const OptimumRequest request{parseFigureObjective("min S"),
+                                     {{"lpt13", c.range}},
+                                     {{figureIndexOf(c.limit), LimitSide::AtLeast, c.bound}},
+                                     check};
+        try {
+            optimise(defaultStudy(false), request);
+            ADD_FAILURE() << "the request was taken";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OptimiseRefusal, testing::ValuesIn(kRefusedOptima), ByCaseName());
 
 TEST(Optimise, RefusesFreeInputsItCannotTake) {
     const Study study = defaultStudy(false);

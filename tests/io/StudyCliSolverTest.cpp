@@ -37,7 +37,7 @@ struct SolverCase {
 };
 
 // The library's answer to what the arguments ask of the defaults: the report and the study.
-std::pair<std::vector<std::string>, std::optional<Study>> libraryAnswer(const Study& study,
+std::pair<std::vector<std::string>, std::optional<Study>> libraryAnswer(Study study,
                                                                         const SolverCase& c) {
     const auto option = [&](const std::string& name) {
         std::vector<std::string> values;
@@ -46,6 +46,10 @@ std::pair<std::vector<std::string>, std::optional<Study>> libraryAnswer(const St
                 values.push_back(c.args[i + 1]);
         return values;
     };
+    for (const std::string& set : option("--set")) {
+        const std::size_t equals = set.find('=');
+        study.numbers.at(set.substr(0, equals)) = std::stod(set.substr(equals + 1));
+    }
     if (!option("--goal").empty()) {
         const std::vector<std::string> vary = option("--vary");
         const GoalSeekResult r =
@@ -61,21 +65,28 @@ std::pair<std::vector<std::string>, std::optional<Study>> libraryAnswer(const St
     for (const std::string& limit : option("--limit"))
         request.limits.push_back(parseFigureLimit(limit));
     const OptimumResult r = optimise(study, request);
-    return {optimumReport(r), r.status == OptimumStatus::Found
-                                  ? std::optional(optimisedStudy(study, r))
-                                  : std::nullopt};
+    return {optimumReport(r),
+            r.status == OptimumStatus::Found ? optimisedStudy(study, r) : std::nullopt};
 }
 
 const SolverCase kCases[] = {
     {"GoalFound", {"--goal", "F/mo=35"}, 0},
     {"GoalSeveral", {"--goal", "Etta_o=0.105", "--vary", "emo"}, 0},
     {"GoalNone", {"--goal", "F/mo=40"}, 7},
+    // Etta_o peaks at 0.1113528577 near Mach 0.77: reached twice within one interval of the scan.
+    {"GoalTwiceWithinOneInterval", {"--goal", "Etta_o=0.1113508574683754", "--vary", "emo"}, 0},
+    // The fan nozzle is choked at every Mach number: the study's own 0.8 stands.
+    {"GoalAlreadyMet", {"--goal", "P0/P19=1", "--vary", "emo"}, 0},
     {"OptimumOnLimits",
      {"--optimise", "min S", "--free", "ealpha", "--free", "lpt13=20:40", "--limit", "F/mo>=30",
       "--limit", "M19<=1"},
      0},
     {"OptimumInfeasible",
      {"--optimise", "min S", "--free", "ealpha", "--limit", "F/mo>=35", "--limit", "S>=0.9"},
+     7},
+    // S has no value at Mach 0 with Pt13 of 14.8 psia, whatever the bypass ratio.
+    {"OptimumWithoutAValue",
+     {"--set", "emo=0", "--set", "lpt13=14.8", "--optimise", "min S", "--free", "ealpha"},
      7},
 };
 
@@ -119,6 +130,10 @@ const RefusedRequest kRefused[] = {
      {"--goal", "F/mo=40", "--vary", "ealpha=0.3:3"},
      2,
      "\"ealpha\" is taken from 0.3 to 3, past the values its check accepts: from 0.3 to 2.1."},
+    {"RangePastAnOpenEnd",
+     {"--goal", "F/mo=35", "--vary", "lpt13=0:40"},
+     2,
+     "\"lpt13\" is taken from 0 to 40, past the values its check accepts: above 0.\n"},
     {"UnknownFigure", {"--goal", "G=1"}, 1, "'G' names no figure of the design point"},
     {"InputThatEntersNoFigure",
      {"--goal", "S=1", "--vary", "eettam"},

@@ -94,3 +94,67 @@ def test_infeasible_limits_are_named():
 def test_refusals(call, error):
     with pytest.raises(error):
         call(orvan.Study.load(str(DEFAULTS)))
+
+
+def test_no_point_with_a_value_is_said_as_the_cli_says_it():
+    """S has no value at Mach 0 with Pt13 of 14.8 psia, whatever the bypass ratio."""
+    study = orvan.Study.load(str(DEFAULTS))
+    study.set(emo=0, lpt13=14.8)
+    result = study.optimise(minimise="S", free={"ealpha": None})
+    status, design, lines = cli_design("--set", "emo=0", "--set", "lpt13=14.8", "--optimise",
+                                       "min S", "--free", "ealpha")
+    assert status == 7 and not design
+    assert result.status == "no value"
+    assert result.inputs == {} and result.study is None
+    assert np.isnan(result.figures["S"])
+    assert lines == result.report
+    assert result.report[0].startswith("optimum: the checks refuse the study or the model has "
+                                       "no answer at every point tried")
+
+
+def test_history_is_every_evaluation_marked_by_the_limits():
+    result = orvan.Study.load(str(DEFAULTS)).optimise(
+        minimise="S", free={"ealpha": None, "lpt13": (20, 40)}, limits=["F/mo>=30", "M19<=1"])
+    assert len(result.history) == len(result.history_keeps_limits) == result.evaluations
+    kept = [s for s, keeps in zip(result.history, result.history_keeps_limits) if keeps]
+    assert min(kept) == result.figures["S"]
+
+
+BAD_RANGES = [0.0, 5, "ab", b"xy", bytearray(b"xy"), (1,), (1, 2, 3), (None, None), ("a", 2),
+              {1, 2}]
+
+
+@pytest.mark.parametrize("bad", BAD_RANGES, ids=repr)
+def test_a_range_that_is_not_two_numbers_is_a_type_error(bad):
+    study = orvan.Study.load(str(DEFAULTS))
+    with pytest.raises(TypeError, match=r"^range must be None or \(low, high\)"):
+        study.goal_seek("F/mo", 35, range=bad)
+    with pytest.raises(TypeError, match=r"^free\['ealpha'\] must be None or \(low, high\)"):
+        study.optimise(minimise="S", free={"ealpha": bad})
+
+
+def test_a_range_of_numbers_of_any_kind_is_taken():
+    study = orvan.Study.load(str(DEFAULTS))
+    for numbers in ([1, 2], np.array([1.0, 2.0]), (np.float32(1), np.int64(2))):
+        assert study.goal_seek("F/mo", 35, range=numbers).range == (1.0, 2.0)
+
+
+INF = float("inf")
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda s: s.goal_seek("F/mo", INF), "the target of F/mo must be a finite number, not INF"),
+    (lambda s: s.goal_seek("F/mo", float("nan")), "must be a finite number, not NAN"),
+    (lambda s: s.goal_seek("F/mo", 35, "lpt13", range=(20, INF), check=False),
+     "the range of 'lpt13' runs from 20 to INF: its ends must be finite numbers"),
+    (lambda s: s.goal_seek("F/mo", 35, range=(2, 1)),
+     "the range of 'ealpha' runs from 2 to 1: its low end must lie below its high end"),
+    (lambda s: s.optimise(minimise="S", free={"lpt13": (-INF, 40)}, check=False),
+     "its ends must be finite numbers"),
+    (lambda s: s.optimise(minimise="S", free={"ealpha": (2, 1)}),
+     "its low end must lie below its high end"),
+], ids=["infinite target", "target nan", "infinite end", "ends reversed", "infinite free end",
+        "free ends reversed"])
+def test_what_no_solver_can_take_is_a_value_error(call, message):
+    with pytest.raises(ValueError, match=message):
+        call(orvan.Study.load(str(DEFAULTS)))

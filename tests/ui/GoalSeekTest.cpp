@@ -37,8 +37,15 @@ QString libraryReport(const GoalSeekResult& result) {
     return lines.join(QLatin1Char('\n'));
 }
 
-GoalSeekResult libraryAnswer(const Study& study, const char* figure, double target) {
-    return goalSeek(study, {{figureIndexOf(figure), target}, {"ealpha", {}}});
+GoalSeekResult libraryAnswer(const Study& study, const char* figure, double target,
+                             std::optional<InputRange> range = std::nullopt) {
+    return goalSeek(study, {{figureIndexOf(figure), target}, {"ealpha", range}});
+}
+
+// Types the range's ends into the view ("": as checked).
+void typeRange(GoalSeekView& view, const QString& low, const QString& high) {
+    namedChild<QLineEdit>(view, "GoalSeekLow")->setText(low);
+    namedChild<QLineEdit>(view, "GoalSeekHigh")->setText(high);
 }
 
 } // namespace
@@ -80,6 +87,46 @@ private slots:
         solved.numbers["ealpha"] = expected.solution->value;
         const double reached = figuresAtDesignPoint(solved)[figureIndexOf("F/mo")];
         QVERIFY(std::abs(reached - 35) <= 1e-10 * 35);
+    }
+
+    // F/mo = 35 is reached at a bypass ratio of 1.479: not from 1.5 to 2.1, but from 1 to what
+    // the check accepts (2.1) when the high end is left empty; ends the wrong way round are
+    // refused, as the library refuses them.
+    void rangeEndsAsTypedOrAsChecked() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        namedChild<QAction>(window, "GoalSeek")->trigger();
+        GoalSeekView& view = *window.goalSeek->view();
+        auto* answer = namedChild<QLabel>(view, "GoalSeekAnswer");
+        auto* apply = namedChild<QPushButton>(view, "GoalSeekApply");
+        const Study study = defaultStudy(false);
+        const struct {
+            QString low, high;
+            InputRange range;
+            GoalSeekStatus status;
+        } cases[] = {
+            {QStringLiteral("1.5"), QStringLiteral("2.1"), {1.5, 2.1}, GoalSeekStatus::NoSolution},
+            {QStringLiteral("1"), QString(), {1, 2.1}, GoalSeekStatus::Found},
+            {QString(), QString(), {0.3, 2.1}, GoalSeekStatus::Found},
+        };
+        for (const auto& c : cases) {
+            typeRange(view, c.low, c.high);
+            seek(window, QStringLiteral("F/mo"), QStringLiteral("35"));
+            const GoalSeekResult expected = libraryAnswer(study, "F/mo", 35, c.range);
+            QCOMPARE(expected.status, c.status);
+            QCOMPARE(answer->text(), libraryReport(expected));
+            QCOMPARE(apply->isEnabled(), c.status == GoalSeekStatus::Found);
+        }
+        typeRange(view, QStringLiteral("2"), QStringLiteral("1"));
+        seek(window, QStringLiteral("F/mo"), QStringLiteral("35"));
+        QCOMPARE(answer->text(), QStringLiteral("the range of 'ealpha' runs from 2 to 1: its low "
+                                                "end must lie below its high end"));
+        QVERIFY(!apply->isEnabled());
+        typeRange(view, QStringLiteral("one"), QString());
+        seek(window, QStringLiteral("F/mo"), QStringLiteral("35"));
+        QVERIFY(answer->text().startsWith(QStringLiteral("The bound 'one' of ")));
+        QVERIFY(!apply->isEnabled());
     }
 
     void targetOutOfReachOrNoNumberHasNothingToApply() {

@@ -5,8 +5,10 @@
 #include "io/Optimise.h"
 #include "ResultsWindowDriver.h"
 #include "app/OptimiseCommands.h"
+#include "app/StudyFileCommands.h"
 #include "engine/NumberText.h"
 #include "io/NumberInputs.h"
+#include "io/StudyFile.h"
 #include "present/OptimiseView.h"
 #include "present/SearchHistory.h"
 #include "support/NamedChild.h"
@@ -14,10 +16,15 @@
 #include "support/UiTestMain.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -85,12 +92,64 @@ private slots:
         QCOMPARE(namedChild<QLabel>(view, "OptimiseAnswer")->text(),
                  reportOf(expected) + QLatin1Char('\n') + figuresThere(expected));
         QCOMPARE(view.history()->values().size(), expected.history.size());
+        // The plot counts what the report counts, those that break a limit marked.
+        QCOMPARE(view.history()->values().size(), expected.evaluations);
+        QCOMPARE(view.history()->keepsLimits(), expected.historyKeepsLimits);
+        const auto breaking = std::count(expected.historyKeepsLimits.begin(),
+                                         expected.historyKeepsLimits.end(), false);
+        QVERIFY(breaking > 0);
+        QCOMPARE(view.history()->caption(),
+                 QStringLiteral("%1 evaluations, %2 of them breaking a limit (×)")
+                     .arg(expected.evaluations)
+                     .arg(breaking));
         auto* apply = namedChild<QPushButton>(view, "OptimiseApply");
         QVERIFY(apply->isEnabled());
         QTest::mouseClick(apply, Qt::LeftButton);
         QCOMPARE(window.ealpha->text(),
                  QString::fromStdString(formatRoundTrip(expected.inputs.front(), ".")));
         QVERIFY(!window.Button2->isEnabled());
+    }
+
+    // At Mach 0 with Pt13 of 14.8 psia S has no value at any bypass ratio: the view says so and
+    // has nothing to apply.
+    void noPointWithAValueHasNothingToApply() {
+        Study study = defaultStudy(false);
+        study.numbers.at("emo") = 0;
+        study.numbers.at("lpt13") = 14.8;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("mach0.orvan"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(writeStudy(study)));
+        file.close();
+        TForm1 window;
+        QVERIFY(showActive(window));
+        window.studyFiles->openStudyFile(path);
+        clickCommand(window, window.Button1);
+        OptimiseView& view = optimiseWith(window, QString());
+        OptimumRequest request{
+            parseFigureObjective("min S"), {{"ealpha", defaultInputRange(study, "ealpha")}}, {}};
+        const OptimumResult expected = optimise(study, request);
+        QCOMPARE(expected.status, OptimumStatus::NoValue);
+        QCOMPARE(namedChild<QLabel>(view, "OptimiseAnswer")->text(), reportOf(expected));
+        QVERIFY(!namedChild<QPushButton>(view, "OptimiseApply")->isEnabled());
+        QCOMPARE(view.history()->values().size(), expected.evaluations);
+    }
+
+    // The bounds of a free input the wrong way round are refused, as the library refuses them.
+    void boundsTheWrongWayRoundAreRefused() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        namedChild<QAction>(window, "Optimise")->trigger();
+        OptimiseView& view = *window.optimum->view();
+        namedChild<QLineEdit>(view, "OptimiseLow1")->setText(QStringLiteral("2"));
+        namedChild<QLineEdit>(view, "OptimiseHigh1")->setText(QStringLiteral("1"));
+        optimiseWith(window, QStringLiteral("F/mo >= 30"));
+        QCOMPARE(namedChild<QLabel>(view, "OptimiseAnswer")->text(),
+                 QStringLiteral("the range of 'ealpha' runs from 2 to 1: its low end must lie "
+                                "below its high end"));
+        QVERIFY(!namedChild<QPushButton>(view, "OptimiseApply")->isEnabled());
     }
 
     void infeasibleOrUnreadLimitsHaveNothingToApply() {
