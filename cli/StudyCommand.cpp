@@ -9,6 +9,7 @@
 #include "engine/NumberText.h"
 #include "engine/VisibleText.h"
 #include "io/Comparison.h"
+#include "io/FileReplace.h"
 #include "io/ReferenceStudy.h"
 #include "io/StudyFile.h"
 #include "io/StudyFileError.h"
@@ -19,6 +20,8 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
+#include <system_error>
 
 namespace {
 
@@ -27,7 +30,7 @@ constexpr std::string_view kStandardInput = "-";
 constexpr std::string_view kReferenceName = "reference";
 
 constexpr const char* kExamplesHelp = R"(Examples:
-  orvan-study study.orvan --output grid > grid.csv
+  orvan-study study.orvan --output grid -o grid.csv
   orvan-study study.orvan --set emo=0.7 --output design
   orvan-study study.orvan --mode Both --metric --format json
   orvan-study study.orvan --set epn=0.97 --compare study.orvan --output sweep
@@ -146,8 +149,8 @@ ExitCode writeComparisonWith(const Study& referenceStudy, const StudyResults& cu
 
 void describeStudyOptions(CLI::App& app, StudyOptions& options) {
     app.description("Runs a study of Orvan Analysis, the parametric cycle analysis of a two-spool "
-                    "separate-exhaust turbofan, and writes its results to standard output with "
-                    "the very numbers the window calculates.");
+                    "separate-exhaust turbofan, and writes its results to standard output (or to "
+                    "a file, --output-file) with the very numbers the window calculates.");
     app.set_version_flag("--version", "orvan-study " ORVAN_VERSION);
     auto* study = app.add_option(
         "study", options.studyPath,
@@ -191,6 +194,13 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
         ->type_name("WHAT")
         ->check(CLI::IsMember({"sweep", "grid", "design", "all", "carpet", "sensitivity"})
                     .description(""));
+    app.add_option("-o,--output-file", options.outputFile,
+                   "Write the results to FILE rather than to standard output, as the window saves "
+                   "a file: through a temporary file renamed over FILE once the run has "
+                   "succeeded, so that FILE holds its old contents or all of the new ones "
+                   "whatever ends the run; a link is written through to the file it names, which "
+                   "keeps its permissions")
+        ->type_name("FILE");
     app.add_option("--format", options.format,
                    "csv (the default: a header line, ',' between fields, '.' in numbers, the "
                    "shortest text that reads back to the same double; nan, inf, -inf) or json "
@@ -294,4 +304,22 @@ ExitCode runStudy(const StudyOptions& options, std::istream& in, std::ostream& o
     } catch (const EngineError& e) {
         return reportFailure(err, exitCodeOf(e), e.what());
     }
+}
+
+ExitCode runStudyCommand(const StudyOptions& options, std::istream& in, std::ostream& out,
+                         std::ostream& err) {
+    if (options.outputFile.empty())
+        return runStudy(options, in, out, err);
+    std::ostringstream results;
+    const ExitCode status = runStudy(options, in, results, err);
+    if (status != ExitCode::Success)
+        return status;
+    try {
+        replaceFile(options.outputFile, results.view());
+    } catch (const std::system_error& e) {
+        return reportFailure(err, ExitCode::WriteFailed,
+                             StudyFileError::quoted(options.outputFile) +
+                                 ": cannot be written: " + e.code().message() + ".");
+    }
+    return status;
 }

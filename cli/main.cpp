@@ -15,5 +15,5 @@ int main(int argc, char** argv) {
             return static_cast<int>(ExitCode::Usage);
         return static_cast<int>(finishOutput(std::cout, std::cerr, ExitCode::Success));
     }
-    return static_cast<int>(runStudy(options, std::cin, std::cout, std::cerr));
+    return static_cast<int>(runStudyCommand(options, std::cin, std::cout, std::cerr));
 }

@@ -1,13 +1,17 @@
 #include "io/FileReplace.h"
 
+#include "io/NulInPath.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
+#include <random>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -83,77 +87,128 @@ mode_t replacementMode(const std::string& path, const std::string& target) {
     return status.st_mode & 0777;
 }
 
-// A temporary file of this save's own in the target's folder, so that the rename stays within
-// one file system and is atomic; removed unless it has become the target.
-class TemporaryFile {
-public:
-    TemporaryFile(const std::string& path, const std::string& target)
-        : path_(path), name_(target + ".XXXXXX") {
-        descriptor_ = ::mkostemp(name_.data(), O_CLOEXEC);
-        if (descriptor_ < 0)
-            failWithErrno(path_, errno);
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
+// The name of a temporary file beside `target`, its last six characters to be filled: the
+// target's own name with ".XXXXXX", that name cut where the whole would pass the bytes a file
+// name may have, and cut before a character rather than inside one.
+std::string temporaryTemplate(const std::string& target) {
+    constexpr std::string_view kSuffix = ".XXXXXX";
+    const fs::path path = target;
+    std::string name = path.filename().string();
+    std::size_t kept = std::min(name.size(), std::size_t{NAME_MAX} - kSuffix.size());
+    while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xc0) == 0x80)
+        --kept;
+    name.resize(kept);
+    return (path.parent_path() / (name + std::string(kSuffix))).string();
+}
 
-    ~TemporaryFile() {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-        if (!renamed_)
-            ::unlink(name_.c_str());
-    }
+// Six letters or digits in place of the template's last six characters, as mkostemp puts them,
+// drawn afresh by each process (a generator's state would pass to a forked child).
+void fillName(std::string& name) {
+    constexpr std::string_view kLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    for (std::size_t i = name.size() - 6; i < name.size(); ++i)
+        name[i] = kLetters[pick(source)];
+}
 
-    void write(std::string_view content) {
-        while (!content.empty()) {
-            const ssize_t written = ::write(descriptor_, content.data(), content.size());
-            if (written < 0 && errno != EINTR)
-                failWithErrno(path_, errno);
-            if (written > 0)
-                content.remove_prefix(static_cast<std::size_t>(written));
-        }
-    }
+// An unnamed file is named through its link in /proc, which a system may lack.
+bool unnamedFilesCanBeNamed() {
+    static const bool linkable = ::access("/proc/self/fd", X_OK) == 0;
+    return linkable;
+}
 
-    // Gives the file `mode`, puts it on the disk and only then renames it over `target`: after a
-    // crash the target holds either its old contents or all of the new ones.
-    void renameOver(const std::string& target, mode_t mode) {
-        if (::fchmod(descriptor_, mode) != 0 || ::fsync(descriptor_) != 0)
-            failWithErrno(path_, errno);
-        // A full disk or a failing network file system may show only when the file is closed.
-        const int closed = ::close(descriptor_);
-        descriptor_ = -1;
-        if (closed != 0 || ::rename(name_.c_str(), target.c_str()) != 0)
-            failWithErrno(path_, errno);
-        renamed_ = true;
-        flushFolder(fs::path(target).parent_path());
-    }
+// A file without a name in the target's folder, so that the rename stays within one file
+// system; -1 where the file system has none (EOPNOTSUPP), nor the kernel (EISDIR, EINVAL).
+int openUnnamedFile(const std::string& path, const std::string& target) {
+    if (!unnamedFilesCanBeNamed())
+        return -1;
+    const fs::path folder = fs::path(target).parent_path();
+    const int descriptor =
+        ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        failWithErrno(path, errno);
+    return descriptor;
+}
 
-private:
-    // Makes the rename itself outlast a power cut. The new contents are complete and in place by
-    // now, so a folder that cannot be flushed does not turn the save into a failure.
-    static void flushFolder(const fs::path& folder) {
-        const int descriptor =
-            ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (descriptor >= 0) {
-            ::fsync(descriptor);
-            ::close(descriptor);
-        }
+// Makes the rename itself outlast a power cut. The new contents are complete and in place by
+// now, so a folder that cannot be flushed does not turn the save into a failure.
+void flushFolder(const fs::path& folder) {
+    const int descriptor =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
     }
-
-    const std::string& path_;
-    std::string name_;
-    int descriptor_ = -1;
-    bool renamed_ = false;
-};
+}
 
 } // namespace
 
+FileReplacement::FileReplacement(const std::string& path) : path_(path) {
+    refuseNulInPath(path);
+    target_ = linkTarget(path);
+    mode_ = replacementMode(path, target_);
+    descriptor_ = openUnnamedFile(path, target_);
+    if (descriptor_ >= 0)
+        return;
+    std::string name = temporaryTemplate(target_);
+    descriptor_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor_ < 0)
+        failWithErrno(path_, errno);
+    temporary_ = std::move(name);
+}
+
+FileReplacement::~FileReplacement() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    if (!temporary_.empty() && !renamed_)
+        ::unlink(temporary_.c_str());
+}
+
+void FileReplacement::write(std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor_, content.data(), content.size());
+        if (written < 0 && errno != EINTR)
+            failWithErrno(path_, errno);
+        if (written > 0)
+            content.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+// Links the complete file into the folder under a name of its own, which the rename then moves
+// over the target: only between these two calls does a killed save leave a file behind.
+void FileReplacement::nameUnnamedFile() {
+    // Names drawn before giving up: among 62^6 of them, a clash is left to chance alone.
+    constexpr int kMostNames = 100;
+    const std::string link = "/proc/self/fd/" + std::to_string(descriptor_);
+    std::string name = temporaryTemplate(target_);
+    for (int tried = 1;; ++tried) {
+        fillName(name);
+        if (::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            break;
+        if (errno != EEXIST || tried == kMostNames)
+            failWithErrno(path_, errno);
+    }
+    temporary_ = std::move(name);
+}
+
+// Gives the file its mode, puts it on the disk and only then renames it over the target: after a
+// crash the target holds either its old contents or all of the new ones.
+void FileReplacement::commit(std::string_view content) {
+    write(content);
+    if (::fchmod(descriptor_, mode_) != 0 || ::fsync(descriptor_) != 0)
+        failWithErrno(path_, errno);
+    if (temporary_.empty())
+        nameUnnamedFile();
+    // A full disk or a failing network file system may show only when the file is closed.
+    const int closed = ::close(descriptor_);
+    descriptor_ = -1;
+    if (closed != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0)
+        failWithErrno(path_, errno);
+    renamed_ = true;
+    flushFolder(fs::path(target_).parent_path());
+}
+
 void replaceFile(const std::string& path, std::string_view content) {
-    // The system's calls end a path at its first NUL byte: what they wrote would be another file.
-    if (path.find('\0') != std::string::npos)
-        throw std::invalid_argument("embedded null byte");
-    const std::string target = linkTarget(path);
-    const mode_t mode = replacementMode(path, target);
-    TemporaryFile temporary(path, target);
-    temporary.write(content);
-    temporary.renameOver(target, mode);
+    FileReplacement(path).commit(content);
 }

@@ -1,12 +1,16 @@
 #include "io/StudyFile.h"
 
 #include "engine/NumberText.h"
+#include "engine/VisibleText.h"
+#include "io/NulInPath.h"
 #include "io/StudyChecks.h"
 #include "io/StudyFileError.h"
 #include "io/Uncertainties.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -23,18 +27,45 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kVersionKey = "version";
 constexpr std::size_t kMostBytes = 1 << 20;
+// Levels of arrays and objects a file may nest, its own object the first. A study needs two (the
+// uncertainties are an object in the file's); the rest leaves a value of the wrong shape its own
+// message ("lpt2" must be a number, not an array). The library copies, compares and writes
+// nested values recursively, a call per level: tens of thousands of levels, well within the 1 MB
+// a file may have, overflow the stack. 32 is also Boost.JSON's default limit.
+constexpr int kMostLevels = 32;
 // Doubles up to 2^53 in magnitude are whole numbers exactly representable as integers.
 constexpr double kLargestExactInteger = 9007199254740992.0;
 constexpr double kLargest = std::numeric_limits<double>::max();
 
-// The library's message without its "[json.exception.parse_error.101] " prefix.
+// A control character as the library quotes it from the file: "<U+001F>".
+constexpr std::size_t kLibraryEscapeSize = 8;
+bool startsWithLibraryEscape(std::string_view text) {
+    return text.size() >= kLibraryEscapeSize && text.starts_with("<U+") && text[7] == '>' &&
+           std::all_of(text.begin() + 3, text.begin() + 7,
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+// The library's message without its "[json.exception.parse_error.101] " prefix, what it quotes
+// from the file shown as StudyFileError::quoted shows a key: control characters (which the
+// library writes "<U+001F>") and bytes that start no character as escapes.
 std::string withoutPrefix(std::string_view message) {
     if (message.starts_with('[')) {
         const auto end = message.find("] ");
         if (end != std::string_view::npos)
             message.remove_prefix(end + 2);
     }
-    return std::string(message);
+    std::string text;
+    while (!message.empty()) {
+        if (startsWithLibraryEscape(message)) {
+            // Only the characters below U+0020 are written so: one byte each.
+            text += static_cast<char>(std::stoi(std::string(message.substr(3, 4)), nullptr, 16));
+            message.remove_prefix(kLibraryEscapeSize);
+        } else {
+            text += message.front();
+            message.remove_prefix(1);
+        }
+    }
+    return visibleText(text);
 }
 
 // The text of a number in the library's overflow message: "... parsing '1e999'".
@@ -50,6 +81,16 @@ Json parseJson(std::string_view content, std::string_view fileName) {
     std::set<std::string, std::less<>> seen;
     std::string lastKey, topKey;
     const auto trackKeys = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        // `depth` counts the arrays and objects around the one that starts.
+        const bool starts =
+            event == Json::parse_event_t::array_start || event == Json::parse_event_t::object_start;
+        if (starts && depth >= kMostLevels) {
+            const std::string problem = "nests arrays and objects deeper than a study file can (" +
+                                        std::to_string(kMostLevels) + " levels).";
+            if (lastKey.empty())
+                throw StudyFileError(fileName, problem);
+            throw StudyFileError(fileName, lastKey, problem);
+        }
         if (event != Json::parse_event_t::key)
             return true;
         const std::string& key = parsed.get_ref<const std::string&>();
@@ -78,12 +119,15 @@ Json parseJson(std::string_view content, std::string_view fileName) {
     }
 }
 
-// A value as a message shows it: a scalar as written in JSON, a structure by its kind.
+// A value as a message shows it: a text quoted as a key is, another scalar as written in JSON, a
+// structure by its kind.
 std::string shownValue(const Json& value) {
     if (value.is_object())
         return "an object";
     if (value.is_array())
         return "an array";
+    if (value.is_string())
+        return StudyFileError::quoted(value.get_ref<const std::string&>());
     return value.dump();
 }
 
@@ -198,6 +242,7 @@ Study readStudy(std::istream& in, std::string_view fileName, StudyCheck check) {
 }
 
 Study readStudyFile(const std::string& path, StudyCheck check) {
+    refuseNulInPath(path);
     // A folder opens as a file does and reads as nothing at all: name it for what it is.
     std::error_code notFound;
     if (std::filesystem::is_directory(path, notFound))

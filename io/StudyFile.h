@@ -39,12 +39,15 @@
 inline constexpr int kStudyFileVersion = 1;
 
 // A study from the text of a file; all or nothing. Throws StudyFileError naming `fileName`: not
-// JSON (with the line and column of the syntax error), not one object, a key twice, an unknown
-// version, an unknown key, an engine name that is no text or an empty one, a missing key, a value
-// of the wrong kind, an unknown mode or quantity, a number beyond the range of a double (by its
-// key), an uncertainty that is no number, of an input that has none, or below 0 (named
+// JSON (with the line and column of the syntax error), arrays and objects nested more than 32
+// levels deep (by the key that holds them, where one does), not one object, a key twice, an
+// unknown version, an unknown key, an engine name that is no text or an empty one, a missing key,
+// a value of the wrong kind, an unknown mode or quantity, a number beyond the range of a double
+// (by its key), an uncertainty that is no number, of an input that has none, or below 0 (named
 // "uncertainty.KEY"), and a study that the rule of checkStudyInputs refuses with `check`: a number
 // that a check of the window would replace, station data that the Engine data checks refuse.
+// Keys and texts of the file are quoted with their control characters as escapes
+// (StudyFileError::quoted).
 Study readStudy(std::string_view content, std::string_view fileName,
                 StudyCheck check = StudyCheck::Window);
 
@@ -52,7 +55,7 @@ Study readStudy(std::string_view content, std::string_view fileName,
 Study readStudy(std::istream& in, std::string_view fileName, StudyCheck check = StudyCheck::Window);
 
 // The same from the file at `path`, named by `path`; throws StudyFileError also when the file
-// cannot be read or is a folder.
+// cannot be read or is a folder, and std::invalid_argument for a path holding a NUL byte.
 Study readStudyFile(const std::string& path, StudyCheck check = StudyCheck::Window);
 
 // The text of a study file: the version, the engine's name, then the keys in the order of

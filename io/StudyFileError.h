@@ -16,8 +16,8 @@ public:
     StudyFileError(std::string_view fileName, std::string_view key, std::string_view problem)
         : StudyFileError(fileName, quoted(key) + " " + std::string(problem)) {}
 
-    static std::string quoted(std::string_view text) {
-        std::string result(1, '"');
-        return result.append(text).append(1, '"');
-    }
+    // A name or a text in double quotes, its control characters and the bytes that start no
+    // character shown as escapes ("\x00", "\n"; see visibleText), as orvan-study shows every text
+    // it quotes: a NUL in a key neither ends the message early nor hides what follows.
+    static std::string quoted(std::string_view text);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/EngineError.h"
 #include "io/StudyFileError.h"
+#include "python/FilePath.h"
 
 #include <system_error>
 
@@ -37,21 +38,27 @@ PyObject* engineErrorClass(EngineFailure kind) {
     return baseError;
 }
 
+// The library's message, a name of bytes among it, as a str that never fails to decode.
+void raise(PyObject* type, const char* message) {
+    PyErr_SetObject(type, shownText(message).ptr());
+}
+
 void translate(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const EngineError& e) {
-        PyErr_SetString(engineErrorClass(e.kind()), e.what());
+        raise(engineErrorClass(e.kind()), e.what());
     } catch (const StudyFileError& e) {
-        PyErr_SetString(studyError, e.what());
+        raise(studyError, e.what());
     } catch (const std::system_error& e) {
         // With an errno Python picks OSError's subclass (IsADirectoryError, ...); a refusal of
         // the program's own, such as a target that is no regular file, has none.
         const std::error_category& category = e.code().category();
         if (category == std::generic_category() || category == std::system_category())
-            PyErr_SetObject(PyExc_OSError, py::make_tuple(e.code().value(), e.what()).ptr());
+            PyErr_SetObject(PyExc_OSError,
+                            py::make_tuple(e.code().value(), shownText(e.what())).ptr());
         else
-            PyErr_SetString(PyExc_OSError, e.what());
+            raise(PyExc_OSError, e.what());
     }
 }
 

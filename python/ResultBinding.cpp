@@ -6,6 +6,7 @@
 #include "io/ResultColumns.h"
 #include "io/ResultExport.h"
 #include "io/ResultOutput.h"
+#include "python/FilePath.h"
 #include "python/ResultFrame.h"
 #include "python/StudyBinding.h"
 #include "python/Table.h"
@@ -125,7 +126,8 @@ Table designOf(const AnalysisState& s) {
     return design;
 }
 
-void writeCsv(const PythonResult& self, const std::string& path, const std::string& output) {
+void writeCsv(const PythonResult& self, const py::object& path, const std::string& output) {
+    const std::string file = filePath(path);
     if (std::find(kOutputs.begin(), kOutputs.end(), output) == kOutputs.end())
         throw py::value_error("output must be all, design, sweep, grid or carpet, not '" + output +
                               "'.");
@@ -133,7 +135,7 @@ void writeCsv(const PythonResult& self, const std::string& path, const std::stri
         throw py::value_error("The carpet is drawn for a study over both variables (mode Both).");
     std::ostringstream text;
     writeResults({*self.state, self.mode}, resultSelection(output), ResultFormat::Csv, text);
-    replaceFile(path, text.view());
+    replaceFile(file, text.view());
 }
 
 } // namespace
@@ -187,8 +189,8 @@ Each of design, sweep and grid has .units, the unit of each name.)")
 output: "all" (design point, sweep and grid, as orvan-study writes by default),
 "design", "sweep", "grid" or "carpet" (mode Both only), as orvan-study's
 --output. Written as Study.save writes: through a temporary file renamed over
-`path` (or over the file a link at `path` names), keeping that file's mode;
-raises OSError for what is not a regular file.)")
+`path` (a str, bytes or os.PathLike; or over the file a link at `path` names),
+keeping that file's mode; raises OSError for what is not a regular file.)")
         .def("to_frame", &resultFrame, py::arg("output") = "grid",
              R"(The result as a pandas DataFrame, with the rows and columns of the CSV.
 

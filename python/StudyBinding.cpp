@@ -6,6 +6,7 @@
 #include "io/StudyChecks.h"
 #include "io/StudyFile.h"
 #include "io/StudyFileError.h"
+#include "python/FilePath.h"
 #include "python/ResultBinding.h"
 
 #include <pybind11/stl.h>
@@ -194,26 +195,30 @@ nothing, and checked unless check=False.)")
             "metric units.")
         .def_static(
             "load",
-            [](const std::string& path, bool check) {
+            [](const py::object& path, bool check) {
                 PythonStudy self;
-                self.study = readStudyFile(path, studyCheck(check));
-                self.name = path;
+                self.name = filePath(path);
+                self.study = readStudyFile(self.name, studyCheck(check));
                 return self;
             },
             py::arg("path"), py::kw_only(), py::arg("check").noconvert() = true,
             "Reads a study file (.orvan), all or nothing, with the checks a study file passes "
-            "(but the window's with check=False). Raises orvan.StudyError with the window's "
-            "message naming the file and the key.")
+            "(but the window's with check=False). `path` is a str, bytes or os.PathLike, as "
+            "open() takes it (TypeError otherwise, ValueError for a NUL in it). Raises "
+            "orvan.StudyError with the window's message naming the file and the key.")
         .def(
             "save",
-            [](const PythonStudy& self, const std::string& path, bool check) {
+            [](const PythonStudy& self, const py::object& path, bool check) {
+                const std::string file = filePath(path);
                 checkStudyInputs(self.study, self.name, studyCheck(check));
-                replaceFile(path, writeStudy(self.study, self.name));
+                replaceFile(file, writeStudy(self.study, self.name));
             },
             py::arg("path"), py::kw_only(), py::arg("check").noconvert() = true,
-            "Writes the study file (.orvan) the window writes, through a temporary file renamed "
-            "over `path`. A study the checks refuse (orvan.StudyError) writes nothing; raises "
-            "OSError when the file cannot be written.")
+            "Writes the study file (.orvan) the window writes, as the window saves it: through "
+            "a temporary file renamed over `path` (a str, bytes or os.PathLike, as for load), "
+            "so that the file holds its old contents or all of the new ones whatever ends the "
+            "save. A study the checks refuse (orvan.StudyError) writes nothing; raises OSError "
+            "when the file cannot be written.")
         .def(
             "set",
             [](PythonStudy& self, bool check, const py::kwargs& inputs) {
@@ -273,9 +278,9 @@ orvan.FloatingPointFault or orvan.RangeRefusedError with the window's message.)"
         .def(
             "__repr__",
             [](const PythonStudy& self) {
-                return "<orvan.Study " + self.name + ": " + self.study.engine + ", " +
-                       (self.study.metric ? "metric" : "British") + ", mode " +
-                       self.study.choices.at(std::string(kModeKey)) + ">";
+                return shownText("<orvan.Study " + self.name + ": " + self.study.engine + ", " +
+                                 (self.study.metric ? "metric" : "British") + ", mode " +
+                                 self.study.choices.at(std::string(kModeKey)) + ">");
             },
             "The study's name, engine, unit system and mode.");
 }

@@ -5,7 +5,8 @@
 //
 // The harness never reaches the file system beyond a private temporary folder: every study
 // path but "-" is replaced by one fixture file written there, so that no fuzz input can read
-// devices or folders. Standard input holds the same study.
+// devices or folders. Standard input holds the same study. --output-file is parsed but left to
+// main: runStudy writes the results to the stream alone.
 
 #include "FuzzInput.h"
 #include "Harnesses.h"

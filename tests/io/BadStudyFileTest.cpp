@@ -23,11 +23,11 @@ std::string defaultsText() {
 struct BadFileCase {
     const char* name;
     std::function<std::string()> file;
-    const char* message;
+    std::string message;
 };
 
 // The defaults with one key set (or, for a null value, removed).
-std::function<std::string()> withValue(const char* key, Json value) {
+std::function<std::string()> withValue(std::string key, Json value) {
     return [key, value] {
         Json study = Json::parse(defaultsText());
         if (value.is_null())
@@ -49,6 +49,27 @@ std::function<std::string()> withReplaced(std::string from, std::string to) {
         return study.replace(study.find(from), from.size(), to);
     };
 }
+
+// `levels` arrays one inside the other around `inside`: "[[[0]]]" is three.
+std::string nestedArrays(int levels, const std::string& inside = "") {
+    return std::string(levels, '[') + inside + std::string(levels, ']');
+}
+
+// `levels` objects one inside the other, each under the key "a": {"a": {"a": 0}} is two.
+std::string nestedObjects(int levels) {
+    std::string text = "0";
+    for (int i = 0; i < levels; ++i)
+        text = "{\"a\": " + text + "}";
+    return text;
+}
+
+// The defaults with their last key followed by uncertainties, `set` the text between the braces.
+std::function<std::string()> withUncertainties(const std::string& set) {
+    return withReplaced("\"chart3z\": \"F/mo\"",
+                        "\"chart3z\": \"F/mo\", \"uncertainty\": {" + set + "}");
+}
+
+const std::string kTooDeep = "nests arrays and objects deeper than a study file can (32 levels).";
 
 class BadStudyFile : public testing::TestWithParam<BadFileCase> {};
 
@@ -170,6 +191,68 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\"chart3z\": \"F/mo\", \"uncertainty\": {\"lpt3\": 1e999}"),
                     "\"bad.orvan\": \"uncertainty.lpt3\" must be a number from "
                     "-1.7976931348623157E308 to 1.7976931348623157E308, not 1e999."}),
+    ByCaseName());
+
+// Nesting: the file's own object is the first of the 32 levels a file may have. Deeper files
+// are refused while they are read, before the library copies a value that deep (recursively,
+// a call per level: 70,000 levels overflowed the stack).
+std::string tooDeep(const std::string& key) {
+    return "\"bad.orvan\": " + (key.empty() ? "" : "\"" + key + "\" ") + kTooDeep;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nesting, BadStudyFile,
+    testing::Values(
+        BadFileCase{"ArraysOneLevelTooDeep", withText(nestedArrays(33)), tooDeep("")},
+        BadFileCase{"ArraysAsDeepAsAllowed", withText(nestedArrays(32)),
+                    "\"bad.orvan\": must hold one JSON object, not an array."},
+        BadFileCase{"ObjectsOneLevelTooDeep", withText(nestedObjects(33)), tooDeep("a")},
+        BadFileCase{"ObjectsAsDeepAsAllowed", withText(nestedObjects(32)),
+                    "\"bad.orvan\": \"version\" is missing."},
+        BadFileCase{"InputOneLevelTooDeep",
+                    withReplaced("\"lpt2\": 14.7", "\"lpt2\": " + nestedArrays(32, "14.7")),
+                    tooDeep("lpt2")},
+        BadFileCase{"InputAsDeepAsAllowed",
+                    withReplaced("\"lpt2\": 14.7", "\"lpt2\": " + nestedArrays(31, "14.7")),
+                    "\"bad.orvan\": \"lpt2\" must be a number, not an array."},
+        BadFileCase{"UncertaintyOneLevelTooDeep",
+                    withUncertainties("\"lpt25\": " + nestedArrays(31, "0.3")),
+                    tooDeep("uncertainty.lpt25")},
+        BadFileCase{"UncertaintyAsDeepAsAllowed",
+                    withUncertainties("\"lpt25\": " + nestedArrays(30, "0.3")),
+                    "\"bad.orvan\": \"uncertainty.lpt25\" must be a number, not an array."},
+        BadFileCase{"ArraysDeepInsideAKeyThatAnotherFollows",
+                    withText("{\"a\": " + nestedArrays(70'000) + ", \"b\": 0}"), tooDeep("a")},
+        BadFileCase{"ArraysAsDeepAsAMegabyteHolds", withText(nestedArrays(1 << 19)), tooDeep("")}),
+    ByCaseName());
+
+// A NUL or another control character in a key or a text of the file is shown as an escape, as
+// orvan-study shows every text (visibleText), and the message goes on whole after it.
+INSTANTIATE_TEST_SUITE_P(
+    Escapes, BadStudyFile,
+    testing::Values(
+        BadFileCase{"NulInAKey", withValue(std::string("emo\0", 4), 0.8),
+                    "\"bad.orvan\": \"emo\\x00\" is not a key of a study file."},
+        BadFileCase{"NulInAKeyBeforeMore", withValue(std::string("emo\0x", 5), 0.8),
+                    "\"bad.orvan\": \"emo\\x00x\" is not a key of a study file."},
+        BadFileCase{"NulInAText", withValue("cmbCond", std::string("Mo\0", 3)),
+                    "\"bad.orvan\": \"cmbCond\" must be one of \"Mo\", \"Alpha\", \"Both\", "
+                    "not \"Mo\\x00\"."},
+        BadFileCase{"NulInANumberAsText", withValue("emo", std::string("0.8\0", 4)),
+                    "\"bad.orvan\": \"emo\" must be a number, not \"0.8\\x00\"."},
+        BadFileCase{"NulInAnUncertaintyKey", withUncertainties("\"lpt25\\u0000\": 0.3"),
+                    "\"bad.orvan\": \"uncertainty.lpt25\\x00\" is not an uncertainty of an "
+                    "input: the station values (lpt2 ... ltt13) and the constants Calculate reads "
+                    "(egamac, egamat, ecpc, ecpt, ehpr, eettab, epd, epn, epfn) have one."},
+        BadFileCase{"UnescapedNulInTheFile", withText(std::string("{\"emo") + '\0' + "\": 1}"),
+                    "\"bad.orvan\": not a JSON file: parse error at line 1, column 6: syntax "
+                    "error while parsing object key - invalid string: control character U+0000 "
+                    "(NUL) must be escaped to \\u0000; last read: '\"emo\\x00'; expected "
+                    "string literal."},
+        BadFileCase{"ByteOfNoCharacterInTheFile", withText("{\"emo\xff\": 1}"),
+                    "\"bad.orvan\": not a JSON file: parse error at line 1, column 6: syntax "
+                    "error while parsing object key - invalid string: ill-formed UTF-8 byte; "
+                    "last read: '\"emo\\xff'; expected string literal."}),
     ByCaseName());
 
 } // namespace

@@ -1,24 +1,30 @@
-// Files written by the Python module's saves: through a symbolic link to the file it names, with
-// the mode the file had, through a temporary file of the save's own that leaves every other file
-// alone; what is not a regular file is refused with nothing changed. Each case lays out a folder,
+// Files written by the program's saves: through a symbolic link to the file it names, with the
+// mode the file had, through a temporary file of the save's own that leaves every other file
+// alone, even when the save is killed; what is not a regular file is refused with nothing
+// changed. Each case lays out a folder,
 // saves into it, and compares the whole folder afterwards, so that a replaced link, a lost mode
 // or a temporary file left behind all show.
 
 #include "io/FileReplace.h"
 
+#include "KilledSave.h"
 #include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -166,6 +172,11 @@ TEST_P(FileReplaceWrites, TheFolderHoldsTheNewContentsWhereTheyBelong) {
 
 const std::string kNew = kNewContents;
 
+// File names as long as a file system allows (NAME_MAX, 255 bytes) and nearly so: the temporary
+// file's name must fit beside them.
+const std::string kName249 = std::string(245, 'a') + ".csv";
+const std::string kName255 = std::string(251, 'b') + ".csv";
+
 INSTANTIATE_TEST_SUITE_P(
     Table, FileReplaceWrites,
     testing::Values(
@@ -194,6 +205,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {link("a.csv", "target.csv")},
                 "a.csv",
                 {link("a.csv", "target.csv"), file("target.csv", 0640, kNew)}},
+        Written{"NewFileOf249Characters", {}, kName249, {file(kName249, 0640, kNew)}},
+        Written{"FileOf249CharactersReplaced",
+                {file(kName249, 0600, "old")},
+                kName249,
+                {file(kName249, 0600, kNew)}},
+        Written{"NewFileOf255Characters", {}, kName255, {file(kName255, 0640, kNew)}},
+        Written{"FileOf255CharactersReplaced",
+                {file(kName255, 0604, "old")},
+                kName255,
+                {file(kName255, 0604, kNew)}},
         Written{"PartFileOfTheSameNameIsLeftAlone",
                 {file("a.csv", 0644, "old"), file("a.csv.part", 0600, "another program's")},
                 "a.csv",
@@ -275,6 +296,42 @@ TEST_F(FileReplaceFolder, WritersOfOnePathAtOnceEachWriteAFileOfTheirOwn) {
     const Entries after = entriesOf(root);
     ASSERT_EQ(after.size(), 1u) << testing::PrintToString(after);
     EXPECT_TRUE(after[0].detail == first || after[0].detail == second);
+}
+
+// Saves killed at moments of their own, as a user ends a program that is saving a large file:
+// the target is whole, and only a whole file may be left beside it, seldom (KilledSave.h).
+TEST_F(FileReplaceFolder, AKilledSaveLeavesTheTargetWholeAndSeldomAWholeFileBeside) {
+    constexpr int kKills = 50;
+    const std::string path = (root / "results.csv").string();
+    // 2 MB, a large CSV: writing it takes most of a save, so most kills land while it is written.
+    const std::string first(2 << 20, 'a');
+    const std::string second(2 << 20, 'b');
+    replaceFile(path, first);
+    // Fixed moments within the first saves (a save of 2 MB takes some milliseconds).
+    std::mt19937 generator(2024);
+    std::uniform_int_distribution<int> microseconds(0, 20'000);
+    int leavingAFile = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            try {
+                for (;;) {
+                    replaceFile(path, second);
+                    replaceFile(path, first);
+                }
+            } catch (...) {
+                ::_exit(1);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(generator)));
+        ::kill(saver, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver failed on its own, kill " << kill;
+        leavingAFile += checkKilledSave(root, "results.csv", {first, second}, kill) > 0;
+    }
+    EXPECT_LE(leavingAFile, kMostKillsLeavingAFile);
 }
 
 } // namespace

@@ -75,4 +75,21 @@ TEST_F(SaveFile, AFolderThatDoesNotExistIsNamedWithTheReason) {
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+// Names as long as a file system allows (255 bytes) and nearly so: the temporary file's name
+// fits beside them, the file is replaced and nothing else is left.
+TEST(SaveFileNames, AFileWhoseNameIsAsLongAsNamesGoIsReplaced) {
+    for (const int length : {249, 255}) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString name = QString(length - 4, QLatin1Char('a')) + QStringLiteral(".csv");
+        QFile old(folder.filePath(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly)) << length;
+        old.write("the old contents");
+        old.close();
+        saveTextAtomically(folder.filePath(name), "new\n");
+        EXPECT_EQ(contents(folder.filePath(name)), QByteArray("new\n")) << length;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList(name)) << length;
+    }
+}
+
 } // namespace
