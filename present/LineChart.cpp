@@ -75,7 +75,7 @@ LineChart::LineChart(ValueFormat leftAxisFormat, QWidget* parent)
                                ? kGroupedSevenDecimals
                                : kGroupedThreeDecimals,
                            0, kLeftLabels, this)),
-      reference(chart()), bands(chart()), limitLine(chart()) {
+      reference(chart()), bands(chart()), limitLines(chart()) {
     chart()->setTitle(QStringLiteral("TChart"));
     QFont titleFont = chart()->titleFont();
     titleFont.setBold(true);
@@ -265,20 +265,20 @@ void LineChart::clearCurveBands() {
     sceneChanged();
 }
 
-void LineChart::setLimitLine(double value, const QString& label) {
+void LineChart::setLimitLines(const QList<ChartLimit>& limits) {
     hideReadout();
     sceneChanged();
-    limitLine.set(value, label);
+    limitLines.set(limits);
     chart()->setAnimationOptions(QChart::NoAnimation);
     fitAxes({});
     placeBeneathCurves();
 }
 
-void LineChart::clearLimitLine() {
-    if (!limitLine.value())
+void LineChart::clearLimitLines() {
+    if (limitLines.isEmpty())
         return;
     hideReadout();
-    limitLine.clear();
+    limitLines.clear();
     sceneChanged();
 }
 
@@ -289,8 +289,8 @@ void LineChart::placeBeneathCurves() {
         reference.place(frame);
     if (bands.count() > 0)
         bands.place(frame);
-    if (limitLine.value())
-        limitLine.place(frame);
+    if (!limitLines.isEmpty())
+        limitLines.place(frame);
 }
 
 QLineSeries* LineChart::attachCurve(const ChartCurve& curve, const QColor& colour,
@@ -355,8 +355,8 @@ void LineChart::fitAxes(const QList<ChartCurve>& newCurves, CurvesShown shown) {
     }
     for (const ChartCurve& curve : newCurves)
         include(curve.points);
-    if (const std::optional<double> level = limitLine.value())
-        y.include(*level);
+    for (double level : limitLines.values())
+        y.include(level);
     if (x.empty() || y.empty())
         return;
     chart()->zoomReset();

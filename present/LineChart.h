@@ -77,12 +77,13 @@ public:
     void clearCurveBands();
     int curveBandCount() const { return bands.count(); }
     const QList<CurveBand>& curveBands() const { return bands.bands(); }
-    // A limit on the chart's quantity: a line level across the plot at `value`, over the curves,
-    // with `label` ("F/mo ≥ 30") at its right end. The axes span it from now on, as they span the
-    // curves; clearLimitLine() leaves them as they are, as clearing the bands does.
-    void setLimitLine(double value, const QString& label);
-    void clearLimitLine();
-    std::optional<double> limitLineValue() const { return limitLine.value(); }
+    // The limits on the chart's quantity, in place of those before: each a line level across the
+    // plot at its value, over the curves, with its label ("F/mo ≥ 30") at its right end. The axes
+    // span them from now on, as they span the curves; clearLimitLines() leaves the axes as they
+    // are, as clearing the bands does.
+    void setLimitLines(const QList<ChartLimit>& limits);
+    void clearLimitLines();
+    QList<double> limitLineValues() const { return limitLines.values(); }
     // Takes the curve off the chart and deletes it; a curve of the study takes the bands with it,
     // which belong to the curves as they were.
     void freeCurve(QLineSeries* curve);
@@ -200,7 +201,7 @@ private:
     PointText pointText;
     ReferenceCurves reference;
     CurveBands bands;
-    ChartLimitLine limitLine;
+    ChartLimitLines limitLines;
     // The reference's entry in the legend: a curve without points in the reference's pen.
     QLineSeries* referenceLegend = nullptr;
     QString abscissaName;
