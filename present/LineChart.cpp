@@ -466,6 +466,18 @@ void LineChart::mouseMoveEvent(QMouseEvent* event) {
     showReadoutAt(event->position());
 }
 
+// The read-out is the chart's answer to a resting pointer, and its box stands beside the pointer,
+// where the tool tip would pop up over it: the tool tip waits until the read-out has gone. (The
+// viewport has no tool tip of its own: a resting pointer's help event comes here from it, after
+// the scene, having no item's tip to show, has taken down a tip shown before.)
+bool LineChart::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && readout.isShown()) {
+        event->accept();
+        return true;
+    }
+    return QChartView::event(event);
+}
+
 bool LineChart::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::Leave)
         hideReadout();

@@ -33,6 +33,7 @@ class QPrinter;
 // point (see ChartReadout); dragging and right clicks keep zooming as before. With the keyboard
 // focus the arrow keys, Home and End move the same read-out from point to point and from curve to
 // curve (see ReadoutSteps), Escape takes it away; its text is the chart's accessible description.
+// While the read-out shows, the chart's tool tip does not: it would pop up over the read-out.
 class LineChart : public QChartView {
     Q_OBJECT
 
@@ -148,6 +149,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
