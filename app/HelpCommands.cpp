@@ -5,6 +5,7 @@
 #include "extras/UserGuide.h"
 #include "io/ControlHelp.h"
 #include "widgets/HandlerGuard.h"
+#include "widgets/WhatsThisText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QWhatsThis>
 
@@ -27,7 +27,7 @@ QString text(const std::string& utf8) {
 // The charts describe themselves to a screen reader: their description is the read-out.
 void showHelp(QWidget* control, const ControlHelp& help, bool describe) {
     control->setToolTip(text(help.toolTip));
-    control->setWhatsThis(Qt::convertFromPlainText(text(help.whatsThis)));
+    control->setWhatsThis(whatsThisRichText(help.whatsThis));
     control->setAccessibleName(text(help.name));
     if (describe)
         control->setAccessibleDescription(text(help.toolTip));

@@ -174,13 +174,11 @@ void LimitsCommands::drawOnCharts() {
     const QList<LineChart*> charts = window.lineCharts();
     const QList<QComboBox*> quantities = window.quantityBoxes();
     for (int chart = 0; chart < charts.size(); ++chart) {
-        const std::string quantity = quantities[chart]->currentText().toStdString();
-        const auto limit = std::find_if(set.begin(), set.end(), [&](const FigureLimit& each) {
-            return kSensitivityFigures[each.figure] == quantity;
-        });
-        if (limit == set.end())
-            charts[chart]->clearLimitLine();
+        const QList<ChartLimit> levels =
+            chartLimitsOn(set, quantities[chart]->currentText().toStdString());
+        if (levels.isEmpty())
+            charts[chart]->clearLimitLines();
         else
-            charts[chart]->setLimitLine(limit->value, QString::fromStdString(limitText(*limit)));
+            charts[chart]->setLimitLines(levels);
     }
 }

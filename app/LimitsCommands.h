@@ -17,8 +17,8 @@ struct OptimumResult;
 // Limits on the figures drawn where the study is drawn: on the carpet each limit on a grid
 // figure is the line where the figure equals it, the breaking side hatched, with the best grid
 // point that keeps every limit marked (and the optimum, when one was found for the study on
-// show); on a line chart of a limited figure, a level line. Set in a small list from a glyph
-// beside the carpet's, or by the optimiser.
+// show); on a line chart of a limited figure, a level line for each of its limits. Set in a small
+// list from a glyph beside the carpet's, or by the optimiser.
 class LimitsCommands : public QObject {
     Q_OBJECT
 

@@ -1,8 +1,11 @@
 #include "extras/TZantor.h"
 
+#include "extras/AboutGeometry.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/SvgPicture.h"
+#include "widgets/WindowPlace.h"
 
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -10,8 +13,6 @@ TZantor* Zantor = nullptr;
 
 namespace {
 
-constexpr QSize kSplashClientSize(593, 448);
-constexpr QSize kDialogOuterSize(607, 506);
 constexpr int kOpaque = 255;
 
 // After the first close: a frame that cannot be resized, a caption bar and a close box.
@@ -26,16 +27,17 @@ void enable(QTimer* timer) {
 
 } // namespace
 
-TZantor::TZantor(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+TZantor::TZantor(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), place(kAboutPlace) {
     setObjectName(QStringLiteral("Zantor"));
     setWindowTitle(QStringLiteral("         About"));
-    move(223, 133);
+    move(kAboutPlace);
     setFixedSize(kSplashClientSize);
     setAlphaBlendValue(0);
 
     Image1 = new SvgPicture(QStringLiteral(":/assets/splash.svg"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(-6, 0, 600, 450);
+    Image1->setGeometry(kPicturePlace);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -66,9 +68,11 @@ bool TZantor::isFrameless() const {
 
 void TZantor::FormShow() {
     if (!isFrameless()) {
-        fitFramedOuterSize();
+        fitFramedDialog();
         return;
     }
+    // Wholly on a screen too small for its place, too.
+    setGeometry(clientInside(geometry(), {}, screen()->availableGeometry()));
     enable(Timer1);
     enable(Timer2);
 }
@@ -99,6 +103,9 @@ void TZantor::FormClose() {
 }
 
 void TZantor::done(int result) {
+    // The next showing opens where this one was left, as a window keeps its place when hidden.
+    if (isVisible())
+        place = frameGeometry().topLeft();
     QDialog::done(result);
     runHandler([this] { FormClose(); });
 }
@@ -113,18 +120,29 @@ void TZantor::showEvent(QShowEvent* event) {
 void TZantor::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
     // A window manager tells the size of its frame only once it has framed the window, which
-    // reaches the window as a move.
-    if (!isFrameless() && isVisible())
-        fitFramedOuterSize();
+    // reaches the window as a move; a frame other than the one the dialog was fitted to fits it
+    // again. A move of the user's keeps the frame, and the dialog stays where it was put.
+    if (!isFrameless() && isVisible() && frameMarginsOf(*this) != fittedFrame)
+        fitFramedDialog();
 }
 
-// The outer size is fixed; the client area is what the frame leaves. Without a window manager
-// (Xvfb) there is no frame, and the client area is the whole outer size.
-void TZantor::fitFramedOuterSize() {
-    const QSize frame = frameGeometry().size() - size();
-    const QSize client = kDialogOuterSize - frame;
-    if (client != size())
-        setFixedSize(client);
+void TZantor::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Image1->setGeometry(aboutPictureGeometry(size()));
+}
+
+// The outer size is fixed and the frame's top left corner stands at the window's place, all of
+// it within the screen's available area; the client area is what the frame leaves. Before the
+// window manager has framed the dialog, its frame is taken to be the main window's; without a
+// window manager (Xvfb) there is none, and the client area is the whole outer size.
+void TZantor::fitFramedDialog() {
+    fittedFrame = frameMarginsOf(*this);
+    const QRect client =
+        clientOfFrameAt(place, kDialogOuterSize, fittedFrame, screen()->availableGeometry());
+    if (client == geometry())
+        return;
+    setFixedSize(client.size());
+    setGeometry(client);
 }
 
 void TZantor::setAlphaBlendValue(int value) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
+#include <QPoint>
 
 class QTimer;
 class SvgPicture;
 
 // The about window. Its first showing is a splash: frameless, fading in, closed by itself after
-// seven seconds. Every later showing is an ordinary framed dialog, opaque at once.
+// seven seconds. Every later showing is an ordinary framed dialog, opaque at once. Either opens
+// wholly within the screen's available area, frame and caption bar included, and its picture
+// covers it.
 class TZantor : public QDialog {
     Q_OBJECT
 
@@ -40,11 +44,14 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setAlphaBlendValue(int value);
-    void fitFramedOuterSize();
+    void fitFramedDialog();
     int alpha = 0;
+    QMargins fittedFrame; // the frame the framed dialog's place and size allow for
+    QPoint place;         // of the frame's top left corner, where the next showing opens
 };
 
 extern TZantor* Zantor;

@@ -75,7 +75,7 @@ LineChart::LineChart(ValueFormat leftAxisFormat, QWidget* parent)
                                ? kGroupedSevenDecimals
                                : kGroupedThreeDecimals,
                            0, kLeftLabels, this)),
-      reference(chart()), bands(chart()), limitLine(chart()) {
+      reference(chart()), bands(chart()), limitLines(chart()) {
     chart()->setTitle(QStringLiteral("TChart"));
     QFont titleFont = chart()->titleFont();
     titleFont.setBold(true);
@@ -265,20 +265,20 @@ void LineChart::clearCurveBands() {
     sceneChanged();
 }
 
-void LineChart::setLimitLine(double value, const QString& label) {
+void LineChart::setLimitLines(const QList<ChartLimit>& limits) {
     hideReadout();
     sceneChanged();
-    limitLine.set(value, label);
+    limitLines.set(limits);
     chart()->setAnimationOptions(QChart::NoAnimation);
     fitAxes({});
     placeBeneathCurves();
 }
 
-void LineChart::clearLimitLine() {
-    if (!limitLine.value())
+void LineChart::clearLimitLines() {
+    if (limitLines.isEmpty())
         return;
     hideReadout();
-    limitLine.clear();
+    limitLines.clear();
     sceneChanged();
 }
 
@@ -289,8 +289,8 @@ void LineChart::placeBeneathCurves() {
         reference.place(frame);
     if (bands.count() > 0)
         bands.place(frame);
-    if (limitLine.value())
-        limitLine.place(frame);
+    if (!limitLines.isEmpty())
+        limitLines.place(frame);
 }
 
 QLineSeries* LineChart::attachCurve(const ChartCurve& curve, const QColor& colour,
@@ -355,8 +355,8 @@ void LineChart::fitAxes(const QList<ChartCurve>& newCurves, CurvesShown shown) {
     }
     for (const ChartCurve& curve : newCurves)
         include(curve.points);
-    if (const std::optional<double> level = limitLine.value())
-        y.include(*level);
+    for (double level : limitLines.values())
+        y.include(level);
     if (x.empty() || y.empty())
         return;
     chart()->zoomReset();
@@ -464,6 +464,18 @@ void LineChart::mouseMoveEvent(QMouseEvent* event) {
     // A resting pointer only reads values: the chart's items have no use for hover events, and
     // passing them on would test the pointer against the outline of every curve.
     showReadoutAt(event->position());
+}
+
+// The read-out is the chart's answer to a resting pointer, and its box stands beside the pointer,
+// where the tool tip would pop up over it: the tool tip waits until the read-out has gone. (The
+// viewport has no tool tip of its own: a resting pointer's help event comes here from it, after
+// the scene, having no item's tip to show, has taken down a tip shown before.)
+bool LineChart::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && readout.isShown()) {
+        event->accept();
+        return true;
+    }
+    return QChartView::event(event);
 }
 
 bool LineChart::viewportEvent(QEvent* event) {

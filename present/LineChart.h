@@ -33,6 +33,7 @@ class QPrinter;
 // point (see ChartReadout); dragging and right clicks keep zooming as before. With the keyboard
 // focus the arrow keys, Home and End move the same read-out from point to point and from curve to
 // curve (see ReadoutSteps), Escape takes it away; its text is the chart's accessible description.
+// While the read-out shows, the chart's tool tip does not: it would pop up over the read-out.
 class LineChart : public QChartView {
     Q_OBJECT
 
@@ -77,12 +78,13 @@ public:
     void clearCurveBands();
     int curveBandCount() const { return bands.count(); }
     const QList<CurveBand>& curveBands() const { return bands.bands(); }
-    // A limit on the chart's quantity: a line level across the plot at `value`, over the curves,
-    // with `label` ("F/mo ≥ 30") at its right end. The axes span it from now on, as they span the
-    // curves; clearLimitLine() leaves them as they are, as clearing the bands does.
-    void setLimitLine(double value, const QString& label);
-    void clearLimitLine();
-    std::optional<double> limitLineValue() const { return limitLine.value(); }
+    // The limits on the chart's quantity, in place of those before: each a line level across the
+    // plot at its value, over the curves, with its label ("F/mo ≥ 30") at its right end. The axes
+    // span them from now on, as they span the curves; clearLimitLines() leaves the axes as they
+    // are, as clearing the bands does.
+    void setLimitLines(const QList<ChartLimit>& limits);
+    void clearLimitLines();
+    QList<double> limitLineValues() const { return limitLines.values(); }
     // Takes the curve off the chart and deletes it; a curve of the study takes the bands with it,
     // which belong to the curves as they were.
     void freeCurve(QLineSeries* curve);
@@ -147,6 +149,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -200,7 +203,7 @@ private:
     PointText pointText;
     ReferenceCurves reference;
     CurveBands bands;
-    ChartLimitLine limitLine;
+    ChartLimitLines limitLines;
     // The reference's entry in the legend: a curve without points in the reference's pen.
     QLineSeries* referenceLegend = nullptr;
     QString abscissaName;

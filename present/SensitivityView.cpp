@@ -5,6 +5,7 @@
 #include "io/SensitivityRanking.h"
 #include "present/TableCopy.h"
 #include "present/TornadoChart.h"
+#include "present/TornadoPanels.h"
 #include "widgets/ControlDescription.h"
 #include "widgets/LocaleText.h"
 
@@ -72,8 +73,9 @@ SensitivityView::SensitivityView(QWidget* parent, const std::function<void()>& s
     auto* note = new QLabel(
         tr("Change of each figure in per cent per one per cent change of the input, by central "
            "differences at the design point. Rows measured \"per unit\": per cent per unit of "
-           "the input, whose value is 0. \"below | above\": the slopes either side of the "
-           "input where a nozzle chokes within its step."),
+           "the input, whose value is 0; the tornado draws them apart, on a scale of their "
+           "own. \"below | above\": the slopes either side of the input where a nozzle chokes "
+           "within its step."),
         this);
     note->setObjectName(QStringLiteral("SensitivityNote"));
     note->setWordWrap(true);
@@ -145,7 +147,6 @@ void SensitivityView::fill() {
     sortFont.setBold(true);
     view->horizontalHeaderItem(kLeadingColumns)->setFont(sortFont);
 
-    QList<TornadoChart::Bar> bars;
     for (int row = 0; row < int(order.size()); ++row) {
         const SensitivityInput& input = shown.inputs[order[row]];
         const QString name = QString::fromStdString(captionedKey(input.key));
@@ -158,11 +159,8 @@ void SensitivityView::fill() {
         for (std::size_t column = 0; column < figures.size(); ++column)
             view->setItem(row, kLeadingColumns + int(column),
                           effectCell(shown.at(order[row], figures[column])));
-        const SensitivityCell& effect = shown.at(order[row], figure);
-        if (!std::isnan(effectSize(effect)))
-            bars.push_back({name, effect.kink ? effect.below : effect.value,
-                            effect.kink ? effect.above : effect.value, effect.kink});
     }
     view->resizeColumnsToContents();
-    chart->setBars(tr("Effects on %1").arg(figureChoice->currentText()), tr("(% per %)"), bars);
+    chart->setPanels(tr("Effects on %1").arg(figureChoice->currentText()),
+                     tornadoPanels(shown, figure));
 }

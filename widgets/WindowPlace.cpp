@@ -20,13 +20,34 @@ QRect clientInside(const QRect& client, const QMargins& frame, const QRect& avai
     return placed;
 }
 
+QRect clientOfFrameAt(QPoint frameTopLeft, QSize outer, const QMargins& frame,
+                      const QRect& available) {
+    const QRect client = QRect(frameTopLeft, outer).marginsRemoved(frame);
+    return clientInside(client, frame, available);
+}
+
+namespace {
+
+QMargins knownFrame(const QWidget& window) {
+    const QRect client = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {client.left() - outer.left(), client.top() - outer.top(),
+            outer.right() - client.right(), outer.bottom() - client.bottom()};
+}
+
+} // namespace
+
+QMargins frameMarginsOf(const QWidget& window) {
+    const QMargins own = knownFrame(window);
+    if (!own.isNull() || !window.parentWidget())
+        return own;
+    return knownFrame(*window.parentWidget()->window());
+}
+
 void placeWithinScreen(QWidget& window, const QWidget* over) {
     const QScreen* screen = over ? over->screen() : window.screen();
     const QRect centreOf = over ? over->frameGeometry() : screen->availableGeometry();
-    const QMargins known(window.geometry().left() - window.frameGeometry().left(),
-                         window.geometry().top() - window.frameGeometry().top(),
-                         window.frameGeometry().right() - window.geometry().right(),
-                         window.frameGeometry().bottom() - window.geometry().bottom());
+    const QMargins known = knownFrame(window);
     const QMargins frame = known.isNull() ? kUsualFrame : known;
     QRect wanted(QPoint(), window.size());
     wanted.moveCenter(centreOf.center());

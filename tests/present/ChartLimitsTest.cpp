@@ -311,13 +311,13 @@ private slots:
         const QList<ChartCurve> curves{{QStringLiteral("alpha=1"), {{0, 1}, {1, 3}}}};
         const QString label = QStringLiteral("F/mo \u2265 %1").arg(value);
         if (aheadOfCurves)
-            chart.setLimitLine(value, label);
+            chart.setLimitLines({{value, label}});
         QLineSeries* curve = chart.addCurves(curves).first();
         if (!aheadOfCurves)
-            chart.setLimitLine(value, label);
+            chart.setLimitLines({{value, label}});
         QCOMPARE(chart.leftAxis()->min(), low);
         QCOMPARE(chart.leftAxis()->max(), high);
-        QCOMPARE(chart.limitLineValue(), std::optional(value));
+        QCOMPARE(chart.limitLineValues(), QList<double>{value});
         QVERIFY(visibleTexts(chart).contains(label));
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
@@ -329,8 +329,8 @@ private slots:
         // inside the plot where the value is the axis's end, which clips the line's outer half),
         // and those six pixels off it as they were, left of the label at the right end.
         const QImage limited = onScreen(chart);
-        chart.clearLimitLine();
-        QVERIFY(!chart.limitLineValue());
+        chart.clearLimitLines();
+        QVERIFY(chart.limitLineValues().isEmpty());
         QVERIFY(!visibleTexts(chart).contains(label));
         const QImage clear = onScreen(chart);
         const double inward = value == high ? 0.5 : value == low ? -0.5 : 0;
@@ -341,6 +341,65 @@ private slots:
                     clear.pixelColor(pixel).lightness() - 60);
             const QPoint off = pixel + QPoint(0, value == high ? 6 : -6);
             QCOMPARE(limited.pixel(off), clear.pixel(off));
+        }
+    }
+
+    // Every limit on the chart's quantity has its line, all at once; their labels stay clear of
+    // each other where the lines run close, and a level that two limits share is drawn once
+    // under their joint label.
+    void lineChartDrawsEveryLimitGiven_data() {
+        QTest::addColumn<QList<ChartLimit>>("limits");
+        // The curve runs from 1 to 3 over Mo 0 to 1, on a plot some 400 pixels high: 0.02 apart
+        // the lines lie 4 pixels apart, closer than a label is high.
+        const auto at = [](double value, const char* side) {
+            return ChartLimit{value,
+                              QStringLiteral("F/mo %1 %2").arg(QString::fromUtf8(side)).arg(value)};
+        };
+        QTest::newRow("one") << QList<ChartLimit>{at(2.5, "≥")};
+        QTest::newRow("two on the quantity") << QList<ChartLimit>{at(1.5, "≥"), at(2.5, "≤")};
+        QTest::newRow("three, two of them close")
+            << QList<ChartLimit>{at(2, "≥"), at(2.02, "≤"), at(2.6, "≤")};
+        QTest::newRow("two limits of one value")
+            << QList<ChartLimit>{{2, QStringLiteral("F/mo \u2265 2, F/mo \u2264 2")}};
+    }
+
+    void lineChartDrawsEveryLimitGiven() {
+        QFETCH(QList<ChartLimit>, limits);
+        LineChart chart(LineChart::ValueFormat::GroupedThreeDecimals);
+        chart.resize(640, 480);
+        QLineSeries* curve =
+            chart.addCurves({{QStringLiteral("alpha=1"), {{0, 1}, {1, 3}}}}).first();
+        chart.setLimitLines(limits);
+        QList<double> values;
+        for (const ChartLimit& limit : limits)
+            values << limit.value;
+        QCOMPARE(chart.limitLineValues(), values);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+
+        // Each label shown once, none over another.
+        QList<QRectF> labels;
+        for (QGraphicsSimpleTextItem* item : itemsOf<QGraphicsSimpleTextItem>(chart))
+            for (const ChartLimit& limit : limits)
+                if (item->isVisible() && item->text() == limit.label)
+                    labels << item->sceneBoundingRect();
+        QCOMPARE(labels.size(), limits.size());
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            for (qsizetype j = i + 1; j < labels.size(); ++j)
+                QVERIFY2(!labels[i].intersects(labels[j]),
+                         qPrintable(QStringLiteral("labels %1 and %2 overlap").arg(i).arg(j)));
+
+        // Every line on screen: the pixel at its value darker than without the lines.
+        const QImage limited = onScreen(chart);
+        chart.clearLimitLines();
+        const QImage clear = onScreen(chart);
+        for (const ChartLimit& limit : limits) {
+            const QPointF inChart = chart.chart()->mapToPosition({0.1, limit.value}, curve);
+            const QPointF on = chart.viewportTransform().map(chart.chart()->mapToScene(inChart));
+            const QPoint pixel(int(on.x()), int(std::floor(on.y())));
+            QVERIFY2(limited.pixelColor(pixel).lightness() <
+                         clear.pixelColor(pixel).lightness() - 60,
+                     qPrintable(limit.label));
         }
     }
 };

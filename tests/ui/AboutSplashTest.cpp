@@ -8,6 +8,7 @@
 #include "support/ShowActive.h"
 #include "support/UiTestMain.h"
 #include "widgets/SvgPicture.h"
+#include "widgets/WindowPlace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -274,6 +276,51 @@ private slots:
         QCOMPARE(showings, 2);
         QCOMPARE(about->frameGeometry().size(), kDialogOuterSize);
         QCOMPARE(about->alphaBlendValue(), 255);
+    }
+
+    // Each showing lies within the screen's available area, frame included, and its picture
+    // covers the whole window in its own proportions; the dialog opens again where the user
+    // left it.
+    void everyShowingLiesOnScreenCoveredByItsPicture() {
+        showMainWindowThenCreateAbout();
+        const QRect available = about->screen()->availableGeometry();
+        // The picture of 600 x 450, its left edge 6 pixels off the window's, as large as it
+        // must be to cover the window and no larger: 4 by 3 within a pixel, one of its right and
+        // bottom edges the window's.
+        const auto verifyCovered = [&] {
+            QVERIFY(available.contains(about->frameGeometry()));
+            const QRect picture = about->Image1->geometry();
+            QVERIFY(picture.contains(about->rect()));
+            QCOMPARE(picture.topLeft(), QPoint(-6, 0));
+            QVERIFY(std::abs(picture.width() * 3 - picture.height() * 4) <= 4);
+            QVERIFY(picture.size() == QSize(600, 450) || picture.right() == about->rect().right() ||
+                    picture.bottom() == about->rect().bottom());
+        };
+        runSplash(100, [&] {
+            verifyCovered();
+            QCOMPARE(about->Image1->geometry(), QRect(-6, 0, 600, 450));
+            about->Timer1Timer();
+        });
+
+        QTest::mouseClick(window->Button5, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QTRY_COMPARE(about->frameGeometry().size(), kDialogOuterSize);
+        verifyCovered();
+        QCOMPARE(about->geometry(),
+                 clientOfFrameAt({223, 133}, kDialogOuterSize, frameMarginsOf(*about), available));
+
+        // Moved by the user, it stays; closed and shown again, it opens there.
+        const QPoint moved(300, 200);
+        about->move(moved);
+        QTRY_COMPARE(about->frameGeometry().topLeft(), moved);
+        QTest::qWait(100);
+        QCOMPARE(about->frameGeometry().topLeft(), moved);
+        about->close();
+        QTest::mouseClick(window->Button5, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QTRY_COMPARE(about->frameGeometry().topLeft(), moved);
+        QCOMPARE(about->frameGeometry().size(), kDialogOuterSize);
+        verifyCovered();
     }
 
     // The one run in real time: from the main window's first showing to the splash's own end.

@@ -11,8 +11,11 @@
 #include "support/DecimalCommaRun.h"
 #include "support/UiTestMain.h"
 
+#include <QApplication>
 #include <QChart>
+#include <QHelpEvent>
 #include <QTableWidget>
+#include <QToolTip>
 
 namespace {
 
@@ -130,6 +133,44 @@ private slots:
 
         QTRY_COMPARE(readoutAt(chart, pointOnScreen(chart, 2, 20)), expected);
         QCOMPARE(chart.readoutPoint(), (CurvePointIndex{2, 20}));
+    }
+
+    // The chart's tool tip and its read-out never stand over each other: a pointer resting on a
+    // point gets the read-out and no tool tip; one resting between the curves gets the tool tip,
+    // which goes when the pointer comes to rest on a point.
+    void toolTipKeepsClearOfTheReadout() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndDraw(window);
+        LineChart& chart = *window.Chart1;
+        QTRY_VERIFY(chart.chart()->plotArea().width() > 0);
+        QTRY_VERIFY(!chart.toolTip().isEmpty()); // the help is given after the first paint
+        // What the pointer's rest asks of the chart's viewport, as the application sends it. The
+        // tip stands beneath the place given: below the chart here, so that the pointer, moved
+        // on, reaches the chart and not the tip.
+        const auto rest = [&](QPointF at) {
+            const QPoint belowTheChart(int(at.x()), chart.viewport()->height());
+            QHelpEvent help(QEvent::ToolTip, at.toPoint(),
+                            chart.viewport()->mapToGlobal(belowTheChart));
+            QApplication::sendEvent(chart.viewport(), &help);
+        };
+        const QPointF onThePoint = pointOnScreen(chart, 2, 11);
+        const QPoint between = emptySpot(chart);
+
+        QTRY_VERIFY(!readoutAt(chart, onThePoint).isEmpty());
+        rest(onThePoint);
+        QCOMPARE(QToolTip::isVisible(), false);
+
+        QTRY_COMPARE(readoutAt(chart, between), QString());
+        rest(between);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), chart.toolTip());
+
+        // The pointer's rest on the point takes the tip down, and brings none up.
+        QTRY_VERIFY(!readoutAt(chart, onThePoint).isEmpty());
+        rest(onThePoint);
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QVERIFY(!chart.readoutText().isEmpty());
     }
 
     // A new Draw (the quantity changed while the charts are shown) takes the read-out away.

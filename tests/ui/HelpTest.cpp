@@ -1,23 +1,29 @@
 // Help in the window: every control the keyboard reaches has a name and a description that a
 // screen reader says, and a tool tip; the help follows the unit system; F1 and the "?" glyph open
 // the user guide at the section about what has the focus; the result tables' headers start at the
-// left and say themselves whole in their tool tips.
+// left and say themselves whole in their tool tips; the What's This texts wrap between words.
 
 #include "ResultsWindowDriver.h"
 #include "app/HelpCommands.h"
 #include "extras/UserGuide.h"
+#include "io/ControlHelp.h"
 #include "present/LineChart.h"
 #include "support/UiTestMain.h"
+#include "widgets/WhatsThisText.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 
 namespace {
@@ -52,6 +58,31 @@ QString spokenDescription(QWidget* widget) {
 bool showWithHelp(TForm1& window) {
     return showActive(window) &&
            QTest::qWaitFor([&] { return !window.ecpc->toolTip().isEmpty(); }, 5000);
+}
+
+// Where the lines of a What's This text break inside a word ("th|e"), laid out `width` pixels
+// wide in the application's font, or as the popup lays it out where `width` is 0: in a document
+// that QTextDocument::adjustSize sizes.
+QStringList wordsBrokenInLines(const QString& richText, int width) {
+    QTextDocument document;
+    document.setDefaultFont(QApplication::font());
+    document.setHtml(richText);
+    if (width > 0)
+        document.setTextWidth(width);
+    else
+        document.adjustSize();
+    QStringList broken;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const QTextLayout* layout = block.layout();
+        for (int line = 1; line < layout->lineCount(); ++line) {
+            const int start = layout->lineAt(line).textStart();
+            if (start > 0 && start < text.size() && text[start - 1].isLetterOrNumber() &&
+                text[start].isLetterOrNumber())
+                broken << text.mid(start - 8, 8) + QLatin1Char('|') + text.mid(start, 8);
+        }
+    }
+    return broken;
 }
 
 QString guideSection(TForm1& window) {
@@ -137,6 +168,50 @@ private slots:
         window.findChild<QToolButton*>(QStringLiteral("GuideButton"))->click();
         QTRY_VERIFY(window.help->userGuide()->isVisible());
         QCOMPARE(guideSection(window), QStringLiteral("result"));
+    }
+
+    // Every What's This text wraps between words: laid out as its popup lays it out, and
+    // narrower, no line ends inside a word. The window's controls carry those very texts.
+    void whatsThisWrapsBetweenWords_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("quantity");
+        QTest::addColumn<bool>("metric");
+        for (bool metric : {false, true}) {
+            const char* units = metric ? "metric" : "British";
+            for (std::string_view name : helpedControls())
+                QTest::addRow("%s, %s", std::string(name).c_str(), units)
+                    << QString::fromUtf8(name.data(), qsizetype(name.size())) << false << metric;
+            for (std::string_view symbol : helpedQuantities())
+                QTest::addRow("quantity %s, %s", std::string(symbol).c_str(), units)
+                    << QString::fromUtf8(symbol.data(), qsizetype(symbol.size())) << true << metric;
+        }
+    }
+
+    void whatsThisWrapsBetweenWords() {
+        QFETCH(QString, name);
+        QFETCH(bool, quantity);
+        QFETCH(bool, metric);
+        const std::optional<ControlHelp> help = quantity ? quantityHelp(name.toStdString(), metric)
+                                                         : controlHelp(name.toStdString(), metric);
+        QVERIFY(help);
+        const QString richText = whatsThisRichText(help->whatsThis);
+        for (int width : {0, 240}) {
+            const QStringList broken = wordsBrokenInLines(richText, width);
+            QVERIFY2(
+                broken.isEmpty(),
+                qPrintable(
+                    QStringLiteral("%1 px: %2").arg(width).arg(broken.join(QStringLiteral(", ")))));
+        }
+    }
+
+    void controlsCarryTheirWhatsThisTexts() {
+        TForm1 window;
+        QVERIFY(showWithHelp(window));
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{window.emo, window.eto, window.Chart1, window.cmbCond})
+            QCOMPARE(control->whatsThis(),
+                     whatsThisRichText(
+                         controlHelp(control->objectName().toStdString(), false)->whatsThis));
     }
 
     void tableHeadersStartAtTheLeftAndSayThemselvesWhole() {

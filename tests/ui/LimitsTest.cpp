@@ -104,10 +104,24 @@ private slots:
         QVERIFY(showActive(window));
         calculateAndDraw(window);
         typeLimits(window, QStringLiteral("F/mo >= 30"), QString());
-        QCOMPARE(window.Chart1->limitLineValue(), std::optional<double>(30));
+        QCOMPARE(window.Chart1->limitLineValues(), QList<double>{30});
         pickFromList(window, window.chart2y, QStringLiteral("S"));
-        QVERIFY(!window.Chart2->limitLineValue());
-        QCOMPARE(window.Chart1->limitLineValue(), std::optional<double>(30)); // drawn again
+        QVERIFY(window.Chart2->limitLineValues().isEmpty());
+        QCOMPARE(window.Chart1->limitLineValues(), QList<double>{30}); // drawn again
+    }
+
+    // Every limit on a chart's quantity has its level there, the others' none.
+    void everyLimitOnAChartsQuantityHasItsLevel() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        pickFromList(window, window.chart2y, QStringLiteral("S"));
+        calculateAndDraw(window);
+        typeLimits(window, QStringLiteral("F/mo >= 26\nS <= 1.2\nF/mo <= 31"), QString());
+        QCOMPARE(window.Chart1->limitLineValues(), QList<double>({26, 31}));
+        QCOMPARE(window.Chart2->limitLineValues(), QList<double>{1.2});
+        typeLimits(window, QStringLiteral("F/mo <= 31"), QString());
+        QCOMPARE(window.Chart1->limitLineValues(), QList<double>{31});
+        QVERIFY(window.Chart2->limitLineValues().isEmpty());
     }
 
     void theOptimisersLimitsAndOptimumReachTheCarpet() {

@@ -34,11 +34,16 @@ std::size_t figureIndex(std::string_view name) {
                        kSensitivityFigures.begin());
 }
 
-// The library's table for the window's defaults with `epn` as the nozzle pressure ratio.
-SensitivityTable expectedTable(double epn) {
+// The library's table for the window's defaults with `value` for the input `key`.
+SensitivityTable expectedTable(const char* key, double value) {
     Study study = defaultStudy(false);
-    study.numbers["epn"] = epn;
+    study.numbers[key] = value;
     return studySensitivity(study, StudyCheck::Window);
+}
+
+// ... with `epn` as the nozzle pressure ratio.
+SensitivityTable expectedTable(double epn) {
+    return expectedTable("epn", epn);
 }
 
 QString shownEffect(double effect) {
@@ -70,11 +75,22 @@ void verifyView(const SensitivityView& view, const SensitivityTable& expected) {
                 QCOMPARE(text, shownEffect(cell.value));
         }
     }
-    // The tornado's bars: the same inputs in the same order, the largest effect on top.
-    const QList<TornadoChart::Bar>& bars = view.tornado()->bars();
+    // The tornado's bars: the same inputs in the same order, the largest effect on top, those
+    // measured per unit in a panel of their own beneath the elasticities.
+    QStringList bars;
+    for (const TornadoChart::Panel& panel : view.tornado()->panels())
+        for (const TornadoChart::Bar& bar : panel.bars)
+            bars << bar.label;
     QVERIFY(!bars.isEmpty());
-    for (int bar = 0; bar < bars.size(); ++bar)
-        QCOMPARE(bars[bar].label, cells.item(bar, 0)->text());
+    QStringList elasticities, perUnit;
+    for (int row = 0; row < cells.rowCount(); ++row) {
+        const std::size_t input = order[row];
+        if (!std::isnan(effectSize(expected.at(input, view.sortFigure()))))
+            (expected.inputs[input].measure == SensitivityMeasure::PerUnit ? perUnit : elasticities)
+                << cells.item(row, 0)->text();
+    }
+    QCOMPARE(bars, elasticities + perUnit);
+    QCOMPARE(view.tornado()->panels().size(), perUnit.isEmpty() ? 1 : 2);
 }
 
 } // namespace
@@ -133,6 +149,27 @@ private slots:
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll().toStdString(), expected.str());
+    }
+
+    // At a Mach number of 0 the Mach number's row is per cent per unit of it: the tornado draws
+    // it apart from the elasticities, on its own scale; the table keeps it among the others.
+    void perUnitRowsStandInAPanelOfTheirOwn() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        window.emo->setText(QStringLiteral("0"));
+        clickCommand(window, window.Button1);
+        namedChild<QAction>(window, "Sensitivity")->trigger();
+        const SensitivityView& view = *window.sensitivity->view();
+        const SensitivityTable expected = expectedTable("emo", 0);
+        verifyView(view, expected);
+        const QList<TornadoChart::Panel>& panels = view.tornado()->panels();
+        QCOMPARE(panels.size(), 2);
+        QCOMPARE(panels[1].heading, QStringLiteral("% per unit"));
+        QCOMPARE(panels[1].bars.size(), 1);
+        QCOMPARE(panels[1].bars[0].label, QStringLiteral("Mo (emo)"));
+        QCOMPARE(panels[0].heading, QStringLiteral("% per %"));
+        for (const TornadoChart::Bar& bar : panels[0].bars)
+            QVERIFY(bar.label != QStringLiteral("Mo (emo)"));
     }
 
     void followsANewCalculateWhileOnShow() {
