@@ -40,10 +40,6 @@ QString qtText(std::string_view text) {
 const QString kCarpetAbscissa = QStringLiteral("F/mo");
 const QString kCarpetOrdinate = QStringLiteral("S");
 
-QString carpetAxisTitle(const QString& quantity, bool metric) {
-    return chartTitle(quantity, metric, ChartPosition::Lower).simplified();
-}
-
 QColor familyColour(CarpetFamily family) {
     return family == CarpetFamily::ConstantMach ? CarpetChart::machLineColour()
                                                 : CarpetChart::bypassRatioLineColour();
@@ -107,8 +103,8 @@ void CarpetChart::draw(std::vector<CarpetLine> lines, std::vector<CarpetLine> re
                        bool metric, const QString& referenceTitle) {
     clear();
     // The units spelled as the line charts and the read-out spell them.
-    bottomAxis()->setTitleText(carpetAxisTitle(kCarpetAbscissa, metric));
-    leftAxis()->setTitleText(carpetAxisTitle(kCarpetOrdinate, metric));
+    bottomAxis()->setTitleText(axisTitle(kCarpetAbscissa, metric));
+    leftAxis()->setTitleText(axisTitle(kCarpetOrdinate, metric));
     auto lineSet = std::make_shared<ShownLines>(
         ShownLines{std::move(lines), std::move(referenceLines), metric, decimalSeparator()});
     drawn = lineSet;
