@@ -16,7 +16,8 @@ QString groupThousands(const QString& digits, QChar groupSeparator) {
     return grouped;
 }
 
-// The least of 1, 2, 5 times a power of ten that is not below `step`.
+} // namespace
+
 double niceStep(double step) {
     const double power = std::pow(10.0, std::floor(std::log10(step)));
     for (double factor : {1.0, 2.0, 5.0, 10.0})
@@ -24,8 +25,6 @@ double niceStep(double step) {
             return factor * power;
     return 10 * power;
 }
-
-} // namespace
 
 QString formatAxisValue(double value, AxisNumberFormat format, QChar decimalPoint,
                         QChar groupSeparator) {
@@ -70,4 +69,16 @@ QList<double> tickValues(double low, double high, int targetCount, double leastS
     for (double k = first; k <= last; ++k)
         ticks.append(k == 0 ? 0.0 : k * step);
     return ticks;
+}
+
+RoundRange roundRangeAround(double low, double high, int targetCount, double leastStep) {
+    const double span = std::max(high - low, 0.0);
+    const double step =
+        std::max(span > 0 ? niceStep(span / std::max(targetCount, 1)) : leastStep, leastStep);
+    // The tolerance keeps an end that is a multiple up to rounding where it is.
+    const double first = std::floor(low / step + 1e-9);
+    double last = std::ceil(high / step - 1e-9);
+    if (last <= first)
+        last = first + 1;
+    return {first == 0 ? 0.0 : first * step, last * step, step, int(last - first)};
 }

@@ -30,3 +30,18 @@ double leastDistinctStep(AxisNumberFormat format);
 // power of ten that lie in the range, the step chosen for about `targetCount` labels and never
 // below `leastStep`. Empty for an empty or non-finite range.
 QList<double> tickValues(double low, double high, int targetCount, double leastStep);
+
+// The least of 1, 2 or 5 times a power of ten that is not below `step` (> 0).
+double niceStep(double step);
+
+// A range that takes in `low` to `high` and ends at multiples of a step of 1, 2 or 5 times a
+// power of ten, chosen for about `targetCount` intervals and never below `leastStep`, so that a
+// label at each interval's end reads a round value. An empty range (high == low) is taken as
+// one least step upwards.
+struct RoundRange {
+    double low;
+    double high;
+    double step;
+    int intervals;
+};
+RoundRange roundRangeAround(double low, double high, int targetCount, double leastStep);

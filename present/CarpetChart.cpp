@@ -1,29 +1,34 @@
 #include "present/CarpetChart.h"
 
+#include "present/CarpetLabelLayout.h"
 #include "present/NumberAxis.h"
 #include "present/Quantities.h"
 #include "widgets/LocaleText.h"
 
 #include <QChart>
 #include <QFont>
+#include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
-#include <QLineF>
 #include <QLineSeries>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
 
 // Room right of the plot for the labels of the lines that end there.
 constexpr int kLabelMargin = 64;
-// A label starts this far right of its line's end, centred on it in height.
-constexpr double kLabelGap = 4;
+// Room inside the plot for the labels at the carpet's outer ends: each axis reaches this share
+// of its span beyond the lines at either end.
+constexpr double kLabelRoom = 0.06;
 constexpr int kLabelPixelSize = 10;
+// The labels' grounds reach this far round their text (pixels), less than the layout keeps clear
+// of the lines; they lie over the chart's grid (height 1 to 3) and beneath the curves (from 3.25)
+// and the limits.
+constexpr double kGroundMargin = 1;
+constexpr double kLabelLayer = 3.1;
 // A marked point's dot, in pixels across: larger than a line's width by far, smaller than a label.
 constexpr double kMarkSize = 9;
 
@@ -34,10 +39,6 @@ QString qtText(std::string_view text) {
 // The quantities along the carpet's axes.
 const QString kCarpetAbscissa = QStringLiteral("F/mo");
 const QString kCarpetOrdinate = QStringLiteral("S");
-
-QString carpetAxisTitle(const QString& quantity, bool metric) {
-    return chartTitle(quantity, metric, ChartPosition::Lower).simplified();
-}
 
 QColor familyColour(CarpetFamily family) {
     return family == CarpetFamily::ConstantMach ? CarpetChart::machLineColour()
@@ -102,8 +103,8 @@ void CarpetChart::draw(std::vector<CarpetLine> lines, std::vector<CarpetLine> re
                        bool metric, const QString& referenceTitle) {
     clear();
     // The units spelled as the line charts and the read-out spell them.
-    bottomAxis()->setTitleText(carpetAxisTitle(kCarpetAbscissa, metric));
-    leftAxis()->setTitleText(carpetAxisTitle(kCarpetOrdinate, metric));
+    bottomAxis()->setTitleText(axisTitle(kCarpetAbscissa, metric));
+    leftAxis()->setTitleText(axisTitle(kCarpetOrdinate, metric));
     auto lineSet = std::make_shared<ShownLines>(
         ShownLines{std::move(lines), std::move(referenceLines), metric, decimalSeparator()});
     drawn = lineSet;
@@ -111,13 +112,22 @@ void CarpetChart::draw(std::vector<CarpetLine> lines, std::vector<CarpetLine> re
         addReferenceCurves(curvesOf(lineSet->referenceLines), coloursOf(lineSet->referenceLines),
                            referenceTitle);
     shown = addCurves(curvesOf(lineSet->lines), coloursOf(lineSet->lines));
+    widenAxesForLabels();
 
     QFont font = this->font();
     font.setPixelSize(kLabelPixelSize);
     for (const CarpetLine& line : lineSet->lines) {
-        auto* label = new QGraphicsSimpleTextItem(qtText(line.label), chart());
+        // On a ground of the chart's background, which hides the grid beneath the text; the
+        // ground stays within the room the layout keeps clear of the lines.
+        auto* ground = new QGraphicsRectItem(chart());
+        ground->setPen(Qt::NoPen);
+        ground->setBrush(chart()->backgroundBrush());
+        ground->setZValue(kLabelLayer);
+        auto* label = new QGraphicsSimpleTextItem(qtText(line.label), ground);
         label->setFont(font);
         label->setBrush(familyColour(line.family));
+        ground->setRect(label->boundingRect().adjusted(-kGroundMargin, -kGroundMargin,
+                                                       kGroundMargin, kGroundMargin));
         labels << label;
     }
     placeEndLabels();
@@ -129,7 +139,8 @@ void CarpetChart::clear() {
     for (QLineSeries* line : std::exchange(shown, {}))
         freeCurve(line);
     clearReference();
-    qDeleteAll(std::exchange(labels, {}));
+    for (QGraphicsSimpleTextItem* label : std::exchange(labels, {}))
+        delete label->parentItem();
     drawn.reset();
     setPictureContext({}, {});
 }
@@ -164,11 +175,21 @@ void CarpetChart::setMarks(const QList<CarpetMark>& newMarks) {
         colours << markColour(int(i));
     }
     markSeries = addCurves(curves, colours);
+    widenAxesForLabels();
     for (QLineSeries* mark : markSeries) {
         mark->setPointsVisible(true);
         mark->setMarkerSize(kMarkSize);
     }
     marks = newMarks;
+}
+
+// The chart fits its axes to the curves exactly, which would leave the labels at the carpet's top
+// and left no room within the plot but under the title or over the axis.
+void CarpetChart::widenAxesForLabels() {
+    for (NumberAxis* axis : {bottomAxis(), leftAxis()}) {
+        const double room = (axis->max() - axis->min()) * kLabelRoom;
+        axis->setExactRange(axis->min() - room, axis->max() + room);
+    }
 }
 
 void CarpetChart::clearMarks() {
@@ -177,96 +198,40 @@ void CarpetChart::clearMarks() {
     marks.clear();
 }
 
-namespace {
-
-// Where a label stands beside the end of its line: beyond the end, on the side the line runs
-// out to, so that it never lies across its own line; a line running out nearly level or nearly
-// upright has its label centred on it across.
-QPointF labelPlace(QPointF end, QPointF outward, QSizeF label) {
-    const bool level = std::abs(outward.y()) < std::abs(outward.x()) / 3;
-    const bool upright = std::abs(outward.x()) < std::abs(outward.y()) / 3;
-    const double x = upright            ? end.x() - label.width() / 2
-                     : outward.x() >= 0 ? end.x() + kLabelGap
-                                        : end.x() - kLabelGap - label.width();
-    const double y = level              ? end.y() - label.height() / 2
-                     : outward.y() >= 0 ? end.y() + kLabelGap / 2
-                                        : end.y() - kLabelGap / 2 - label.height();
-    return {x, y};
-}
-
-// The least distance between the same ends of neighbouring lines of one family.
-double leastSpacing(const QList<QPointF>& ends) {
-    double least = std::numeric_limits<double>::infinity();
-    for (qsizetype i = 1; i < ends.size(); ++i)
-        least = std::min(least, QLineF(ends[i - 1], ends[i]).length());
-    return least;
-}
-
-} // namespace
-
-// A line has two ends: each family is labelled at the end where its labels stay clear of the
-// axes (within the plot and the margin right of it), and where both ends do, at the end where
-// its lines stand farther apart in the view, which keeps the labels from piling up where the
-// carpet's edge is short.
+// The labels' places for the plot area and the axes as they stand (see layOutEndLabels): within
+// the plot and the margin right of it, below the title, clear of the lines of the study and of
+// the reference.
 void CarpetChart::placeEndLabels() {
-    if (!drawn)
+    if (!drawn || shown.isEmpty())
         return;
-    const QRectF plot = chart()->plotArea().adjusted(-0.5, -0.5, 0.5, 0.5);
-    const QRectF room(plot.topLeft(), QPointF(chart()->size().width(), plot.bottom()));
-    auto position = [this](const CarpetNode& node, qsizetype line) {
-        return chart()->mapToPosition(QPointF(node.specificThrust, node.consumption), shown[line]);
+    const QRectF plot = chart()->plotArea();
+    // The study's lines and the reference's share the axes.
+    auto pixels = [this](const std::vector<CarpetNode>& nodes) {
+        QPolygonF points;
+        points.reserve(qsizetype(nodes.size()));
+        for (const CarpetNode& node : nodes)
+            points << chart()->mapToPosition(QPointF(node.specificThrust, node.consumption),
+                                             shown.front());
+        return points;
     };
-    struct Ends {
-        QList<QPointF> anchors;
-        QList<QPointF> places;
-        int outside = 0;
-    };
-    for (CarpetFamily family : {CarpetFamily::ConstantMach, CarpetFamily::ConstantBypassRatio}) {
-        QList<qsizetype> members;
-        Ends first, last;
-        for (qsizetype i = 0; i < labels.size(); ++i) {
-            const std::vector<CarpetNode>& nodes = drawn->lines[std::size_t(i)].nodes;
-            if (drawn->lines[std::size_t(i)].family != family)
-                continue;
-            labels[i]->hide();
-            if (nodes.empty())
-                continue;
-            members << i;
-            const QSizeF size = labels[i]->boundingRect().size();
-            for (Ends* ends : {&first, &last}) {
-                const bool atFirst = ends == &first;
-                const QPointF end = position(atFirst ? nodes.front() : nodes.back(), i);
-                const QPointF outward =
-                    nodes.size() < 2
-                        ? QPointF(1, 0)
-                        : end - position(atFirst ? nodes[1] : nodes[nodes.size() - 2], i);
-                const QPointF place = labelPlace(end, outward, size);
-                ends->anchors << end;
-                ends->places << place;
-                ends->outside += !room.contains(QRectF(place, size));
-            }
-        }
-        const bool atFirst = first.outside != last.outside
-                                 ? first.outside < last.outside
-                                 : leastSpacing(first.anchors) > leastSpacing(last.anchors);
-        const Ends& chosen = atFirst ? first : last;
-        // Where the lines crowd, a label that would overlap the one before it stays hidden, but
-        // the family's last line always has its label.
-        QGraphicsSimpleTextItem* previous = nullptr;
-        for (qsizetype m = 0; m < members.size(); ++m) {
-            QGraphicsSimpleTextItem* label = labels[members[m]];
-            label->setPos(chosen.places[m]);
-            if (!plot.contains(chosen.anchors[m]))
-                continue;
-            const bool overlaps =
-                previous && previous->sceneBoundingRect().intersects(label->sceneBoundingRect());
-            if (overlaps && m + 1 < members.size())
-                continue;
-            if (overlaps)
-                previous->hide();
-            label->show();
-            previous = label;
-        }
+    std::vector<EndLabelLine> lines;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const CarpetLine& line = drawn->lines[std::size_t(i)];
+        lines.push_back({pixels(line.nodes), line.family, labels[i]->boundingRect().size()});
+    }
+    EndLabelFrame frame;
+    frame.room = QRectF(plot.topLeft(), QPointF(chart()->size().width(), plot.bottom()));
+    frame.shown = plot.adjusted(-0.5, -0.5, 0.5, 0.5);
+    frame.title = QRectF(0, 0, chart()->size().width(), plot.top());
+    for (const CarpetLine& line : drawn->referenceLines)
+        frame.otherLines << pixels(line.nodes);
+    const std::vector<std::optional<QRectF>> places = layOutEndLabels(lines, frame);
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const std::optional<QRectF>& place = places[std::size_t(i)];
+        QGraphicsItem* ground = labels[i]->parentItem();
+        ground->setVisible(place.has_value());
+        if (place)
+            ground->setPos(place->topLeft());
     }
 }
 
@@ -277,11 +242,12 @@ QStringList CarpetChart::endLabels() const {
     return texts;
 }
 
-QList<QPointF> CarpetChart::endLabelPlaces() const {
-    QList<QPointF> places;
+QList<QRectF> CarpetChart::endLabelAreas() const {
+    QList<QRectF> areas;
     for (const QGraphicsSimpleTextItem* label : labels)
-        places << mapFromScene(label->scenePos());
-    return places;
+        areas << (label->isVisible() ? label->mapRectToItem(chart(), label->boundingRect())
+                                     : QRectF());
+    return areas;
 }
 
 QString CarpetChart::nodeText(const CurvePointIndex& point, bool reference) const {

@@ -5,6 +5,7 @@
 #include "present/LineChart.h"
 
 #include <QList>
+#include <QRectF>
 
 #include <memory>
 #include <string>
@@ -25,7 +26,8 @@ struct CarpetMark {
 
 // The carpet plot of a study over both variables: fuel consumption S against specific thrust
 // F/mo, the lines of constant Mach number in one colour and those of constant bypass ratio in
-// another, each labelled with its value where it ends; a reference's own carpet dashed beneath.
+// another, each labelled with its value where it ends, clear of every line; a reference's own
+// carpet dashed beneath. The axes reach a little beyond the lines, room for the labels.
 // The read-out on a node names both variables, F/mo and S. Limits and marked points go over the
 // drawing on show. Printing, saving and copying work as for the line charts, whose chart it is:
 // the limits and marks are items of its scene and go with it.
@@ -58,10 +60,12 @@ public:
     int lineCount() const { return int(shown.size()); }
     // A node of the study's lines: the line and the node on it, as the read-out counts them.
     const CarpetNode& nodeAt(const CurvePointIndex& point) const;
-    // The labels at the lines' ends, in the order of the lines, and where each stands in the
-    // view; a label whose end lies outside the plot area (zoomed past) is hidden.
+    // The labels at the lines' ends, in the order of the lines, and the area each covers in the
+    // chart's coordinates (those of the plot area and of mapToPosition), null for a label left
+    // out: one whose end lies outside the plot area (zoomed past), or that finds no place clear
+    // of the lines, the other labels and the title (see layOutEndLabels).
     QStringList endLabels() const;
-    QList<QPointF> endLabelPlaces() const;
+    QList<QRectF> endLabelAreas() const;
 
     // The colours of the two families.
     static QColor machLineColour();
@@ -69,6 +73,7 @@ public:
 
 private:
     void placeEndLabels();
+    void widenAxesForLabels();
     void placeLimits();
     QString nodeText(const CurvePointIndex& point, bool reference) const;
 

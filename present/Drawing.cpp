@@ -142,6 +142,7 @@ void drawSurface(SurfacePlot& plot, const QString& quantity, const AnalysisState
                  const std::shared_ptr<const ReferenceStudy>& reference) {
     fillSurface(plot.data(), state, quantityMatrix(state, quantity), pointCount(state.loop1count),
                 pointCount(state.loop2count));
+    plot.data().valueTitle = axisTitle(quantity, state.metric);
     plot.setReference(reference && referenceDrawn(*reference, QStringLiteral("Both"), state.metric)
                           ? referenceSurface(quantity, state, *reference)
                           : std::nullopt);

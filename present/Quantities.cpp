@@ -45,3 +45,7 @@ QString chartTitle(const QString& quantity, bool metric, ChartPosition position)
         return metric ? QStringLiteral("S  (mg/N.s)") : QStringLiteral("S  (lbm/lbf.h)");
     return quantity;
 }
+
+QString axisTitle(const QString& quantity, bool metric) {
+    return chartTitle(quantity, metric, ChartPosition::Lower).simplified();
+}

@@ -19,3 +19,6 @@ enum class ChartPosition { Upper, Lower };
 // The chart title of a quantity: the quantity with its unit for the four dimensional ones, the
 // bare text for the rest (and for any text that names no quantity).
 QString chartTitle(const QString& quantity, bool metric, ChartPosition position);
+// The title of an axis along a quantity: its chart title with one blank before the unit, in the
+// lower chart's spelling ("F/mo (N.s/Kg)").
+QString axisTitle(const QString& quantity, bool metric);

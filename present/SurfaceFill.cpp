@@ -2,6 +2,8 @@
 
 #include "present/SurfaceData.h"
 
+#include <cmath>
+
 namespace {
 
 // Keeps the Z range of a new surface from being empty when every value equals the first.
@@ -24,15 +26,20 @@ void fillSurface(SurfaceData& surface, const AnalysisState& state, const GridMat
         return;
 
     auto valueAt = [matrix](int k, int l) { return matrix ? (*matrix)[k][l] : 0.0; };
-    const double first = valueAt(0, 0);
-    surface.rangeZLow = first;
-    surface.colorScaleLow = first;
-    surface.rangeZHigh = first + kLeastZSpan;
-    surface.colorScaleHigh = first + kLeastZSpan;
+    // The ranges start from the first finite value and take in the finite ones only: a point
+    // without a value has no place on an axis.
+    bool started = false;
     for (int k = 0; k < bypassRatioCount; ++k) {
         for (int l = 0; l < machCount; ++l) {
             const double value = valueAt(k, l);
             surface.setValue(l + 1, k + 1, value);
+            if (!std::isfinite(value))
+                continue;
+            if (!started) {
+                started = true;
+                surface.rangeZLow = surface.colorScaleLow = value;
+                surface.rangeZHigh = surface.colorScaleHigh = value + kLeastZSpan;
+            }
             if (surface.rangeZLow > value) {
                 surface.rangeZLow = value;
                 surface.colorScaleLow = value;

@@ -36,6 +36,11 @@ QString SurfacePlot::pickHint() {
     return tr("Use the arrow keys to read the values of the surface");
 }
 
+QString SurfacePlot::noValuesText() {
+    return QStringLiteral("The study gives this quantity no value at two neighbouring Mach numbers "
+                          "and bypass ratios, which a surface needs: there is no surface to show.");
+}
+
 QString SurfacePlot::needsTwoPointsText() {
     return QStringLiteral("A surface needs at least two points on each axis, and this study has "
                           "a single Mach number or bypass ratio. The line charts (Study For "
@@ -73,6 +78,7 @@ void SurfacePlot::ensureView() {
     viewWidget = view->widget(this);
     layout()->addWidget(viewWidget);
     needsTwoPoints = addSentence(needsTwoPointsText(), "needsTwoPoints");
+    noValues = addSentence(noValuesText(), "noValues");
     refresh();
     // However the view came to be made, it renders once off screen when the event loop is next
     // idle: that compiles its shaders and, measured on the software renderer, takes every later
@@ -150,6 +156,7 @@ void SurfacePlot::showInstead(QWidget* picture) {
 }
 
 void SurfacePlot::showTheRightPart() {
+    const bool twoPoints = surfaceData.hasTwoPointsEachWay();
     const bool surface = surfaceData.spansASurface();
     if (instead)
         instead->show();
@@ -157,15 +164,27 @@ void SurfacePlot::showTheRightPart() {
         missingOpenGL->setVisible(!instead);
     if (viewWidget) {
         viewWidget->setVisible(!instead && surface);
-        needsTwoPoints->setVisible(!instead && !surface);
+        needsTwoPoints->setVisible(!instead && !twoPoints);
+        noValues->setVisible(!instead && twoPoints && !surface);
     }
 }
 
+namespace {
+
+bool inBlock(QPoint cell, const CellBlock& block) {
+    return cell.x() >= block.firstColumn && cell.x() < block.firstColumn + block.columns &&
+           cell.y() >= block.firstRow && cell.y() < block.firstRow + block.rows;
+}
+
+} // namespace
+
+CellBlock SurfacePlot::pickableCells(bool onReference) const {
+    return (onReference && referenceData ? *referenceData : surfaceData).finiteBlock();
+}
+
 void SurfacePlot::pick(std::optional<QPoint> cell, bool onReference) {
-    const bool inGrid = cell && cell->x() >= 1 && cell->x() <= surfaceData.columns() &&
-                        cell->y() >= 1 && cell->y() <= surfaceData.rows();
-    picked = inGrid ? cell : std::nullopt;
     pickOnReference = onReference && referenceData;
+    picked = cell && inBlock(*cell, pickableCells(pickOnReference)) ? cell : std::nullopt;
     if (view && picked)
         view->setPickLabel(pickedText());
     setAccessibleDescription(picked ? pickedText() : pickHint());
@@ -186,9 +205,14 @@ bool SurfacePlot::readKey(const QKeyEvent& key) {
         return true;
     }
     const std::optional<ReadoutStep> step = readoutStepOf(key);
-    if (!step || !surfaceData.spansASurface())
+    const CellBlock cells = pickableCells(pickedOnReference());
+    if (!step || cells.columns == 0)
         return false;
-    view->select(stepCell(picked, surfaceData.columns(), surfaceData.rows(), *step),
+    // Steps within the cells drawn, counted from the block's first.
+    const QPoint first(cells.firstColumn, cells.firstRow), one(1, 1);
+    const std::optional<QPoint> from =
+        picked ? std::optional<QPoint>(*picked - first + one) : std::nullopt;
+    view->select(stepCell(from, cells.columns, cells.rows, *step) + first - one,
                  pickedOnReference());
     return true;
 }

@@ -22,9 +22,10 @@ class SurfaceView;
 // values. Without an OpenGL
 // context it shows a sentence instead, and the data side works all the same; a study with a
 // single Mach number or bypass ratio, which makes no surface, gets a note instead of an empty
-// box. While the view has the keyboard focus, the arrow keys, Home and End move the pick from
-// cell to cell (see ReadoutSteps) and Escape clears it; the picked text is the plot's accessible
-// description.
+// box, and so does a quantity without values enough for one. Of cells without a value the view
+// draws the largest block of cells that have values (SurfaceData::finiteBlock). While the view has
+// the keyboard focus, the arrow keys, Home and End move the pick from cell to cell (see
+// ReadoutSteps) and Escape clears it; the picked text is the plot's accessible description.
 class SurfacePlot : public QWidget {
     Q_OBJECT
 
@@ -65,6 +66,8 @@ public:
     static QString missingOpenGLText();
     // The note shown for a study that makes no surface.
     static QString needsTwoPointsText();
+    // The sentence shown where the quantity has no value at enough points for a surface.
+    static QString noValuesText();
 
     // How the picked point reads: the drawing's quantity and units.
     void setReadoutFormat(const ReadoutFormat& format) { readoutFormat = format; }
@@ -94,6 +97,8 @@ private:
     QLabel* addSentence(const QString& text, const char* name);
     // Whether the key moved or cleared the pick.
     bool readKey(const QKeyEvent& key);
+    // The cells that can be picked: those drawn of the surface or of the reference's mesh.
+    CellBlock pickableCells(bool onReference) const;
 
     SurfaceData surfaceData;
     std::optional<SurfaceData> referenceData;
@@ -106,6 +111,7 @@ private:
     std::unique_ptr<SurfaceView> view;
     QWidget* viewWidget = nullptr;
     QLabel* needsTwoPoints = nullptr;
+    QLabel* noValues = nullptr;
     QLabel* missingOpenGL = nullptr;
     QWidget* instead = nullptr;
 };

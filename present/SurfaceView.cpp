@@ -1,11 +1,13 @@
 #include "present/SurfaceView.h"
 
+#include "present/SurfaceAxes.h"
 #include "present/SurfaceData.h"
 
 #include <Q3DCamera>
 #include <Q3DInputHandler>
 #include <Q3DSurface>
 #include <Q3DTheme>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMouseEvent>
@@ -39,6 +41,13 @@ const QColor kReferenceMesh(Qt::white);
 constexpr float kCameraHorizontalDegrees = -15;
 constexpr float kCameraVerticalDegrees = 30;
 constexpr float kCameraZoomPercent = 115;
+// How far the axes' labels turn towards the viewer as the view turns, in degrees: enough that
+// those along the depth and the upright axis no longer lie edge-on from the usual angles, where
+// turning them all the way skews the depth axis's labels across each other.
+constexpr float kLabelTurnDegrees = 30;
+// The labels' font against the theme's (Arial, 12 points), which reads too small at the plot's
+// size for labels that stand at a slant.
+constexpr double kLabelFontScale = 1.5;
 // Mostly ambient light, so that the colours of the scale read true on every slope.
 constexpr float kAmbientLight = 0.8f;
 constexpr float kDirectedLight = 2.0f;
@@ -85,42 +94,41 @@ private:
     QPoint pressPosition;
 };
 
-// A view range that Qt's axis accepts: an empty range of the data is widened for display only.
-std::pair<float, float> displayRange(double low, double high) {
-    if (!(high > low))
-        high = low + 1;
-    return {float(low), float(high)};
-}
-
 // The position of `value` along the value axis, 0 at its low end and 1 at its high end.
-double gradientPosition(double value, std::pair<float, float> axis) {
-    return std::clamp((value - axis.first) / (axis.second - axis.first), 0.0, 1.0);
+double gradientPosition(double value, const SurfaceAxis& axis) {
+    return std::clamp((value - axis.low) / (axis.high - axis.low), 0.0, 1.0);
 }
 
 // Evenly spaced positions of `count` indices between the ends of an axis range.
-double spacedPosition(int index, int count, double low, double high) {
-    return count > 1 ? low + (high - low) * index / (count - 1) : low;
+double spacedPosition(int index, int count, const SurfaceAxis& axis) {
+    return count > 1 ? axis.low + (axis.high - axis.low) * index / (count - 1) : axis.low;
 }
 
-// The graph's rows of points for the cells of `data`, its columns and rows evenly spaced over the
-// ranges shown.
-QSurfaceDataArray* surfaceRows(const SurfaceData& data, std::pair<float, float> columnsRange,
-                               std::pair<float, float> rowsRange) {
+// The graph's rows of points for the cells of `block` of `data`, the grid's columns and rows
+// evenly spaced over the ranges shown, so that a block short of the whole grid stands where its
+// cells belong.
+QSurfaceDataArray* surfaceRows(const SurfaceData& data, const CellBlock& block,
+                               const SurfaceAxes& axes) {
     auto* rows = new QSurfaceDataArray;
-    rows->reserve(data.rows());
-    for (int row = 1; row <= data.rows(); ++row) {
-        auto* items = new QSurfaceDataRow(data.columns());
-        const double depth =
-            spacedPosition(row - 1, data.rows(), rowsRange.first, rowsRange.second);
-        for (int column = 1; column <= data.columns(); ++column) {
-            const double across =
-                spacedPosition(column - 1, data.columns(), columnsRange.first, columnsRange.second);
-            (*items)[column - 1].setPosition(
+    rows->reserve(block.rows);
+    for (int row = block.firstRow; row < block.firstRow + block.rows; ++row) {
+        auto* items = new QSurfaceDataRow(block.columns);
+        const double depth = spacedPosition(row - 1, data.rows(), axes.bypassRatio);
+        for (int column = block.firstColumn; column < block.firstColumn + block.columns; ++column) {
+            const double across = spacedPosition(column - 1, data.columns(), axes.mach);
+            (*items)[column - block.firstColumn].setPosition(
                 QVector3D(float(across), float(data.value(column, row)), float(depth)));
         }
         rows->append(items);
     }
     return rows;
+}
+
+void showAxis(QValue3DAxis& shown, const SurfaceAxis& axis) {
+    shown.setRange(float(axis.low), float(axis.high));
+    shown.setSegmentCount(axis.intervals);
+    shown.setLabelFormat(QStringLiteral("%.%1f").arg(axis.decimals));
+    shown.setTitle(axis.title);
 }
 
 } // namespace
@@ -185,13 +193,23 @@ SurfaceView::SurfaceView(Q3DSurface* graph)
     theme->setBackgroundColor(boxFaceColour());
     theme->setGridLineColor(kGridLines);
     theme->setLabelTextColor(Qt::black);
-    theme->setLabelBackgroundEnabled(false);
+    // The picked point's text reads over the mesh on a ground of the box's light face colour;
+    // the axes' labels take it too, which the graph gives all its labels alike.
+    theme->setLabelBackgroundEnabled(true);
+    theme->setLabelBackgroundColor(kFaceHigh);
+    theme->setLabelBorderEnabled(false);
+    QFont labelFont = theme->font();
+    labelFont.setPointSizeF(labelFont.pointSizeF() * kLabelFontScale);
+    theme->setFont(labelFont);
     theme->setColorStyle(Q3DTheme::ColorStyleRangeGradient);
     theme->setAmbientLightStrength(kAmbientLight);
     theme->setLightStrength(kDirectedLight);
-    graph->axisX()->setLabelFormat(QStringLiteral("%.1f"));
-    graph->axisZ()->setLabelFormat(QStringLiteral("%.1f"));
-    graph->axisY()->setLabelFormat(QStringLiteral("%.2f"));
+    // The titles stand beside the labels and turn with them.
+    for (QValue3DAxis* axis : {graph->axisX(), graph->axisY(), graph->axisZ()}) {
+        axis->setLabelAutoRotation(kLabelTurnDegrees);
+        axis->setTitleVisible(true);
+        axis->setTitleFixed(false);
+    }
     graph->scene()->activeCamera()->setCameraPosition(kCameraHorizontalDegrees,
                                                       kCameraVerticalDegrees, kCameraZoomPercent);
 
@@ -218,8 +236,11 @@ void SurfaceView::reportPicks(QSurface3DSeries* picks, bool onReference) {
                         emit picked(std::nullopt, onReference);
                     return;
                 }
-                // The series counts rows (bypass ratios) and columns (Mach numbers) from 0.
-                emit picked(QPoint(point.y() + 1, point.x() + 1), onReference);
+                // The series counts rows (bypass ratios) and columns (Mach numbers) of its block
+                // from 0.
+                const CellBlock& block = onReference ? referenceBlock : drawnBlock;
+                emit picked(QPoint(block.firstColumn + point.y(), block.firstRow + point.x()),
+                            onReference);
             });
 }
 
@@ -239,29 +260,26 @@ void SurfaceView::show(const SurfaceData& data, QColor low, QColor high,
     clearPick();
     // The plot's X (Mach columns) and Y (bypass-ratio rows) lie in the graph's horizontal
     // plane, which it calls X and Z; the value stands upwards, along the graph's Y.
-    const auto columnsRange = displayRange(data.rangeXLow, data.rangeXHigh);
-    const auto rowsRange = displayRange(data.rangeYLow, data.rangeYHigh);
-    const auto valueRange = reference
-                                ? displayRange(std::min(data.rangeZLow, reference->rangeZLow),
-                                               std::max(data.rangeZHigh, reference->rangeZHigh))
-                                : displayRange(data.rangeZLow, data.rangeZHigh);
-    surface->axisX()->setRange(columnsRange.first, columnsRange.second);
-    surface->axisZ()->setRange(rowsRange.first, rowsRange.second);
-    surface->axisY()->setRange(valueRange.first, valueRange.second);
+    const SurfaceAxes axes = surfaceAxes(data, reference);
+    showAxis(*surface->axisX(), axes.mach);
+    showAxis(*surface->axisZ(), axes.bypassRatio);
+    showAxis(*surface->axisY(), axes.value);
 
     // The range gradient spans the value axis; the colour scale may be narrower, and values
     // beyond it take the end colours.
     QLinearGradient gradient;
     gradient.setColorAt(0, low);
-    gradient.setColorAt(gradientPosition(data.colorScaleLow, valueRange), low);
-    gradient.setColorAt(gradientPosition(data.colorScaleHigh, valueRange), high);
+    gradient.setColorAt(gradientPosition(data.colorScaleLow, axes.value), low);
+    gradient.setColorAt(gradientPosition(data.colorScaleHigh, axes.value), high);
     gradient.setColorAt(1, high);
     series->setBaseGradient(gradient);
-    series->dataProxy()->resetArray(surfaceRows(data, columnsRange, rowsRange));
+    drawnBlock = data.finiteBlock();
+    series->dataProxy()->resetArray(surfaceRows(data, drawnBlock, axes));
 
-    referenceSeries->setVisible(reference != nullptr);
+    referenceBlock = reference ? reference->finiteBlock() : CellBlock();
+    referenceSeries->setVisible(referenceBlock.columns > 0);
     referenceSeries->dataProxy()->resetArray(
-        reference ? surfaceRows(*reference, columnsRange, rowsRange) : new QSurfaceDataArray);
+        reference ? surfaceRows(*reference, referenceBlock, axes) : new QSurfaceDataArray);
 }
 
 void SurfaceView::renderOnce(const SurfaceData& data, QColor low, QColor high) {
@@ -293,8 +311,10 @@ void SurfaceView::clearPick() {
 }
 
 void SurfaceView::select(QPoint cell, bool onReference) {
-    // The series counts rows (bypass ratios) and columns (Mach numbers) from 0.
-    (onReference ? referenceSeries : series)->setSelectedPoint(QPoint(cell.y() - 1, cell.x() - 1));
+    // The series counts rows (bypass ratios) and columns (Mach numbers) of its block from 0.
+    const CellBlock& block = onReference ? referenceBlock : drawnBlock;
+    (onReference ? referenceSeries : series)
+        ->setSelectedPoint(QPoint(cell.y() - block.firstRow, cell.x() - block.firstColumn));
 }
 
 void SurfaceView::setPickLabel(const QString& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "present/SurfaceData.h"
+
 #include <QColor>
 #include <QImage>
 #include <QObject>
@@ -11,12 +13,12 @@
 class Q3DSurface;
 class QSurface3DSeries;
 class QWidget;
-class SurfaceData;
 
 // The OpenGL side of the surface plot: Qt's Q3DSurface with the plot's look (grey background, a
 // box with silver faces and dark grid lines, black mesh, the user's decimal separator in the
-// labels), fed from SurfaceData, and a reference study's values on the same grid as a mesh over
-// it. Dragging rotates the view; a click without a drag picks the grid point nearest to it, on
+// labels), fed from SurfaceData with the axes of surfaceAxes, and a reference study's values on
+// the same grid as a mesh over it, each the block of its cells that have values (finiteBlock).
+// Dragging rotates the view; a click without a drag picks the grid point nearest to it, on
 // the surface or on the reference's mesh, which the view then marks with a label.
 class SurfaceView : public QObject {
     Q_OBJECT
@@ -68,5 +70,8 @@ private:
     Q3DSurface* surface; // owned by its window container once widget() made it
     QSurface3DSeries* series;
     QSurface3DSeries* referenceSeries;
+    // The cells each series holds, of which its points count from 0.
+    CellBlock drawnBlock;
+    CellBlock referenceBlock;
     QWidget* container = nullptr;
 };

@@ -381,10 +381,18 @@ private:
         const QPointF inChart =
             plot.mapToPosition(pointOf(chart, curves, curve, point), plot.series().first());
         const QPointF position = chart.viewportTransform().map(plot.mapToScene(inChart));
+        // The pointer lands on whole pixels and is nudged by one to move at all: where the other
+        // record's point lies a pixel or two away, the read-out may take that one first. (A node
+        // of the carpet is a point of two of its lines, either of which the read-out may show.)
+        auto onTheRecordAsked = [&chart, curves] {
+            const std::optional<CurvePointIndex> shown = chart.readoutPoint();
+            return shown &&
+                   (shown->curve >= chart.referenceCurveCount()) == (curves == Curves::Study);
+        };
         QString text;
-        for (int attempt = 0; attempt < 20 && text.isEmpty(); ++attempt)
+        for (int attempt = 0; attempt < 20 && (attempt == 0 || !onTheRecordAsked()); ++attempt)
             text = readoutAt(chart, position);
-        return text;
+        return onTheRecordAsked() ? text : QString();
     }
 };
 
