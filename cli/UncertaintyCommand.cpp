@@ -6,21 +6,13 @@
 
 #include <string>
 
-namespace {
-
-// A run of 10^5 samples keeps 70 MB of them; more would ask more of the machine than any
-// interval needs.
-constexpr std::size_t kMostSamples = 100000;
-
-} // namespace
-
 void describeUncertaintyOptions(CLI::App& app, UncertaintyRequest& request) {
     auto* samples =
         app.add_option(
                "--uncertainty", request.samples,
                "Monte Carlo of the uncertainty of the engine data: calculate the study N times "
                "(at most " +
-                   std::to_string(kMostSamples) +
+                   std::to_string(kMostUncertaintySamples) +
                    ", 10000 is a good start), each time with every station value and constant "
                    "drawn from a normal distribution whose 95 % interval is its uncertainty (the "
                    "study file's \"uncertainty\" object; by default ±0.5 % of each pressure, ±2 F "
@@ -30,7 +22,7 @@ void describeUncertaintyOptions(CLI::App& app, UncertaintyRequest& request) {
                    "point of the sweep and the grid (--output design, sweep, grid or all). Not "
                    "with --compare or --sweep")
             ->type_name("N")
-            ->check(CLI::Range(std::size_t{1}, kMostSamples).description(""));
+            ->check(CLI::Range(std::size_t{1}, kMostUncertaintySamples).description(""));
     samples->excludes(app.get_option("--compare"))->excludes(app.get_option("--sweep"));
     app.add_option("--seed", request.seed,
                    "Seed of the Monte Carlo's draws, a whole number from 0 to 2^64 - 1 (default " +

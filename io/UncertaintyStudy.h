@@ -36,13 +36,16 @@
 // for the grid, whose figures are gathered a block of points at a time.
 
 inline constexpr std::size_t kDefaultUncertaintySamples = 10000;
+// The most samples a run takes from the window, orvan-study and Python: 10^5 keep 70 MB of them;
+// more would ask more of the machine than any interval needs.
+inline constexpr std::size_t kMostUncertaintySamples = 100000;
 // The seed of a run that names none, so that a run is repeated by default.
 inline constexpr std::uint64_t kDefaultUncertaintySeed = 20270102;
 
 struct UncertaintyOptions {
     std::size_t samples = kDefaultUncertaintySamples;
     std::uint64_t seed = kDefaultUncertaintySeed;
-    unsigned threads = 0; // 0: every core
+    unsigned threads = 0; // 0: every usable processor, and never more (threadsFor)
     // Called with the fraction done, from 0 to 1, from the calling thread alone, now and then
     // while the run goes on and with 1 at its end (not when cancelled).
     std::function<void(double fraction)> progress;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <string>
 
 namespace py = pybind11;
 
@@ -102,8 +103,12 @@ py::dict resultsDict(const UncertaintyResults& results) {
 py::dict runMonteCarlo(const PythonStudy& self, std::size_t samples, std::uint64_t seed,
                        unsigned threads, bool check) {
     checkStudyInputs(self.study, self.name, check ? StudyCheck::Window : StudyCheck::ModelOnly);
-    if (samples == 0)
-        throw py::value_error("n must be at least 1.");
+    if (samples == 0 || samples > kMostUncertaintySamples)
+        throw py::value_error("n must be from 1 to " + std::to_string(kMostUncertaintySamples) +
+                              ", not " + std::to_string(samples) + ".");
+    // The run reads its own copy: while the interpreter runs other threads, one of them may set
+    // the study's inputs, which replaces what self.study holds.
+    const Study study = self.study;
     std::atomic<bool> cancel{false};
     UncertaintyOptions options;
     options.samples = samples;
@@ -122,7 +127,7 @@ py::dict runMonteCarlo(const PythonStudy& self, std::size_t samples, std::uint64
     UncertaintyResults results;
     {
         const py::gil_scoped_release released;
-        results = runUncertainty(self.study, options);
+        results = runUncertainty(study, options);
     }
     if (interrupted)
         throw py::error_already_set();
@@ -153,8 +158,10 @@ a station value or a constant; save() writes them into the study file.)")
 station value and constant drawn from its normal distribution (see
 uncertainties), each calculated as calculate() does. The same seed gives the
 same numbers as orvan-study --uncertainty N --seed S, with any number of
-threads (0: every core). The study passes the checks first, as for calculate()
-(the window's skipped with check=False). Returns a dict:
+threads (0: every processor the process may use, and never more than they).
+n is from 1 to 100000 (ValueError otherwise). The study passes the checks
+first, as for calculate() (the window's skipped with check=False); the run
+reads a copy of the study as it is at the call. Returns a dict:
 
 seed, samples, succeeded  the run; percentiles are over the samples that succeeded
 failures            {reason: count} of the samples that failed, most frequent first
