@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -47,13 +48,18 @@ constexpr std::array<AxisArray AnalysisState::*, kSweepQuantities> kSweepArrays 
     &AnalysisState::sweepm9,  &AnalysisState::sweepm19,  &AnalysisState::sweepf,
     &AnalysisState::sweeps};
 
-// Samples a job calculates: a few milliseconds of work, so that a cancel is heeded soon.
+// A job calculates at most this many samples, and about kPointsPerJob points of the grid and the
+// sweep among them, a sample at least: a millisecond or so of work on a processor of 2025 (10^4
+// points of a 100 x 100 grid take about one), so that a cancel and the progress are heeded soon.
 constexpr std::size_t kSamplesPerJob = 16;
+constexpr std::size_t kPointsPerJob = 4096;
 // The grid's figures of every sample for a block of points are held at once, at most this many
 // doubles (32 MB), so that a 100 x 100 grid of 10^4 samples never needs its 8 * 10^8.
 constexpr std::size_t kBlockValues = std::size_t{1} << 22;
-// Progress is reported in steps of at least this fraction.
+// Progress is reported in steps of at least this fraction, or at least this often while the run
+// goes on, where a step takes longer: the caller looks for a cancel when told (Python's Ctrl+C).
 constexpr double kProgressStep = 0.005;
+constexpr auto kProgressInterval = std::chrono::milliseconds(10);
 
 // The members of the record before the axes: the inputs, the component and gas figures, the
 // design point and the scratch figures of a point. With them (and the unit system, the same in
@@ -227,19 +233,29 @@ PercentileBand bandOf(std::vector<double> values) {
     return percentileBand(values);
 }
 
-// Reports the fraction done from the calling thread, in steps.
+// Samples a job takes where each calculates `points` points.
+std::size_t samplesPerJob(std::size_t points) {
+    return std::clamp<std::size_t>(kPointsPerJob / std::max<std::size_t>(points, 1), 1,
+                                   kSamplesPerJob);
+}
+
+// Reports the fraction done from the calling thread, in steps, and now and then without one.
 class ProgressReport {
 public:
     explicit ProgressReport(const std::function<void(double)>& report) : report(report) {}
+    // The units of work of the whole run; the fraction told never falls where it shrinks.
     void setTotal(std::size_t units) { total = std::max<std::size_t>(units, 1); }
     void add(std::size_t units) { done.fetch_add(units, std::memory_order_relaxed); }
     void maybeReport() {
         if (!report)
             return;
-        const double fraction =
-            std::min(1.0, static_cast<double>(done.load(std::memory_order_relaxed)) / total);
-        if (fraction - reported >= kProgressStep) {
+        const double fraction = std::max(
+            reported,
+            std::min(1.0, static_cast<double>(done.load(std::memory_order_relaxed)) / total));
+        const auto now = std::chrono::steady_clock::now();
+        if (fraction - reported >= kProgressStep || now - reportedAt >= kProgressInterval) {
             reported = fraction;
+            reportedAt = now;
             report(fraction);
         }
     }
@@ -253,6 +269,7 @@ private:
     std::atomic<std::size_t> done{0};
     std::size_t total = 1;
     double reported = 0;
+    std::chrono::steady_clock::time_point reportedAt = std::chrono::steady_clock::now();
 };
 
 class UncertaintyRun {
@@ -275,8 +292,7 @@ public:
         for (std::size_t w = 0; w < threads; ++w)
             work.push_back(std::make_unique<AnalysisState>(*nominal));
 
-        const std::size_t blocks = blockCount(options.samples);
-        progress.setTotal(options.samples * (1 + 2 * blocks));
+        progress.setTotal(options.samples * sampleUnits() + bandUnits(options.samples));
         calculateSamples(nominalValues(*nominal, mode, layout));
         if (cancelled())
             return cancelledResults();
@@ -285,7 +301,7 @@ public:
                 succeeded.push_back(i);
         results.succeeded = succeeded.size();
         results.failures = failureCounts(store);
-        progress.setTotal(options.samples + 2 * blockCount(succeeded.size()) * succeeded.size());
+        progress.setTotal(options.samples * sampleUnits() + bandUnits(succeeded.size()));
 
         figureDistributions(*nominal);
         sweepBands(*nominal);
@@ -313,9 +329,15 @@ private:
             kBlockValues / (kGridQuantities * std::max<std::size_t>(samples, 1));
         return std::clamp<std::size_t>(fitting, 1, kAxisCapacity * kAxisCapacity);
     }
-    std::size_t blockCount(std::size_t samples) const {
-        const std::size_t points = pointsPerBlock(samples);
-        return (layout.gridCount + points - 1) / points;
+
+    // The units of progress: a point calculated or evaluated counts kGridQuantities, a value
+    // entering a percentile one.
+    std::size_t sampleUnits() const {
+        return kGridQuantities * (layout.gridCount + layout.sweepCount + 1);
+    }
+    std::size_t bandUnits(std::size_t samples) const {
+        return samples * (kSampledFigures.size() + kSweepQuantities * layout.sweepCount +
+                          2 * kGridQuantities * layout.gridCount);
     }
 
     void parallel(std::size_t count, const std::function<void(std::size_t, unsigned)>& job) {
@@ -330,12 +352,13 @@ private:
         store.scalars.resize(n);
         store.figures.resize(kSampledFigures.size() * n);
         store.sweep.resize(kSweepQuantities * layout.sweepCount * n);
-        parallel((n + kSamplesPerJob - 1) / kSamplesPerJob, [&](std::size_t job, unsigned worker) {
-            const std::size_t end = std::min(n, (job + 1) * kSamplesPerJob);
-            for (std::size_t i = job * kSamplesPerJob; i < end; ++i)
+        const std::size_t perJob = samplesPerJob(layout.gridCount + layout.sweepCount + 1);
+        parallel((n + perJob - 1) / perJob, [&](std::size_t job, unsigned worker) {
+            const std::size_t end = std::min(n, (job + 1) * perJob);
+            for (std::size_t i = job * perJob; i < end; ++i)
                 calculateSample(study, options.seed, i, mode, layout, nominal, *work[worker],
                                 store);
-            progress.add(end - job * kSamplesPerJob);
+            progress.add((end - job * perJob) * sampleUnits());
         });
     }
 
@@ -346,6 +369,7 @@ private:
             FigureDistribution& figure = results.figures[f];
             figure.samples = succeededValues(store.figures.data() + f * store.count, succeeded);
             figure.band = bandOf(figure.samples);
+            progress.add(succeeded.size());
         });
     }
 
@@ -360,6 +384,7 @@ private:
         parallel(kSweepQuantities * m, [&](std::size_t job, unsigned) {
             const double* values = store.sweep.data() + job * store.count;
             results.sweep[job / m].bands[job % m] = bandOf(succeededValues(values, succeeded));
+            progress.add(succeeded.size());
         });
     }
 
@@ -388,24 +413,25 @@ private:
         const std::size_t s = succeeded.size();
         const std::span<const double> mach(layout.orderedMach.data() + first, count);
         const std::span<const double> alpha(layout.orderedAlpha.data() + first, count);
-        parallel((s + kSamplesPerJob - 1) / kSamplesPerJob, [&](std::size_t job, unsigned worker) {
+        const std::size_t perJob = samplesPerJob(count);
+        parallel((s + perJob - 1) / perJob, [&](std::size_t job, unsigned worker) {
             AnalysisState& state = *work[worker];
-            const std::size_t end = std::min(s, (job + 1) * kSamplesPerJob);
-            for (std::size_t r = job * kSamplesPerJob; r < end; ++r) {
+            const std::size_t end = std::min(s, (job + 1) * perJob);
+            for (std::size_t r = job * perJob; r < end; ++r) {
                 std::memcpy(&state, store.scalars[succeeded[r]].data(), kScalarBytes);
                 evaluateGridPoints(state, mach, alpha);
                 for (std::size_t q = 0; q < kGridQuantities; ++q)
                     for (std::size_t j = 0; j < count; ++j)
                         values[(q * count + j) * s + r] = gridValue(state, q, j, kAxisCapacity);
             }
-            progress.add(end - job * kSamplesPerJob);
+            progress.add((end - job * perJob) * kGridQuantities * count);
         });
         parallel(kGridQuantities * count, [&](std::size_t job, unsigned) {
             const std::size_t q = job / count;
             const std::size_t cell = layout.machOrder[first + job % count];
             results.grid[q].bands[cell] = percentileBand(std::span(values + job * s, s));
+            progress.add(s);
         });
-        progress.add(s);
     }
 
     const Study& study;

@@ -10,10 +10,13 @@
 #include "io/ResultColumns.h"
 #include "io/Uncertainties.h"
 
+#include "Examples.h"
 #include "SameDouble.h"
+#include "io/StudyFile.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <thread>
@@ -190,6 +193,66 @@ TEST(UncertaintyStudy, ReportsProgressFromTheCallingThreadUpToOne) {
     ASSERT_GT(fractions.size(), 2u);
     EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
     EXPECT_EQ(fractions.back(), 1.0);
+}
+
+// How soon a report must come: within a quarter of a second, or, in a build so slow that one
+// calculation of the study takes more than 0.25 ms, within a thousand of them.
+double reportWithin(const Study& study) {
+    auto state = std::make_unique<AnalysisState>();
+    calculate(*state, studyInputSource(study));
+    const auto start = std::chrono::steady_clock::now();
+    calculate(*state, studyInputSource(study));
+    const double calculation =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::max(0.25, 1000 * calculation);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(UncertaintyStudy, ReportsProgressAndHeedsACancelSoonInTheFirstPhaseOfALargeRun) {
+    // 100 x 100 points and 20,000 samples on two threads: calculating the samples alone, before
+    // any band, takes a second or more. The first report, with a fraction above 0, comes within
+    // milliseconds, and a cancel then ends the run as soon.
+    const Study study = readStudyFile(examplePath("both-100x100.orvan"));
+    const double within = reportWithin(study);
+    std::atomic<bool> cancel{false};
+    UncertaintyOptions options = optionsOf(20000, 2);
+    options.cancel = &cancel;
+    std::vector<double> fractions;
+    const auto start = std::chrono::steady_clock::now();
+    double firstReport = 0;
+    options.progress = [&](double fraction) {
+        if (fractions.empty())
+            firstReport = secondsSince(start);
+        fractions.push_back(fraction);
+        cancel = true;
+    };
+    const UncertaintyResults results = runUncertainty(study, options);
+    const double ended = secondsSince(start);
+    EXPECT_TRUE(results.cancelled);
+    ASSERT_FALSE(fractions.empty());
+    EXPECT_GT(fractions.front(), 0);
+    EXPECT_LT(fractions.front(), 0.05);
+    EXPECT_LT(firstReport, within);
+    EXPECT_LT(ended - firstReport, within);
+}
+
+TEST(UncertaintyStudy, ReportsProgressSoonThroughoutARun) {
+    // Every phase of a run of 100 x 100 points: no two reports, nor the start and the first, as
+    // far apart as that.
+    const Study study = readStudyFile(examplePath("both-100x100.orvan"));
+    const double within = reportWithin(study);
+    UncertaintyOptions options = optionsOf(400, 2);
+    auto last = std::chrono::steady_clock::now();
+    double longest = 0;
+    options.progress = [&](double) {
+        longest = std::max(longest, secondsSince(last));
+        last = std::chrono::steady_clock::now();
+    };
+    runUncertainty(study, options);
+    EXPECT_LT(longest, within);
 }
 
 TEST(UncertaintyStudy, CancelStopsTheRunAndSaysSo) {

@@ -174,3 +174,28 @@ print("ran")
                          timeout=120, env=os.environ)
     assert run.returncode == 0, run.stderr.decode()
     assert run.stdout.decode().strip() == "ran"
+
+
+def test_ctrl_c_stops_a_large_run_soon_in_its_first_phase():
+    """Ctrl+C (SIGINT) in the first phase of a 100 x 100 study of 20,000 samples, which takes a
+    second or more before any band, stops the run with KeyboardInterrupt within a quarter of a
+    second. In a process of its own, so that a signal arriving late reaches no other test."""
+    code = f"""
+import os, signal, threading, time
+import orvan
+study = orvan.Study.load({str(EXAMPLES / "both-100x100.orvan")!r})
+sent = []
+def interrupt():
+    sent.append(time.monotonic())
+    os.kill(os.getpid(), signal.SIGINT)
+threading.Timer(0.3, interrupt).start()
+try:
+    study.uncertainty(20000, threads=2)
+    print("finished")
+except KeyboardInterrupt:
+    print(time.monotonic() - sent[0])
+"""
+    run = subprocess.run([sys.executable, "-c", code], capture_output=True, check=False,
+                         timeout=120, env=os.environ)
+    assert run.returncode == 0, run.stderr.decode()
+    assert float(run.stdout.decode()) < 0.25

@@ -196,6 +196,32 @@ private slots:
         QVERIFY(summary.contains(QString::fromStdString(expected.failures.front().reason)));
     }
 
+    // The progress bar moves while the samples are calculated, before any band: in a run of
+    // 10^5 samples over 94 curves of 99 points, which takes a second or more to calculate the
+    // samples alone, it stands above 0 within a fraction of that.
+    void progressBarMovesWhileTheSamplesAreCalculated() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndDraw(window);
+        UncertaintyView* view = runToTheEnd(window, 100);
+        QVERIFY(view);
+        window.eloop1step->setText(QStringLiteral("0.015"));
+        window.eloop2step->setText(QStringLiteral("0.0102"));
+        calculateAndDraw(window);
+        QTRY_VERIFY(!window.findChild<QProgressDialog*>(QStringLiteral("BackgroundProgress")));
+        namedChild<QSpinBox>(*view, "UncertaintySamples")->setValue(100000);
+        QTest::mouseClick(view->runButton(), Qt::LeftButton);
+        QProgressDialog* progress = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (progress = window.findChild<QProgressDialog*>(QStringLiteral("BackgroundProgress"))) &&
+                progress->value() > 0,
+            600);
+        QVERIFY(window.uncertainty->running());
+        QTRY_VERIFY(progress->isVisible());
+        QTest::keyClick(progress, Qt::Key_Escape);
+        QVERIFY(runEnded(window));
+    }
+
     // A long run (94 curves of 99 points, 10,000 samples) shows its progress bar, and Escape on
     // it stops the run with the charts, their bands and the view's figures as they were.
     void escapeStopsALongRunAndLeavesTheChartsAsTheyWere() {
