@@ -57,10 +57,17 @@ void describeUncertaintyOptions(CLI::App& app, UncertaintyRequest& request) {
                    "drawn from a normal distribution whose 95 % interval is its uncertainty (the "
                    "study file's \"uncertainty\" object; by default ±0.5 % of each pressure, ±2 F "
                    "for each temperature, 0 for the constants), and write the seed, the samples "
-                   "that failed by reason, then the 2.5, 50 and 97.5 % percentiles over the "
-                   "samples that succeeded of each design figure and of each quantity at each "
-                   "point of the sweep and the grid (--output design, sweep, grid or all). Not "
-                   "with --compare or --sweep")
+                   "that failed by reason (drawn station data the Engine data checks refuse, a "
+                   "fault of Calculate), then the 2.5, 50 and 97.5 % percentiles over the "
+                   "samples that succeeded of each design figure (F/mo and S at the design point "
+                   "among them) and of each quantity at each point of the sweep and the grid "
+                   "(--output design, sweep, grid or all). A figure without a value in some of "
+                   "those samples (the square root of a negative number) has its percentiles "
+                   "over the others, and beside them the share without a value, 0 to 1, where "
+                   "some share of its table is not 0: the design table's last column \"Without "
+                   "value\" (JSON: \"without value\"), the sweep's and the grid's \"F/mo "
+                   "(lbf/lbm.s) without value\" after each quantity's P97.5. Not with --compare "
+                   "or --sweep")
             ->type_name("N")
             ->transform(wholeNumberIn(1, kMostUncertaintySamples));
     samples->excludes(app.get_option("--compare"))->excludes(app.get_option("--sweep"));

@@ -8,6 +8,7 @@
 #include "engine/NormalDeviates.h"
 #include "io/NumberInputs.h"
 #include "io/ResultColumns.h"
+#include "io/Sensitivity.h"
 #include "io/Uncertainties.h"
 
 #include "Examples.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -119,6 +121,17 @@ TEST_P(OneSample, IsTheCalculationOfItsDrawnStudy) {
         EXPECT_TRUE(sameDouble(drawn->sweepfmo[m], results.sweep[0].bands[m].median)) << m;
     EXPECT_TRUE(sameDouble(drawn->po19r, results.figures[15].samples.at(0)));
     EXPECT_TRUE(sameDouble(drawn->et, results.figures.back().samples.at(0)));
+    // F/mo and S at the design point, as the sensitivity takes them.
+    const SensitivityFigures atDesignPoint = figuresAtDesignPoint(drawnStudy(study, 99, 0));
+    for (std::size_t q : {0u, 6u}) {
+        const auto figure = std::find_if(
+            results.figures.begin(), results.figures.end(),
+            [&](const FigureDistribution& f) { return f.symbol == kGridColumns[q].name; });
+        ASSERT_NE(figure, results.figures.end()) << kGridColumns[q].name;
+        EXPECT_TRUE(
+            sameDouble(atDesignPoint[kDesignPointFigures.size() + q], figure->samples.at(0)))
+            << kGridColumns[q].name;
+    }
     // The drawn study differs from the study: the sample is no copy of the nominal figures.
     EXPECT_NE(results.grid[0].bands[7].median, results.grid[0].nominal[7]);
 }
@@ -177,6 +190,67 @@ TEST(UncertaintyStudy, CountsFailedSamplesByReasonAndLeavesThemOutOfEveryBand) {
         for (std::size_t p = 0; p < quantity.bands.size(); ++p)
             if (std::isfinite(quantity.nominal[p]))
                 EXPECT_TRUE(std::isfinite(quantity.bands[p].median)) << quantity.name << p;
+}
+
+TEST(UncertaintyStudy, NamesTheDesignPointsThrustAndConsumptionWithTheirUnits) {
+    Study study = smallStudy("Mo");
+    study.metric = true;
+    const UncertaintyResults results = runUncertainty(study, optionsOf(20, 2));
+    ASSERT_EQ(results.figures.size(), kDesignPointFigures.size() + 4);
+    const FigureDistribution& thrust = results.figures[kDesignPointFigures.size()];
+    const FigureDistribution& consumption = results.figures[kDesignPointFigures.size() + 1];
+    EXPECT_EQ(thrust.symbol, "F/mo");
+    EXPECT_EQ(thrust.unit.in(false), "lbf/lbm.s");
+    EXPECT_EQ(consumption.symbol, "S");
+    EXPECT_EQ(consumption.unit.in(true), "mg/N.s");
+    // The study's own values, as the sensitivity has them.
+    const SensitivityFigures nominal = figuresAtDesignPoint(study);
+    EXPECT_TRUE(sameDouble(thrust.nominal, nominal[kDesignPointFigures.size()]));
+    EXPECT_TRUE(sameDouble(consumption.nominal, nominal[kDesignPointFigures.size() + 6]));
+}
+
+// Pt13 of 14.8 psia, about Pt2, in mode Both: in about a quarter of the samples the fan's exit
+// has no Mach number at some points (the square root of a negative number), and F/mo none there.
+// Such a sample calculates all the same: each band at each point is that of the samples with a
+// value there, the share without it beside, and every other band as if no value were missing.
+TEST(UncertaintyStudy, BandsEachFigureOverTheSamplesThatGiveItAValue) {
+    Study study = defaultStudy(false);
+    study.choices[std::string(kModeKey)] = "Both";
+    study.numbers["lpt13"] = 14.8;
+    constexpr std::size_t kSamples = 300;
+    const UncertaintyResults results = runUncertainty(study, optionsOf(kSamples, 3, 17));
+    EXPECT_EQ(results.succeeded, kSamples);
+    EXPECT_TRUE(results.failures.empty());
+
+    // Each sample's own calculation.
+    const std::size_t points = results.gridPoints.size(), columns = results.gridColumns;
+    std::vector<std::vector<double>> grid(kGridColumns.size() * points);
+    std::vector<double> fanPressureRatio;
+    auto drawn = std::make_unique<AnalysisState>();
+    for (std::size_t i = 0; i < kSamples; ++i) {
+        calculate(*drawn, studyInputSource(drawnStudy(study, 17, i)));
+        fanPressureRatio.push_back(drawn->pf);
+        for (std::size_t q = 0; q < kGridColumns.size(); ++q)
+            for (std::size_t p = 0; p < points; ++p)
+                grid[q * points + p].push_back(
+                    (drawn.get()->*kGridColumns[q].values)[p / columns][p % columns]);
+    }
+    // Points where some samples give F/mo a value and others none.
+    std::size_t partly = 0;
+    for (std::size_t q = 0; q < kGridColumns.size(); ++q)
+        for (std::size_t p = 0; p < points; ++p) {
+            const ValueBand expected = bandOfValues(grid[q * points + p]);
+            expectSameBand(expected.band, results.grid[q].bands[p]);
+            EXPECT_EQ(results.grid[q].withoutValue[p], expected.withoutValue);
+            partly += q == 0 && expected.withoutValue > 0.1 && expected.withoutValue < 0.9;
+        }
+    EXPECT_GT(partly, 0u);
+    // πf = Pt13 / Pt2 has a value in every sample: its band is that of all of them.
+    const FigureDistribution& fan = results.figures[8];
+    ASSERT_EQ(fan.symbol, "πf");
+    EXPECT_EQ(fan.samples, fanPressureRatio);
+    EXPECT_EQ(fan.withoutValue, 0);
+    expectSameBand(percentileBand(fanPressureRatio), fan.band);
 }
 
 TEST(UncertaintyStudy, ReportsProgressFromTheCallingThreadUpToOne) {

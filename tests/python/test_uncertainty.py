@@ -199,3 +199,29 @@ except KeyboardInterrupt:
                          timeout=120, env=os.environ)
     assert run.returncode == 0, run.stderr.decode()
     assert float(run.stdout.decode()) < 0.25
+
+
+def test_figures_without_a_value_in_some_samples_are_banded_over_the_others(tmp_path):
+    """Pt13 of 14.8 psia in mode Both leaves F/mo without a value at some points in part of the
+    samples: they calculate all the same, each band is over the samples with a value there and
+    the share without is given beside, the numbers of orvan-study's JSON."""
+    study = orvan.Study.load(str(EXAMPLES / "defaults.orvan"))
+    study.set(cmbCond="Both", lpt13=14.8)
+    path = tmp_path / "fan.orvan"
+    study.save(str(path))
+    run = study.uncertainty(300, 5)
+    assert run["succeeded"] == 300 and run["failures"] == {}
+    shares = run["grid_without_value"]["F/mo"]
+    partly = (shares > 0) & (shares < 1)
+    assert partly.any()
+    assert numpy.isfinite(run["grid"]["F/mo"][partly]).all()
+    assert set(run["design_without_value"].values()) == {0}
+    assert len(run["design"]["F/mo"]) == 300
+
+    status, out, err = run_study(path, "--uncertainty", 300, "--seed", 5, "--format", "json")
+    assert status == 0, err
+    grid = json.loads(out)["grid"]
+    column = grid["columns"].index("F/mo (lbf/lbm.s) without value")
+    columns = shares.shape[1]
+    for index, row in enumerate(grid["rows"]):
+        assert row[column] == shares[divmod(index, columns)]
