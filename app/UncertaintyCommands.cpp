@@ -57,6 +57,7 @@ QList<CurveBand> bandsOf(const UncertaintyResults& run, const QuantityBands& qua
             const double x = overMach ? at.machNumber : at.bypassRatio;
             band.lower.push_back({x, quantity.bands[point].low});
             band.upper.push_back({x, quantity.bands[point].high});
+            band.withoutValue.push_back(quantity.withoutValue[point]);
         }
         bands.push_back(band);
     }

@@ -109,6 +109,9 @@ std::string requestRefusal(const StudyOptions& options, const Study& study,
     const ResultSelection selection = selectionOf(options);
     if (std::string refusal = sensitivityRefusal(options); !refusal.empty())
         return refusal;
+    if (std::string refusal = uncertaintyRefusal(options.uncertainty, options.selection);
+        !refusal.empty())
+        return refusal;
     if (!options.sweep.empty() && selection != ResultSelection::Design &&
         selection != ResultSelection::Sweep)
         return "--sweep writes the design point (--output design, its default) or the sweep "

@@ -4,13 +4,45 @@
 #include "engine/EngineError.h"
 #include "io/UncertaintyOutput.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
-// A run of 10^5 samples keeps 70 MB of them; more would ask more of the machine than any
-// interval needs.
-constexpr std::size_t kMostSamples = 100000;
+// The value of an option that is a whole number from `least` to `most`, written in decimal digits
+// with an optional sign: refused otherwise, in CLI11's words for a range ("Value 0 not in range 1
+// to 100000"). The text is rewritten in plain digits for CLI11 to read, which would take a leading
+// 0 for octal ("010" as 8) and a number beyond its type, or below 0, as its largest value.
+CLI::Validator wholeNumberIn(std::uint64_t least, std::uint64_t most) {
+    return CLI::Validator(
+        [least, most](std::string& text) -> std::string {
+            const bool negative = text.starts_with('-');
+            const std::string_view digits =
+                std::string_view(text).substr(negative || text.starts_with('+') ? 1 : 0);
+            if (digits.empty() || !std::all_of(digits.begin(), digits.end(),
+                                               [](char c) { return c >= '0' && c <= '9'; }))
+                return "Value " + text + " is not a whole number written in digits";
+            std::uint64_t value = 0;
+            const bool tooLarge =
+                std::from_chars(digits.data(), digits.data() + digits.size(), value).ec ==
+                std::errc::result_out_of_range;
+            if (tooLarge || (negative && value != 0) || value < least || value > most)
+                return "Value " + text + " not in range " + std::to_string(least) + " to " +
+                       std::to_string(most);
+            text = std::to_string(value);
+            return {};
+        },
+        "");
+}
+
+// The parts of the results that the percentiles are of; empty: all of them.
+bool holdsPercentiles(std::string_view selection) {
+    return selection.empty() || selection == "design" || selection == "sweep" ||
+           selection == "grid" || selection == "all";
+}
 
 } // namespace
 
@@ -20,17 +52,24 @@ void describeUncertaintyOptions(CLI::App& app, UncertaintyRequest& request) {
                "--uncertainty", request.samples,
                "Monte Carlo of the uncertainty of the engine data: calculate the study N times "
                "(at most " +
-                   std::to_string(kMostSamples) +
+                   std::to_string(kMostUncertaintySamples) +
                    ", 10000 is a good start), each time with every station value and constant "
                    "drawn from a normal distribution whose 95 % interval is its uncertainty (the "
                    "study file's \"uncertainty\" object; by default ±0.5 % of each pressure, ±2 F "
                    "for each temperature, 0 for the constants), and write the seed, the samples "
-                   "that failed by reason, then the 2.5, 50 and 97.5 % percentiles over the "
-                   "samples that succeeded of each design figure and of each quantity at each "
-                   "point of the sweep and the grid (--output design, sweep, grid or all). Not "
-                   "with --compare or --sweep")
+                   "that failed by reason (drawn station data the Engine data checks refuse, a "
+                   "fault of Calculate), then the 2.5, 50 and 97.5 % percentiles over the "
+                   "samples that succeeded of each design figure (F/mo and S at the design point "
+                   "among them) and of each quantity at each point of the sweep and the grid "
+                   "(--output design, sweep, grid or all). A figure without a value in some of "
+                   "those samples (the square root of a negative number) has its percentiles "
+                   "over the others, and beside them the share without a value, 0 to 1, where "
+                   "some share of its table is not 0: the design table's last column \"Without "
+                   "value\" (JSON: \"without value\"), the sweep's and the grid's \"F/mo "
+                   "(lbf/lbm.s) without value\" after each quantity's P97.5. Not with --compare "
+                   "or --sweep")
             ->type_name("N")
-            ->check(CLI::Range(std::size_t{1}, kMostSamples).description(""));
+            ->transform(wholeNumberIn(1, kMostUncertaintySamples));
     samples->excludes(app.get_option("--compare"))->excludes(app.get_option("--sweep"));
     app.add_option("--seed", request.seed,
                    "Seed of the Monte Carlo's draws, a whole number from 0 to 2^64 - 1 (default " +
@@ -38,17 +77,21 @@ void describeUncertaintyOptions(CLI::App& app, UncertaintyRequest& request) {
                        "): the same seed gives the same numbers on every run, with any number of "
                        "threads")
         ->type_name("S")
+        ->transform(wholeNumberIn(0, std::numeric_limits<std::uint64_t>::max()))
         ->needs(samples);
+}
+
+std::string uncertaintyRefusal(const UncertaintyRequest& request, const std::string& selection) {
+    if (request.samples == 0 || holdsPercentiles(selection))
+        return {};
+    return "--uncertainty writes the percentiles of the design point, the sweep and the grid "
+           "(--output design, sweep, grid or all), not --output " +
+           selection + ".";
 }
 
 ExitCode runUncertaintyStudy(const Study& study, const UncertaintyRequest& request,
                              ResultSelection selection, ResultFormat format, std::ostream& out,
                              std::ostream& err) {
-    if (selection == ResultSelection::Carpet)
-        return reportFailure(err, ExitCode::Usage,
-                             "--uncertainty writes the percentiles of the design point, the sweep "
-                             "and the grid (--output design, sweep, grid or all), not --output "
-                             "carpet.");
     UncertaintyOptions options;
     options.samples = request.samples;
     options.seed = request.seed;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
 // What --uncertainty and --seed ask for.
 struct UncertaintyRequest {
@@ -19,6 +20,10 @@ struct UncertaintyRequest {
 
 // Declares --uncertainty and --seed; after --compare and --sweep, which they exclude.
 void describeUncertaintyOptions(CLI::App& app, UncertaintyRequest& request);
+
+// Why the command line's --output cannot be the Monte Carlo's (carpet, sensitivity); empty when
+// it can or --uncertainty is not given.
+std::string uncertaintyRefusal(const UncertaintyRequest& request, const std::string& selection);
 
 // Runs the Monte Carlo of a study that passed its checks and writes its percentiles; a failure of
 // the study's own calculation goes to `err` with its exit status, as without --uncertainty.

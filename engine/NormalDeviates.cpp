@@ -1,5 +1,6 @@
 #include "engine/NormalDeviates.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -83,8 +84,12 @@ double counterUniform(std::uint64_t seed, std::uint64_t sample, std::uint32_t in
     const PhiloxCounter out = philox4x32(
         {static_cast<std::uint32_t>(sample), static_cast<std::uint32_t>(sample >> 32), input, 0},
         {static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)});
-    const std::uint64_t bits = (std::uint64_t{out[0]} << 32 | out[1]) >> 11;
-    return (static_cast<double>(bits) + 0.5) * 0x1p-53;
+    return uniformOfBits((std::uint64_t{out[0]} << 32 | out[1]) >> 11);
+}
+
+double uniformOfBits(std::uint64_t k) {
+    constexpr double kBelowOne = 1 - 0x1p-53;
+    return std::min((static_cast<double>(k) + 0.5) * 0x1p-53, kBelowOne);
 }
 
 double inverseNormal(double p) {

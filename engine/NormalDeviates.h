@@ -9,10 +9,10 @@
 //
 // The generator is Philox4x32-10 (Salmon et al., "Parallel random numbers: as easy as 1, 2, 3",
 // SC 2011), keyed with the seed, its counter (sample, input); 53 bits of its output give a
-// uniform in (0, 1), never 0 or 1, which Wichura's algorithm AS 241 (Applied Statistics 37, 1988)
-// turns into a standard normal deviate. Integer arithmetic up to the uniform, then only
-// +, -, *, / (no fused multiply-add: see the build), sqrt and log: the same doubles wherever
-// std::log gives the same double, as glibc's does on every x86-64 and arm64 machine.
+// uniform in (0, 1), never 0 or 1 (uniformOfBits), which Wichura's algorithm AS 241 (Applied
+// Statistics 37, 1988) turns into a standard normal deviate. Integer arithmetic up to the uniform,
+// then only +, -, *, / (no fused multiply-add: see the build), sqrt and log: the same doubles
+// wherever std::log gives the same double, as glibc's does on every x86-64 and arm64 machine.
 
 using PhiloxCounter = std::array<std::uint32_t, 4>;
 using PhiloxKey = std::array<std::uint32_t, 2>;
@@ -20,8 +20,13 @@ using PhiloxKey = std::array<std::uint32_t, 2>;
 // Ten rounds of Philox4x32 on `counter` with `key`.
 PhiloxCounter philox4x32(PhiloxCounter counter, PhiloxKey key);
 
-// The uniform in (0, 1) of (seed, sample, input): (k + 0.5) / 2^53 with k the top 53 bits of the
-// first two output words.
+// The uniform in (0, 1) of 53 random bits k < 2^53: (k + 0.5) / 2^53 rounded to a double, but
+// for k = 2^53 - 1, whose 1 - 2^-54 rounds to 1 (where the inverse normal has no value): it gives
+// the largest double below 1, 1 - 2^-53. Every other k keeps its double.
+double uniformOfBits(std::uint64_t k);
+
+// The uniform in (0, 1) of (seed, sample, input): uniformOfBits of the top 53 bits of the first
+// two output words.
 double counterUniform(std::uint64_t seed, std::uint64_t sample, std::uint32_t input);
 
 // The p-quantile of the standard normal distribution for 0 < p < 1 (AS 241, PPND16: about 16

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -273,6 +275,14 @@ private:
 
 void evaluateGridPoints(AnalysisState& s, std::span<const double> m0,
                         std::span<const double> alpha) {
+    // The matrices hold no more cells: a point beyond would be written over the next matrix.
+    if (m0.size() > std::size_t{kAxisCapacity} * kAxisCapacity)
+        throw std::length_error("evaluateGridPoints: " + std::to_string(m0.size()) +
+                                " points, more than the grid's 100 x 100");
+    if (alpha.size() != m0.size())
+        throw std::invalid_argument("evaluateGridPoints: " + std::to_string(alpha.size()) +
+                                    " bypass ratios for " + std::to_string(m0.size()) +
+                                    " Mach numbers");
     // One per thread, kept between calls: a fresh one each call would be mapped and faulted in
     // anew (its slots take 150 kB), which costs a caller of 10^4 points more than evaluating
     // them. Default-initialised, and only the flags of the slots are cleared, not the slots.

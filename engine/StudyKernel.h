@@ -24,5 +24,7 @@ void evaluateStudy(AnalysisState& s, StudyMode mode, int k, int l);
 // figures that depend on the Mach number alone are computed about once per Mach number, as
 // Calculate computes them, whatever the order of the points. A floating-point fault is reported as
 // evaluateGridPoint reports it at the first point concerned. Needs the figures of prepareStudy.
+// Throws std::length_error for more than 100 x 100 points and std::invalid_argument where alpha
+// and m0 differ in size, before any cell is written.
 void evaluateGridPoints(AnalysisState& s, std::span<const double> m0,
                         std::span<const double> alpha);

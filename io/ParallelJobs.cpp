@@ -6,6 +6,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 void runParallelJobs(std::size_t count, unsigned threads,
                      const std::function<void(std::size_t index, unsigned worker)>& job,
                      const std::function<void()>& between, const std::atomic<bool>* cancel) {
@@ -46,8 +50,19 @@ void runParallelJobs(std::size_t count, unsigned threads,
         std::rethrow_exception(failure);
 }
 
-unsigned threadsFor(unsigned threads) {
-    if (threads > 0)
-        return threads;
+unsigned usableProcessors() {
+#if defined(__linux__)
+    // The processors of the calling thread's affinity mask: a container's cpuset or taskset's
+    // list, where hardware_concurrency counts every processor of the machine. A mask of more than
+    // CPU_SETSIZE (1024) processors is not read and falls back to the machine's count.
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+#endif
     return std::max(1u, std::thread::hardware_concurrency());
+}
+
+unsigned threadsFor(unsigned threads) {
+    const unsigned usable = usableProcessors();
+    return threads == 0 ? usable : std::min(threads, usable);
 }

@@ -15,5 +15,11 @@ void runParallelJobs(std::size_t count, unsigned threads,
                      const std::function<void(std::size_t index, unsigned worker)>& job,
                      const std::function<void()>& between, const std::atomic<bool>* cancel);
 
-// The threads to run on for a request of `threads`: every core for 0.
+// The processors this process may run on: those of its affinity (a container's or taskset's
+// share of the machine), at least 1.
+unsigned usableProcessors();
+
+// The threads to run on for a request of `threads`: every usable processor for 0, and never more
+// than they, so that a request of many threads neither oversubscribes the processors nor takes a
+// record of a study per thread that no processor runs.
 unsigned threadsFor(unsigned threads);

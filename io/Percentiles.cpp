@@ -125,3 +125,12 @@ PercentileBand percentileBand(std::span<double> values) {
         return {kNone, kNone, kNone};
     return values.size() < kBracketedFrom ? selectedBand(values) : bracketedBand(values);
 }
+
+ValueBand bandOfValues(std::span<double> values) {
+    const auto end =
+        std::partition(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    const auto withValue = static_cast<std::size_t>(end - values.begin());
+    const double without =
+        values.empty() ? 0 : static_cast<double>(values.size() - withValue) / values.size();
+    return {percentileBand(values.first(withValue)), without};
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 // Percentiles of a sample by linear interpolation between order statistics: with the n values
@@ -19,3 +20,12 @@ inline constexpr double kHighPercentile = 0.975;
 // The band of `values`, which it reorders. All three are not-a-number for no values, and where
 // any value is not finite: a figure that some sample leaves without a value has no band.
 PercentileBand percentileBand(std::span<double> values);
+
+// The band of the values among `values` that have one (are finite), which it reorders, and the
+// share of `values` that have none, from 0 to 1 (0 for no values): what a figure is over the
+// samples in which it has a value, and how often it has none.
+struct ValueBand {
+    PercentileBand band;
+    double withoutValue;
+};
+ValueBand bandOfValues(std::span<double> values);

@@ -18,5 +18,11 @@
 // "count"}], "percentiles": [2.5, 50, 97.5]}, "design": [{"symbol", "unit", "value", "p2.5",
 // "p50", "p97.5"}], "sweep", "grid": {"columns", "rows"}}. Numbers in the shortest form that reads
 // back to the same double; one without a value as nan in CSV, null in JSON.
+//
+// Where a figure has no value in some of the samples that calculated, its percentiles are over
+// the others, and the share without (0 to 1) is written too, only then: the design table gets a
+// last column "Without value", a JSON figure the member "without value" where its share is not 0;
+// the sweep's and the grid's tables a column "F/mo (lbf/lbm.s) without value" after each
+// quantity's P97.5 where a share of that table is not 0.
 void writeUncertaintyResults(const UncertaintyResults& results, ResultSelection selection,
                              ResultFormat format, std::ostream& out);

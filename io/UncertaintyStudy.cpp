@@ -4,6 +4,7 @@
 #include "engine/Calculate.h"
 #include "engine/EngineError.h"
 #include "engine/NormalDeviates.h"
+#include "engine/OperatingPoint.h"
 #include "engine/StudyKernel.h"
 #include "io/DesignPointFigures.h"
 #include "io/ParallelJobs.h"
@@ -13,31 +14,69 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <span>
 
 namespace {
 
-// The figures of a sample that are kept themselves, for a histogram.
+// The figures of a sample that are kept themselves, for a histogram: a member of the record, or a
+// quantity of the grid at the design point's Mach number and bypass ratio, which
+// evaluateAtDesignPoint puts into the matrix's cell [0][0].
 struct SampledFigure {
     std::string_view symbol;
     double AnalysisState::*value;
+    GridMatrix AnalysisState::*atDesignPoint;
     UnitText unit;
 };
 
+// The units of F/mo and S as the captions of io/ResultColumns.h write them.
+constexpr UnitText kThrustUnit{"lbf/lbm.s", "N/kg.s"};
+constexpr UnitText kConsumptionUnit{"lbm/lbf.hr", "mg/N.s"};
+
 constexpr auto kSampledFigures = [] {
-    std::array<SampledFigure, kDesignPointFigures.size() + 2> figures{};
-    for (std::size_t i = 0; i < kDesignPointFigures.size(); ++i)
-        figures[i] = {kDesignPointFigures[i].symbol, kDesignPointFigures[i].value,
-                      kDesignPointFigures[i].unit};
-    figures[kDesignPointFigures.size()] = {"ecl", &AnalysisState::ecl, kNoUnit};
-    figures[kDesignPointFigures.size() + 1] = {"et", &AnalysisState::et, kNoUnit};
+    std::array<SampledFigure, kDesignPointFigures.size() + 4> figures{};
+    std::size_t f = 0;
+    for (const DesignPointFigure& figure : kDesignPointFigures)
+        figures[f++] = {figure.symbol, figure.value, nullptr, figure.unit};
+    figures[f++] = {"F/mo", nullptr, &AnalysisState::gridfmo, kThrustUnit};
+    figures[f++] = {"S", nullptr, &AnalysisState::grids, kConsumptionUnit};
+    figures[f++] = {"ecl", &AnalysisState::ecl, nullptr, kNoUnit};
+    figures[f++] = {"et", &AnalysisState::et, nullptr, kNoUnit};
     return figures;
 }();
+
+double figureValue(const AnalysisState& s, const SampledFigure& figure) {
+    return figure.value ? s.*figure.value : (s.*figure.atDesignPoint)[0][0];
+}
+
+// The grid's quantities at the design point (emo, ealpha), as the sensitivity takes them: into
+// cell [0][0] of the matrices, over the grid's own; none where the model faults there.
+void evaluateAtDesignPoint(AnalysisState& s) {
+    try {
+        evaluateGridPoint(s, s.mo, s.alpha, 0, 0);
+    } catch (const EngineError&) {
+        for (const SampledFigure& figure : kSampledFigures)
+            if (figure.atDesignPoint)
+                (s.*figure.atDesignPoint)[0][0] = std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+using SampledValues = std::array<double, kSampledFigures.size()>;
+
+// The sampled figures of a calculated record, whose grid's cell [0][0] they take.
+SampledValues sampledValues(AnalysisState& s) {
+    evaluateAtDesignPoint(s);
+    SampledValues values{};
+    for (std::size_t f = 0; f < values.size(); ++f)
+        values[f] = figureValue(s, kSampledFigures[f]);
+    return values;
+}
 
 constexpr std::size_t kGridQuantities = kGridColumns.size();
 // A sweep holds the grid's quantities but the efficiencies: F/mo ... S.
@@ -47,13 +86,18 @@ constexpr std::array<AxisArray AnalysisState::*, kSweepQuantities> kSweepArrays 
     &AnalysisState::sweepm9,  &AnalysisState::sweepm19,  &AnalysisState::sweepf,
     &AnalysisState::sweeps};
 
-// Samples a job calculates: a few milliseconds of work, so that a cancel is heeded soon.
+// A job calculates at most this many samples, and about kPointsPerJob points of the grid and the
+// sweep among them, a sample at least: a millisecond or so of work on a processor of 2025 (10^4
+// points of a 100 x 100 grid take about one), so that a cancel and the progress are heeded soon.
 constexpr std::size_t kSamplesPerJob = 16;
+constexpr std::size_t kPointsPerJob = 4096;
 // The grid's figures of every sample for a block of points are held at once, at most this many
 // doubles (32 MB), so that a 100 x 100 grid of 10^4 samples never needs its 8 * 10^8.
 constexpr std::size_t kBlockValues = std::size_t{1} << 22;
-// Progress is reported in steps of at least this fraction.
+// Progress is reported in steps of at least this fraction, or at least this often while the run
+// goes on, where a step takes longer: the caller looks for a cancel when told (Python's Ctrl+C).
 constexpr double kProgressStep = 0.005;
+constexpr auto kProgressInterval = std::chrono::milliseconds(10);
 
 // The members of the record before the axes: the inputs, the component and gas figures, the
 // design point and the scratch figures of a point. With them (and the unit system, the same in
@@ -113,55 +157,8 @@ struct SampleStore {
     std::vector<double> sweep;   // quantity q at sweep point m of sample i at (q M + m) count + i
 };
 
-// Which of the study's own figures have a value: a sample must give them one.
-struct NominalValues {
-    std::vector<char> figures; // in the order of kSampledFigures
-    std::vector<char> grid;    // quantity q at point p: q * gridCount + p
-    std::vector<char> sweep;   // q * sweepCount + m
-};
-
 std::size_t gridColumnsOf(const AnalysisState& s, StudyMode mode) {
     return mode == StudyMode::Unknown ? 1 : std::max(1, pointCount(s.loop2count));
-}
-
-NominalValues nominalValues(const AnalysisState& s, StudyMode mode, const StudyLayout& layout) {
-    NominalValues values;
-    for (const SampledFigure& figure : kSampledFigures)
-        values.figures.push_back(std::isfinite(s.*figure.value));
-    const std::size_t columns = gridColumnsOf(s, mode);
-    for (std::size_t q = 0; q < kGridQuantities; ++q)
-        for (std::size_t p = 0; p < layout.gridCount; ++p)
-            values.grid.push_back(std::isfinite(gridValue(s, q, p, columns)));
-    for (std::size_t q = 0; q < kSweepQuantities; ++q)
-        for (std::size_t m = 0; m < layout.sweepCount; ++m)
-            values.sweep.push_back(std::isfinite((s.*kSweepArrays[q])[m]));
-    return values;
-}
-
-std::string missingValue(std::string_view quantity, std::string_view part) {
-    return std::string(quantity) + " of the " + std::string(part) +
-           " has no value (the square root of a negative number) where the study's own data "
-           "give one.";
-}
-
-// Why a calculated sample fails all the same: a figure without a value where the study's own
-// data give one; empty where none.
-std::string missingValueOf(const AnalysisState& s, StudyMode mode, const StudyLayout& layout,
-                           const NominalValues& nominal) {
-    for (std::size_t f = 0; f < kSampledFigures.size(); ++f)
-        if (nominal.figures[f] && !std::isfinite(s.*kSampledFigures[f].value))
-            return missingValue(kSampledFigures[f].symbol, "design point");
-    const std::size_t columns = gridColumnsOf(s, mode);
-    for (std::size_t q = 0; q < kGridQuantities; ++q)
-        for (std::size_t p = 0; p < layout.gridCount; ++p)
-            if (nominal.grid[q * layout.gridCount + p] &&
-                !std::isfinite(gridValue(s, q, p, columns)))
-                return missingValue(kGridColumns[q].name, "grid");
-    for (std::size_t q = 0; q < kSweepQuantities; ++q)
-        for (std::size_t m = 0; m < layout.sweepCount; ++m)
-            if (nominal.sweep[q * layout.sweepCount + m] && !std::isfinite((s.*kSweepArrays[q])[m]))
-                return missingValue(kGridColumns[q].name, "sweep");
-    return {};
 }
 
 // The refusal of the Engine data checks without the drawn value, which differs from sample to
@@ -173,10 +170,11 @@ std::string stationFailure(const std::string& refusal) {
            (value == std::string::npos ? refusal : refusal.substr(0, value) + ".");
 }
 
-// Calculates sample i into `work`, keeping what the bands need; its failure otherwise.
-void calculateSample(const Study& study, std::uint64_t seed, std::size_t i, StudyMode mode,
-                     const StudyLayout& layout, const NominalValues& nominal, AnalysisState& work,
-                     SampleStore& store) {
+// Calculates sample i into `work`, keeping what the bands need; its failure otherwise. A figure
+// without a value (the square root of a negative number, which raises no fault) is kept as it is,
+// and left out of its band.
+void calculateSample(const Study& study, std::uint64_t seed, std::size_t i,
+                     const StudyLayout& layout, AnalysisState& work, SampleStore& store) {
     const Study drawn = drawnStudy(study, seed, i);
     if (const StationVerdict verdict = stationVerdict(drawn, work); !verdict.accepted()) {
         store.failure[i] = stationFailure(verdict.refusal);
@@ -188,13 +186,10 @@ void calculateSample(const Study& study, std::uint64_t seed, std::size_t i, Stud
         store.failure[i] = std::string("Calculate fails: ") + e.what() + ".";
         return;
     }
-    if (std::string missing = missingValueOf(work, mode, layout, nominal); !missing.empty()) {
-        store.failure[i] = std::move(missing);
-        return;
-    }
     std::memcpy(store.scalars[i].data(), &work, kScalarBytes);
-    for (std::size_t f = 0; f < kSampledFigures.size(); ++f)
-        store.figures[f * store.count + i] = work.*kSampledFigures[f].value;
+    const SampledValues figures = sampledValues(work);
+    for (std::size_t f = 0; f < figures.size(); ++f)
+        store.figures[f * store.count + i] = figures[f];
     for (std::size_t q = 0; q < kSweepQuantities; ++q)
         for (std::size_t m = 0; m < layout.sweepCount; ++m)
             store.sweep[(q * layout.sweepCount + m) * store.count + i] = (work.*kSweepArrays[q])[m];
@@ -223,23 +218,35 @@ std::vector<double> succeededValues(const double* all, std::span<const std::size
     return values;
 }
 
-PercentileBand bandOf(std::vector<double> values) {
-    return percentileBand(values);
+// The values of the samples that succeeded and give the figure a value, in their order.
+std::vector<double> withValue(std::vector<double> values) {
+    std::erase_if(values, [](double v) { return !std::isfinite(v); });
+    return values;
 }
 
-// Reports the fraction done from the calling thread, in steps.
+// Samples a job takes where each calculates `points` points.
+std::size_t samplesPerJob(std::size_t points) {
+    return std::clamp<std::size_t>(kPointsPerJob / std::max<std::size_t>(points, 1), 1,
+                                   kSamplesPerJob);
+}
+
+// Reports the fraction done from the calling thread, in steps, and now and then without one.
 class ProgressReport {
 public:
     explicit ProgressReport(const std::function<void(double)>& report) : report(report) {}
+    // The units of work of the whole run; the fraction told never falls where it shrinks.
     void setTotal(std::size_t units) { total = std::max<std::size_t>(units, 1); }
     void add(std::size_t units) { done.fetch_add(units, std::memory_order_relaxed); }
     void maybeReport() {
         if (!report)
             return;
-        const double fraction =
-            std::min(1.0, static_cast<double>(done.load(std::memory_order_relaxed)) / total);
-        if (fraction - reported >= kProgressStep) {
+        const double fraction = std::max(
+            reported,
+            std::min(1.0, static_cast<double>(done.load(std::memory_order_relaxed)) / total));
+        const auto now = std::chrono::steady_clock::now();
+        if (fraction - reported >= kProgressStep || now - reportedAt >= kProgressInterval) {
             reported = fraction;
+            reportedAt = now;
             report(fraction);
         }
     }
@@ -253,6 +260,7 @@ private:
     std::atomic<std::size_t> done{0};
     std::size_t total = 1;
     double reported = 0;
+    std::chrono::steady_clock::time_point reportedAt = std::chrono::steady_clock::now();
 };
 
 class UncertaintyRun {
@@ -274,10 +282,11 @@ public:
         columns = gridColumnsOf(*nominal, mode);
         for (std::size_t w = 0; w < threads; ++w)
             work.push_back(std::make_unique<AnalysisState>(*nominal));
+        // In a copy: the figures at the design point take the grid's first cell.
+        const SampledValues nominalFigures = sampledValues(*work.front());
 
-        const std::size_t blocks = blockCount(options.samples);
-        progress.setTotal(options.samples * (1 + 2 * blocks));
-        calculateSamples(nominalValues(*nominal, mode, layout));
+        progress.setTotal(options.samples * sampleUnits() + bandUnits(options.samples));
+        calculateSamples();
         if (cancelled())
             return cancelledResults();
         for (std::size_t i = 0; i < options.samples; ++i)
@@ -285,9 +294,9 @@ public:
                 succeeded.push_back(i);
         results.succeeded = succeeded.size();
         results.failures = failureCounts(store);
-        progress.setTotal(options.samples + 2 * blockCount(succeeded.size()) * succeeded.size());
+        progress.setTotal(options.samples * sampleUnits() + bandUnits(succeeded.size()));
 
-        figureDistributions(*nominal);
+        figureDistributions(nominalFigures);
         sweepBands(*nominal);
         gridBands(*nominal);
         if (cancelled())
@@ -313,9 +322,15 @@ private:
             kBlockValues / (kGridQuantities * std::max<std::size_t>(samples, 1));
         return std::clamp<std::size_t>(fitting, 1, kAxisCapacity * kAxisCapacity);
     }
-    std::size_t blockCount(std::size_t samples) const {
-        const std::size_t points = pointsPerBlock(samples);
-        return (layout.gridCount + points - 1) / points;
+
+    // The units of progress: a point calculated or evaluated counts kGridQuantities, a value
+    // entering a percentile one.
+    std::size_t sampleUnits() const {
+        return kGridQuantities * (layout.gridCount + layout.sweepCount + 1);
+    }
+    std::size_t bandUnits(std::size_t samples) const {
+        return samples * (kSampledFigures.size() + kSweepQuantities * layout.sweepCount +
+                          2 * kGridQuantities * layout.gridCount);
     }
 
     void parallel(std::size_t count, const std::function<void(std::size_t, unsigned)>& job) {
@@ -323,43 +338,60 @@ private:
             count, threads, job, [this] { progress.maybeReport(); }, options.cancel);
     }
 
-    void calculateSamples(const NominalValues& nominal) {
+    void calculateSamples() {
         const std::size_t n = options.samples;
         store.count = n;
         store.failure.resize(n);
         store.scalars.resize(n);
         store.figures.resize(kSampledFigures.size() * n);
         store.sweep.resize(kSweepQuantities * layout.sweepCount * n);
-        parallel((n + kSamplesPerJob - 1) / kSamplesPerJob, [&](std::size_t job, unsigned worker) {
-            const std::size_t end = std::min(n, (job + 1) * kSamplesPerJob);
-            for (std::size_t i = job * kSamplesPerJob; i < end; ++i)
-                calculateSample(study, options.seed, i, mode, layout, nominal, *work[worker],
-                                store);
-            progress.add(end - job * kSamplesPerJob);
+        const std::size_t perJob = samplesPerJob(layout.gridCount + layout.sweepCount + 1);
+        parallel((n + perJob - 1) / perJob, [&](std::size_t job, unsigned worker) {
+            const std::size_t end = std::min(n, (job + 1) * perJob);
+            for (std::size_t i = job * perJob; i < end; ++i)
+                calculateSample(study, options.seed, i, layout, *work[worker], store);
+            progress.add((end - job * perJob) * sampleUnits());
         });
     }
 
-    void figureDistributions(const AnalysisState& nominal) {
-        for (const SampledFigure& figure : kSampledFigures)
-            results.figures.push_back({figure.symbol, figure.unit, nominal.*figure.value, {}, {}});
+    void figureDistributions(const SampledValues& nominal) {
+        for (std::size_t f = 0; f < kSampledFigures.size(); ++f)
+            results.figures.push_back(
+                {kSampledFigures[f].symbol, kSampledFigures[f].unit, nominal[f], {}, {}, 0});
         parallel(kSampledFigures.size(), [&](std::size_t f, unsigned) {
             FigureDistribution& figure = results.figures[f];
-            figure.samples = succeededValues(store.figures.data() + f * store.count, succeeded);
-            figure.band = bandOf(figure.samples);
+            std::vector<double> values =
+                succeededValues(store.figures.data() + f * store.count, succeeded);
+            figure.samples = withValue(values);
+            const ValueBand band = bandOfValues(values);
+            figure.band = band.band;
+            figure.withoutValue = band.withoutValue;
+            progress.add(succeeded.size());
         });
+    }
+
+    static void setBand(QuantityBands& quantity, std::size_t point, const ValueBand& band) {
+        quantity.bands[point] = band.band;
+        quantity.withoutValue[point] = band.withoutValue;
     }
 
     void sweepBands(const AnalysisState& nominal) {
         const std::size_t m = layout.sweepCount;
         for (std::size_t q = 0; q < kSweepQuantities; ++q) {
-            QuantityBands& bands = results.sweep.emplace_back(QuantityBands{
-                kGridColumns[q].name, kGridColumns[q].caption, {}, std::vector<PercentileBand>(m)});
+            QuantityBands& bands =
+                results.sweep.emplace_back(QuantityBands{kGridColumns[q].name,
+                                                         kGridColumns[q].caption,
+                                                         {},
+                                                         std::vector<PercentileBand>(m),
+                                                         std::vector<double>(m)});
             for (std::size_t p = 0; p < m; ++p)
                 bands.nominal.push_back((nominal.*kSweepArrays[q])[p]);
         }
         parallel(kSweepQuantities * m, [&](std::size_t job, unsigned) {
-            const double* values = store.sweep.data() + job * store.count;
-            results.sweep[job / m].bands[job % m] = bandOf(succeededValues(values, succeeded));
+            std::vector<double> values =
+                succeededValues(store.sweep.data() + job * store.count, succeeded);
+            setBand(results.sweep[job / m], job % m, bandOfValues(values));
+            progress.add(succeeded.size());
         });
     }
 
@@ -369,7 +401,8 @@ private:
                 QuantityBands{kGridColumns[q].name,
                               kGridColumns[q].caption,
                               {},
-                              std::vector<PercentileBand>(layout.gridCount)});
+                              std::vector<PercentileBand>(layout.gridCount),
+                              std::vector<double>(layout.gridCount)});
             for (std::size_t p = 0; p < layout.gridCount; ++p)
                 bands.nominal.push_back(gridValue(nominal, q, p, columns));
         }
@@ -388,24 +421,25 @@ private:
         const std::size_t s = succeeded.size();
         const std::span<const double> mach(layout.orderedMach.data() + first, count);
         const std::span<const double> alpha(layout.orderedAlpha.data() + first, count);
-        parallel((s + kSamplesPerJob - 1) / kSamplesPerJob, [&](std::size_t job, unsigned worker) {
+        const std::size_t perJob = samplesPerJob(count);
+        parallel((s + perJob - 1) / perJob, [&](std::size_t job, unsigned worker) {
             AnalysisState& state = *work[worker];
-            const std::size_t end = std::min(s, (job + 1) * kSamplesPerJob);
-            for (std::size_t r = job * kSamplesPerJob; r < end; ++r) {
+            const std::size_t end = std::min(s, (job + 1) * perJob);
+            for (std::size_t r = job * perJob; r < end; ++r) {
                 std::memcpy(&state, store.scalars[succeeded[r]].data(), kScalarBytes);
                 evaluateGridPoints(state, mach, alpha);
                 for (std::size_t q = 0; q < kGridQuantities; ++q)
                     for (std::size_t j = 0; j < count; ++j)
                         values[(q * count + j) * s + r] = gridValue(state, q, j, kAxisCapacity);
             }
-            progress.add(end - job * kSamplesPerJob);
+            progress.add((end - job * perJob) * kGridQuantities * count);
         });
         parallel(kGridQuantities * count, [&](std::size_t job, unsigned) {
             const std::size_t q = job / count;
             const std::size_t cell = layout.machOrder[first + job % count];
-            results.grid[q].bands[cell] = percentileBand(std::span(values + job * s, s));
+            setBand(results.grid[q], cell, bandOfValues(std::span(values + job * s, s)));
+            progress.add(s);
         });
-        progress.add(s);
     }
 
     const Study& study;

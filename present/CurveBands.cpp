@@ -112,6 +112,13 @@ std::optional<std::pair<double, double>> CurveBands::endsAt(int curve, int point
     return std::pair{low, high};
 }
 
+double CurveBands::withoutValueAt(int curve, int point) const {
+    if (curve < 0 || curve >= count() || point < 0 ||
+        point >= curveBands[curve].withoutValue.size())
+        return 0;
+    return curveBands[curve].withoutValue[point];
+}
+
 void CurveBands::place(const PlotFrame& frame) {
     plotArea->setRect(frame.area);
     for (QGraphicsPathItem* item : paths) {

@@ -16,8 +16,11 @@ class QGraphicsRectItem;
 
 // The 95 % band of one curve: the 2.5 % and 97.5 % percentiles of the figure, point i of each at
 // point i of the curve (x ascending, as the curve's). A point whose y is no number has no band.
+// The band at point i is over the samples that give the figure a value there, withoutValue[i]
+// the share of those that do not, 0 to 1 (none given: 0).
 struct CurveBand {
     QList<QPointF> lower, upper;
+    QList<double> withoutValue;
 };
 
 // The band's area in pixels of `frame`: one closed polygon per run of points where both ends are
@@ -47,6 +50,8 @@ public:
     // The band's ends at a point of its curve, lower first; none where the curve has no band or
     // either end is no number.
     std::optional<std::pair<double, double>> endsAt(int curve, int point) const;
+    // The share of the samples without a value at a point of its curve; 0 where none is given.
+    double withoutValueAt(int curve, int point) const;
     // Opaque enough to tell the colours of neighbouring bands apart, faint enough that the grid
     // and the reference's curves show through two overlapping bands.
     static constexpr int alpha() { return 60; }

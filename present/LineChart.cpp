@@ -167,6 +167,8 @@ QList<QLineSeries*> LineChart::addCurves(const QList<ChartCurve>& curves,
             i < colours.size() ? colours[i] : curvePalette()[curveCount() % curvePalette().size()];
         added << attachCurve(curves[i], colour, Qt::SolidLine);
     }
+    if (bandLegend)
+        showBandLegend(); // after the curves' entries, where the curves' indices leave it
     holdFittedRanges();
     if (bands.count() > 0) {
         colourBands();
@@ -184,7 +186,7 @@ bool LineChart::replaceCurves(const QList<ChartCurve>& curves) {
             return false;
     hideReadout();
     sceneChanged();
-    bands.clear();
+    clearBands();
     chart()->setAnimationOptions(QChart::NoAnimation);
     fitAxes(curves, CurvesShown::Replaced);
     for (int i = 0; i < curveCount(); ++i)
@@ -245,6 +247,42 @@ void LineChart::setCurveBands(const QList<CurveBand>& curveBands) {
     bands.set(curveBands);
     colourBands();
     placeBeneathCurves();
+    if (bands.count() > 0)
+        showBandLegend();
+    else
+        clearBands();
+}
+
+QString LineChart::bandLegendTitle() {
+    return tr("95 % band");
+}
+
+void LineChart::showBandLegend() {
+    if (bandLegend) {
+        chart()->removeSeries(bandLegend);
+        chart()->addSeries(bandLegend);
+        bandLegend->attachAxis(axisX);
+        bandLegend->attachAxis(axisY);
+    } else {
+        bandLegend = attachCurve({bandLegendTitle(), {}}, Qt::gray, Qt::SolidLine);
+    }
+    // A square of the bands' translucent fill, without an outline, as the bands are drawn.
+    QColor fill(Qt::gray);
+    fill.setAlpha(CurveBands::alpha());
+    for (QLegendMarker* marker : chart()->legend()->markers(bandLegend)) {
+        marker->setBrush(fill);
+        marker->setPen(Qt::NoPen);
+    }
+    limitLegendToWhatFits();
+}
+
+void LineChart::clearBands() {
+    bands.clear();
+    if (!bandLegend)
+        return;
+    chart()->removeSeries(bandLegend);
+    delete std::exchange(bandLegend, nullptr);
+    limitLegendToWhatFits();
 }
 
 void LineChart::colourBands() {
@@ -261,7 +299,7 @@ void LineChart::clearCurveBands() {
     if (bands.count() == 0)
         return;
     hideReadout();
-    bands.clear();
+    clearBands();
     sceneChanged();
 }
 
@@ -322,12 +360,12 @@ void LineChart::freeCurve(QLineSeries* curve) {
     if (curve == referenceLegend)
         referenceLegend = nullptr;
     else
-        bands.clear();
+        clearBands();
     delete curve;
 }
 
 int LineChart::curveCount() const {
-    return int(chart()->series().size()) - (referenceLegend ? 1 : 0);
+    return int(chart()->series().size()) - (referenceLegend ? 1 : 0) - (bandLegend ? 1 : 0);
 }
 
 QLineSeries* LineChart::curve(int index) const {
@@ -380,10 +418,11 @@ void LineChart::limitLegendToWhatFits() {
     if (legend->layout())
         legend->layout()->getContentsMargins(&left, &top, &right, &bottom);
     const double room = legend->geometry().height() - top - bottom;
-    const int entries = std::max(0, int(room / legendEntryHeight()));
+    // The bands' entry, the last, shows whatever the number of curves: the room of one is kept.
+    const int entries = std::max(0, int(room / legendEntryHeight()) - (bandLegend ? 1 : 0));
     int shown = 0;
     for (QLegendMarker* marker : legend->markers()) {
-        const bool show = shown < entries;
+        const bool show = shown < entries || marker->series() == bandLegend;
         marker->setVisible(show);
         shown += show;
     }
@@ -564,7 +603,8 @@ void LineChart::showReadoutOf(const CurvePointIndex& hit) {
     } else {
         // The point's text ends with its value, which the band follows.
         if (const auto ends = bands.endsAt(inGroup.curve, inGroup.point))
-            text += QLatin1Char(' ') + bandText(ends->first, ends->second, readoutFormat);
+            text += QLatin1Char(' ') + bandText(ends->first, ends->second, readoutFormat,
+                                                bands.withoutValueAt(inGroup.curve, inGroup.point));
         if (readoutAddition)
             text += readoutAddition(inGroup);
     }

@@ -73,8 +73,11 @@ public:
     // addCurves(), which then lays the curves out once for axes that span the bands too: given
     // after the curves, bands that widen the axes lay every curve out again. They are the curves'
     // until clearCurveBands(), another set, replaceCurves() or freeing a curve. A point of a
-    // curve that has a band there reads out its ends after its value.
+    // curve that has a band there reads out its ends after its value. While the chart has bands
+    // the legend's last entry, shown however many curves there are, names them
+    // (bandLegendTitle()) in their translucent fill.
     void setCurveBands(const QList<CurveBand>& bands);
+    static QString bandLegendTitle();
     void clearCurveBands();
     int curveBandCount() const { return bands.count(); }
     const QList<CurveBand>& curveBands() const { return bands.bands(); }
@@ -170,6 +173,10 @@ private:
     void placeBeneathCurves();
     // Gives each band the colour of its curve, as far as there are curves.
     void colourBands();
+    // The bands' legend entry made, or moved after the curves' entries.
+    void showBandLegend();
+    // The bands and their legend entry gone.
+    void clearBands();
     bool zoomAnimating() const;
 
     PlotFrame plotFrame() const;
@@ -206,6 +213,8 @@ private:
     ChartLimitLines limitLines;
     // The reference's entry in the legend: a curve without points in the reference's pen.
     QLineSeries* referenceLegend = nullptr;
+    // The bands' entry in the legend: a curve without points after the study's curves.
+    QLineSeries* bandLegend = nullptr;
     QString abscissaName;
     ChartReadout readout;
     std::optional<CurvePointIndex> readoutIndex;

@@ -88,9 +88,15 @@ QString referenceComparisonText(const ReadoutFormat& format, double current, dou
     return text;
 }
 
-QString bandText(double low, double high, const ReadoutFormat& format) {
-    return QStringLiteral("(95 %: ") + valueNumber(format, low) + QStringLiteral(" \u2013 ") +
-           valueNumber(format, high) + QLatin1Char(')');
+QString bandText(double low, double high, const ReadoutFormat& format, double withoutValue) {
+    QString text = QStringLiteral("(95 %: ") + valueNumber(format, low) +
+                   QStringLiteral(" \u2013 ") + valueNumber(format, high);
+    if (withoutValue > 0)
+        text += QStringLiteral("; no value in ") +
+                QString::fromStdString(
+                    formatSignificant(withoutValue * 100, 3, format.decimalSeparator)) +
+                QStringLiteral(" % of the samples");
+    return text + QLatin1Char(')');
 }
 
 QString curvePointText(const ReadoutFormat& format, const QString& curveTitle,

@@ -38,8 +38,11 @@ QString quantityValueText(const ReadoutFormat& format, double value);
 QString referenceComparisonText(const ReadoutFormat& format, double current, double reference);
 
 // The 95 % band of a value, its ends in the value's digits without the unit, which the value
-// before it names: "(95 %: 37.90 – 38.52)" (an en dash between blanks).
-QString bandText(double low, double high, const ReadoutFormat& format);
+// before it names: "(95 %: 37.90 – 38.52)" (an en dash between blanks). Where some samples give
+// the value none (`withoutValue` their share, above 0), the band, which is over the others, says
+// how many, in per cent to three significant digits: "(95 %: 37.90 – 38.52; no value in 25.3 %
+// of the samples)".
+QString bandText(double low, double high, const ReadoutFormat& format, double withoutValue = 0);
 
 // A point of a curve: "alpha=1.1   Mo = 0.55   F/mo = 38.21 lbf.s/lbm". `abscissaName` names the
 // variable along the bottom axis ("Mo" or "alpha"), `point` is (that variable, the quantity).

@@ -7,8 +7,10 @@
 
 #include <pybind11/numpy.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <string>
 
 namespace py = pybind11;
 
@@ -67,6 +69,19 @@ py::dict bandArrays(const std::vector<QuantityBands>& quantities, std::vector<py
     return arrays;
 }
 
+// Each quantity's share of the samples without a value at the points, as an array of `shape`.
+py::dict shareArrays(const std::vector<QuantityBands>& quantities,
+                     const std::vector<py::ssize_t>& shape) {
+    py::dict arrays;
+    for (const QuantityBands& quantity : quantities) {
+        Array values(shape);
+        std::copy(quantity.withoutValue.begin(), quantity.withoutValue.end(),
+                  values.mutable_data());
+        arrays[py::str(std::string(quantity.name))] = std::move(values);
+    }
+    return arrays;
+}
+
 // The bypass ratio or Mach number of each grid point as a K x L array.
 Array gridCoordinate(const UncertaintyResults& results, double PointCoordinates::*coordinate) {
     Array values({static_cast<py::ssize_t>(results.gridRows),
@@ -78,7 +93,7 @@ Array gridCoordinate(const UncertaintyResults& results, double PointCoordinates:
 }
 
 py::dict resultsDict(const UncertaintyResults& results) {
-    py::dict failures, samples, percentiles;
+    py::dict failures, samples, percentiles, withoutValue;
     for (const SampleFailure& failure : results.failures)
         failures[py::str(failure.reason)] = failure.count;
     for (const FigureDistribution& figure : results.figures) {
@@ -86,6 +101,7 @@ py::dict resultsDict(const UncertaintyResults& results) {
         samples[symbol] =
             Array(static_cast<py::ssize_t>(figure.samples.size()), figure.samples.data());
         percentiles[symbol] = bandArray(figure.band);
+        withoutValue[symbol] = figure.withoutValue;
     }
     const auto rows = static_cast<py::ssize_t>(results.gridRows);
     const auto columns = static_cast<py::ssize_t>(results.gridColumns);
@@ -93,17 +109,24 @@ py::dict resultsDict(const UncertaintyResults& results) {
     return py::dict(py::arg("seed") = results.seed, py::arg("samples") = results.samples,
                     py::arg("succeeded") = results.succeeded, py::arg("failures") = failures,
                     py::arg("design") = samples, py::arg("design_percentiles") = percentiles,
+                    py::arg("design_without_value") = withoutValue,
                     py::arg("grid") = bandArrays(results.grid, {rows, columns}),
+                    py::arg("grid_without_value") = shareArrays(results.grid, {rows, columns}),
                     py::arg("grid_alpha") = gridCoordinate(results, &PointCoordinates::bypassRatio),
                     py::arg("grid_mach") = gridCoordinate(results, &PointCoordinates::machNumber),
-                    py::arg("sweep") = bandArrays(results.sweep, {sweepPoints}));
+                    py::arg("sweep") = bandArrays(results.sweep, {sweepPoints}),
+                    py::arg("sweep_without_value") = shareArrays(results.sweep, {sweepPoints}));
 }
 
 py::dict runMonteCarlo(const PythonStudy& self, std::size_t samples, std::uint64_t seed,
                        unsigned threads, bool check) {
     checkStudyInputs(self.study, self.name, check ? StudyCheck::Window : StudyCheck::ModelOnly);
-    if (samples == 0)
-        throw py::value_error("n must be at least 1.");
+    if (samples == 0 || samples > kMostUncertaintySamples)
+        throw py::value_error("n must be from 1 to " + std::to_string(kMostUncertaintySamples) +
+                              ", not " + std::to_string(samples) + ".");
+    // The run reads its own copy: while the interpreter runs other threads, one of them may set
+    // the study's inputs, which replaces what self.study holds.
+    const Study study = self.study;
     std::atomic<bool> cancel{false};
     UncertaintyOptions options;
     options.samples = samples;
@@ -122,7 +145,7 @@ py::dict runMonteCarlo(const PythonStudy& self, std::size_t samples, std::uint64
     UncertaintyResults results;
     {
         const py::gil_scoped_release released;
-        results = runUncertainty(self.study, options);
+        results = runUncertainty(study, options);
     }
     if (interrupted)
         throw py::error_already_set();
@@ -153,17 +176,26 @@ a station value or a constant; save() writes them into the study file.)")
 station value and constant drawn from its normal distribution (see
 uncertainties), each calculated as calculate() does. The same seed gives the
 same numbers as orvan-study --uncertainty N --seed S, with any number of
-threads (0: every core). The study passes the checks first, as for calculate()
-(the window's skipped with check=False). Returns a dict:
+threads (0: every processor the process may use, and never more than they).
+n is from 1 to 100000 (ValueError otherwise). The study passes the checks
+first, as for calculate() (the window's skipped with check=False); the run
+reads a copy of the study as it is at the call. Returns a dict:
 
 seed, samples, succeeded  the run; percentiles are over the samples that succeeded
-failures            {reason: count} of the samples that failed, most frequent first
-design              {symbol: numpy array} of the design figures and the polytropic
-                    efficiencies ecl, et, one value per sample that succeeded
+                    (calculated) and give the figure a value there
+failures            {reason: count} of the samples that failed (drawn station data the
+                    Engine data checks refuse, a fault of Calculate), most frequent first
+design              {symbol: numpy array} of the design figures, F/mo and S at the
+                    design point (emo, ealpha) and the polytropic efficiencies ecl,
+                    et, one value per sample that succeeded and gives it one
 design_percentiles  {symbol: [2.5 %, 50 %, 97.5 %]} of each
+design_without_value  {symbol: share} of the samples that succeeded without a value
+                    (the square root of a negative number), 0 to 1
 grid                {quantity: K x L x 3 array} of the 2.5, 50 and 97.5 % percentiles
+grid_without_value  {quantity: K x L array} of the shares without a value
 grid_alpha, grid_mach  K x L arrays of the grid's points
 sweep               {quantity: L x 3 array}; F/mo ... S, none in mode Both
+sweep_without_value  {quantity: L array}
 
 Percentiles interpolate linearly between order statistics, as numpy.percentile
 does by default. Ctrl+C stops the run (KeyboardInterrupt).)");

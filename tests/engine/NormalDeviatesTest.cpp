@@ -72,6 +72,32 @@ TEST(InverseNormal, IsOddAboutTheMedian) {
         EXPECT_EQ(inverseNormal(p), -inverseNormal(1 - p)) << p;
 }
 
+struct UniformCase {
+    const char* name;
+    std::uint64_t bits;
+    double uniform;
+};
+
+class UniformOfBits : public testing::TestWithParam<UniformCase> {};
+
+TEST_P(UniformOfBits, LiesInsideTheUnitIntervalWithAFiniteDeviate) {
+    const double u = uniformOfBits(GetParam().bits);
+    EXPECT_EQ(u, GetParam().uniform);
+    EXPECT_GT(u, 0);
+    EXPECT_LT(u, 1);
+    EXPECT_TRUE(std::isfinite(inverseNormal(u)));
+}
+
+// (k + 0.5) / 2^53 as a double: exact for the lowest k; for k >= 2^52, k + 0.5 rounds to an even
+// whole number, so that the highest k, 2^53 - 1, rounded to 2^53 and a uniform of 1.
+INSTANTIATE_TEST_SUITE_P(
+    Ends, UniformOfBits,
+    testing::Values(UniformCase{"Lowest", 0, 0x1p-54}, UniformCase{"Second", 1, 0x3p-54},
+                    UniformCase{"Middle", std::uint64_t{1} << 52, 0.5},
+                    UniformCase{"BelowHighest", (std::uint64_t{1} << 53) - 2, 1 - 0x1p-52},
+                    UniformCase{"Highest", (std::uint64_t{1} << 53) - 1, 1 - 0x1p-53}),
+    [](const auto& info) { return info.param.name; });
+
 TEST(NormalDeviate, DrawsItsFirstDeviatesAsRecorded) {
     // Recorded when the generator was written (seed 20270102, samples 0 to 2, inputs 0 and 1),
     // and the same doubles from Python's statistics.NormalDist().inv_cdf, another AS 241, of the

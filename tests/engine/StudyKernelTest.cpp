@@ -105,6 +105,32 @@ TEST_P(StudyKernel, PointsGivenOneByOneGiveTheGridsDoubles) {
     }
 }
 
+struct PointCountCase {
+    const char* name;
+    std::size_t machNumbers, bypassRatios;
+};
+
+class PointsBeyondTheMatrices : public testing::TestWithParam<PointCountCase> {};
+
+// More points than the matrices' 100 x 100 cells, or fewer bypass ratios than Mach numbers, would
+// be written over the next matrix or read past the ratios: refused before any cell is written.
+TEST_P(PointsBeyondTheMatrices, AreRefusedWithTheRecordUntouched) {
+    auto record = std::make_unique<AnalysisState>();
+    prepareStudy(*record, defaultInputs());
+    const auto before = cloneOf(*record);
+    const std::vector<double> m0(GetParam().machNumbers, 0.5);
+    const std::vector<double> alpha(GetParam().bypassRatios, 1);
+    EXPECT_ANY_THROW(evaluateGridPoints(*record, m0, alpha));
+    EXPECT_TRUE(sameBytes(*record, *before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PointsBeyondTheMatrices,
+                         testing::Values(PointCountCase{"OneMoreThanTheGrid", 10001, 10001},
+                                         PointCountCase{"ManyMore", 20000, 20000},
+                                         PointCountCase{"FewerBypassRatios", 10, 9},
+                                         PointCountCase{"MoreBypassRatios", 10, 11}),
+                         ByCaseName());
+
 void setStudy(TableInputSource& s, const char* mode, const char* min1, const char* max1,
               const char* step1, const char* min2, const char* max2, const char* step2) {
     s.texts["cmbCond"] = mode;

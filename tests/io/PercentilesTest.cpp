@@ -51,6 +51,39 @@ TEST(Band, IsNoneWithoutValuesOrWithOneWithoutAValue) {
     EXPECT_TRUE(std::isnan(band.low) && std::isnan(band.median) && std::isnan(band.high));
 }
 
+struct ValueBandCase {
+    const char* name;
+    std::vector<double> values;
+    std::vector<double> withValue; // the same values, those that have one
+    double withoutValue;
+};
+
+class BandOfValues : public testing::TestWithParam<ValueBandCase> {};
+
+// Values without a value are left out of the band, and counted: the band is that of the others,
+// bit for bit.
+TEST_P(BandOfValues, IsTheBandOfThoseWithAValueBesideTheShareWithout) {
+    std::vector<double> values = GetParam().values, withValue = GetParam().withValue;
+    const ValueBand band = bandOfValues(values);
+    const PercentileBand expected = percentileBand(withValue);
+    EXPECT_EQ(band.withoutValue, GetParam().withoutValue);
+    for (auto end : {&PercentileBand::low, &PercentileBand::median, &PercentileBand::high})
+        EXPECT_TRUE(band.band.*end == expected.*end ||
+                    (std::isnan(band.band.*end) && std::isnan(expected.*end)));
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BandOfValues,
+    testing::Values(ValueBandCase{"AllWithAValue", {5, 1, 4, 2, 3}, {5, 1, 4, 2, 3}, 0},
+                    ValueBandCase{"OneInFourWithout", {2, kNaN, 9, 2}, {2, 9, 2}, 0.25},
+                    ValueBandCase{"InfinitiesHaveNone", {kInfinity, 1, -kInfinity, 3}, {1, 3}, 0.5},
+                    ValueBandCase{"NoneWithAValue", {kNaN, kNaN}, {}, 1},
+                    ValueBandCase{"NoValues", {}, {}, 0}),
+    [](const auto& info) { return info.param.name; });
+
 // The band by the definition itself: the values sorted, then interpolated.
 PercentileBand sortedBand(std::vector<double> values) {
     std::sort(values.begin(), values.end());

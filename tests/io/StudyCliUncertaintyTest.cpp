@@ -86,6 +86,32 @@ TEST(StudyCliUncertainty, CsvIsTheLibrarysCsvAndShowsTheDefaultSeed) {
     EXPECT_TRUE(run.out.starts_with("Seed,Samples,Succeeded,Failed\n20270102,40,")) << run.out;
 }
 
+struct SeedCase {
+    const char* name;
+    const char* typed;
+    const char* seed; // as the run's first table gives it
+};
+
+class StudyCliSeed : public testing::TestWithParam<SeedCase> {};
+
+TEST_P(StudyCliSeed, IsTheWholeNumberTypedInDecimal) {
+    const WrittenStudy study(smallStudyText());
+    const ProgramRun run = runStudy(
+        {study.path(), "--uncertainty", "3", "--seed", GetParam().typed, "--output", "design"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with(std::string("Seed,Samples,Succeeded,Failed\n") +
+                                    GetParam().seed + ",3,"))
+        << run.out;
+}
+
+// A leading 0 is no octal prefix: 010 is ten, as Python's seed=10 and the window's seed box have
+// it.
+INSTANTIATE_TEST_SUITE_P(
+    Table, StudyCliSeed,
+    testing::Values(SeedCase{"Zero", "0", "0"}, SeedCase{"LeadingZero", "010", "10"},
+                    SeedCase{"Largest", "18446744073709551615", "18446744073709551615"}),
+    ByCaseName());
+
 struct RefusedRun {
     const char* name;
     std::vector<std::string> arguments; // after the study
@@ -110,6 +136,35 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedRun{"SeedAlone", {"--seed", "3"}, 1, "--seed requires --uncertainty"},
         RefusedRun{"NoSamples", {"--uncertainty", "0"}, 1, "--uncertainty: Value 0 not in range"},
+        RefusedRun{"MoreThanTheMostSamples",
+                   {"--uncertainty", "100001"},
+                   1,
+                   "--uncertainty: Value 100001 not in range 1 to 100000"},
+        // 1000 in value, but no whole number as written.
+        RefusedRun{"SamplesInExponentForm",
+                   {"--uncertainty", "1e3"},
+                   1,
+                   "--uncertainty: Value 1e3 is not a whole number written in digits"},
+        RefusedRun{"SeedBelowZero",
+                   {"--uncertainty", "5", "--seed", "-1"},
+                   1,
+                   "--seed: Value -1 not in range 0 to 18446744073709551615"},
+        RefusedRun{"SeedOfTwoToThe64",
+                   {"--uncertainty", "5", "--seed", "18446744073709551616"},
+                   1,
+                   "--seed: Value 18446744073709551616 not in range 0 to 18446744073709551615"},
+        RefusedRun{"SeedFarBeyond64Bits",
+                   {"--uncertainty", "5", "--seed", "1000000000000000000000000000000"},
+                   1,
+                   "not in range 0 to 18446744073709551615"},
+        RefusedRun{"SeedInHexadecimal",
+                   {"--uncertainty", "5", "--seed", "0x10"},
+                   1,
+                   "--seed: Value 0x10 is not a whole number written in digits"},
+        RefusedRun{"SeedWithAFraction",
+                   {"--uncertainty", "5", "--seed", "1.5"},
+                   1,
+                   "--seed: Value 1.5 is not a whole number written in digits"},
         RefusedRun{"WithASweep",
                    {"--uncertainty", "5", "--sweep", "lpt25=40:80:5"},
                    1,
@@ -119,6 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    "orvan-study: --uncertainty writes the percentiles of the design point, the "
                    "sweep and the grid"},
+        RefusedRun{"Sensitivity",
+                   {"--uncertainty", "5", "--output", "sensitivity"},
+                   1,
+                   "orvan-study: --uncertainty writes the percentiles of the design point, the "
+                   "sweep and the grid (--output design, sweep, grid or all), not --output "
+                   "sensitivity."},
         RefusedRun{"StudyRefusedByTheChecks",
                    {"--uncertainty", "5", "--set", "emo=2"},
                    2,

@@ -8,12 +8,17 @@
 #include "engine/NormalDeviates.h"
 #include "io/NumberInputs.h"
 #include "io/ResultColumns.h"
+#include "io/Sensitivity.h"
 #include "io/Uncertainties.h"
 
+#include "Examples.h"
 #include "SameDouble.h"
+#include "io/StudyFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <thread>
@@ -116,6 +121,17 @@ TEST_P(OneSample, IsTheCalculationOfItsDrawnStudy) {
         EXPECT_TRUE(sameDouble(drawn->sweepfmo[m], results.sweep[0].bands[m].median)) << m;
     EXPECT_TRUE(sameDouble(drawn->po19r, results.figures[15].samples.at(0)));
     EXPECT_TRUE(sameDouble(drawn->et, results.figures.back().samples.at(0)));
+    // F/mo and S at the design point, as the sensitivity takes them.
+    const SensitivityFigures atDesignPoint = figuresAtDesignPoint(drawnStudy(study, 99, 0));
+    for (std::size_t q : {0u, 6u}) {
+        const auto figure = std::find_if(
+            results.figures.begin(), results.figures.end(),
+            [&](const FigureDistribution& f) { return f.symbol == kGridColumns[q].name; });
+        ASSERT_NE(figure, results.figures.end()) << kGridColumns[q].name;
+        EXPECT_TRUE(
+            sameDouble(atDesignPoint[kDesignPointFigures.size() + q], figure->samples.at(0)))
+            << kGridColumns[q].name;
+    }
     // The drawn study differs from the study: the sample is no copy of the nominal figures.
     EXPECT_NE(results.grid[0].bands[7].median, results.grid[0].nominal[7]);
 }
@@ -176,6 +192,67 @@ TEST(UncertaintyStudy, CountsFailedSamplesByReasonAndLeavesThemOutOfEveryBand) {
                 EXPECT_TRUE(std::isfinite(quantity.bands[p].median)) << quantity.name << p;
 }
 
+TEST(UncertaintyStudy, NamesTheDesignPointsThrustAndConsumptionWithTheirUnits) {
+    Study study = smallStudy("Mo");
+    study.metric = true;
+    const UncertaintyResults results = runUncertainty(study, optionsOf(20, 2));
+    ASSERT_EQ(results.figures.size(), kDesignPointFigures.size() + 4);
+    const FigureDistribution& thrust = results.figures[kDesignPointFigures.size()];
+    const FigureDistribution& consumption = results.figures[kDesignPointFigures.size() + 1];
+    EXPECT_EQ(thrust.symbol, "F/mo");
+    EXPECT_EQ(thrust.unit.in(false), "lbf/lbm.s");
+    EXPECT_EQ(consumption.symbol, "S");
+    EXPECT_EQ(consumption.unit.in(true), "mg/N.s");
+    // The study's own values, as the sensitivity has them.
+    const SensitivityFigures nominal = figuresAtDesignPoint(study);
+    EXPECT_TRUE(sameDouble(thrust.nominal, nominal[kDesignPointFigures.size()]));
+    EXPECT_TRUE(sameDouble(consumption.nominal, nominal[kDesignPointFigures.size() + 6]));
+}
+
+// Pt13 of 14.8 psia, about Pt2, in mode Both: in about a quarter of the samples the fan's exit
+// has no Mach number at some points (the square root of a negative number), and F/mo none there.
+// Such a sample calculates all the same: each band at each point is that of the samples with a
+// value there, the share without it beside, and every other band as if no value were missing.
+TEST(UncertaintyStudy, BandsEachFigureOverTheSamplesThatGiveItAValue) {
+    Study study = defaultStudy(false);
+    study.choices[std::string(kModeKey)] = "Both";
+    study.numbers["lpt13"] = 14.8;
+    constexpr std::size_t kSamples = 300;
+    const UncertaintyResults results = runUncertainty(study, optionsOf(kSamples, 3, 17));
+    EXPECT_EQ(results.succeeded, kSamples);
+    EXPECT_TRUE(results.failures.empty());
+
+    // Each sample's own calculation.
+    const std::size_t points = results.gridPoints.size(), columns = results.gridColumns;
+    std::vector<std::vector<double>> grid(kGridColumns.size() * points);
+    std::vector<double> fanPressureRatio;
+    auto drawn = std::make_unique<AnalysisState>();
+    for (std::size_t i = 0; i < kSamples; ++i) {
+        calculate(*drawn, studyInputSource(drawnStudy(study, 17, i)));
+        fanPressureRatio.push_back(drawn->pf);
+        for (std::size_t q = 0; q < kGridColumns.size(); ++q)
+            for (std::size_t p = 0; p < points; ++p)
+                grid[q * points + p].push_back(
+                    (drawn.get()->*kGridColumns[q].values)[p / columns][p % columns]);
+    }
+    // Points where some samples give F/mo a value and others none.
+    std::size_t partly = 0;
+    for (std::size_t q = 0; q < kGridColumns.size(); ++q)
+        for (std::size_t p = 0; p < points; ++p) {
+            const ValueBand expected = bandOfValues(grid[q * points + p]);
+            expectSameBand(expected.band, results.grid[q].bands[p]);
+            EXPECT_EQ(results.grid[q].withoutValue[p], expected.withoutValue);
+            partly += q == 0 && expected.withoutValue > 0.1 && expected.withoutValue < 0.9;
+        }
+    EXPECT_GT(partly, 0u);
+    // πf = Pt13 / Pt2 has a value in every sample: its band is that of all of them.
+    const FigureDistribution& fan = results.figures[8];
+    ASSERT_EQ(fan.symbol, "πf");
+    EXPECT_EQ(fan.samples, fanPressureRatio);
+    EXPECT_EQ(fan.withoutValue, 0);
+    expectSameBand(percentileBand(fanPressureRatio), fan.band);
+}
+
 TEST(UncertaintyStudy, ReportsProgressFromTheCallingThreadUpToOne) {
     std::vector<double> fractions;
     const std::thread::id caller = std::this_thread::get_id();
@@ -190,6 +267,66 @@ TEST(UncertaintyStudy, ReportsProgressFromTheCallingThreadUpToOne) {
     ASSERT_GT(fractions.size(), 2u);
     EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
     EXPECT_EQ(fractions.back(), 1.0);
+}
+
+// How soon a report must come: within a quarter of a second, or, in a build so slow that one
+// calculation of the study takes more than 0.25 ms, within a thousand of them.
+double reportWithin(const Study& study) {
+    auto state = std::make_unique<AnalysisState>();
+    calculate(*state, studyInputSource(study));
+    const auto start = std::chrono::steady_clock::now();
+    calculate(*state, studyInputSource(study));
+    const double calculation =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::max(0.25, 1000 * calculation);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+TEST(UncertaintyStudy, ReportsProgressAndHeedsACancelSoonInTheFirstPhaseOfALargeRun) {
+    // 100 x 100 points and 20,000 samples on two threads: calculating the samples alone, before
+    // any band, takes a second or more. The first report, with a fraction above 0, comes within
+    // milliseconds, and a cancel then ends the run as soon.
+    const Study study = readStudyFile(examplePath("both-100x100.orvan"));
+    const double within = reportWithin(study);
+    std::atomic<bool> cancel{false};
+    UncertaintyOptions options = optionsOf(20000, 2);
+    options.cancel = &cancel;
+    std::vector<double> fractions;
+    const auto start = std::chrono::steady_clock::now();
+    double firstReport = 0;
+    options.progress = [&](double fraction) {
+        if (fractions.empty())
+            firstReport = secondsSince(start);
+        fractions.push_back(fraction);
+        cancel = true;
+    };
+    const UncertaintyResults results = runUncertainty(study, options);
+    const double ended = secondsSince(start);
+    EXPECT_TRUE(results.cancelled);
+    ASSERT_FALSE(fractions.empty());
+    EXPECT_GT(fractions.front(), 0);
+    EXPECT_LT(fractions.front(), 0.05);
+    EXPECT_LT(firstReport, within);
+    EXPECT_LT(ended - firstReport, within);
+}
+
+TEST(UncertaintyStudy, ReportsProgressSoonThroughoutARun) {
+    // Every phase of a run of 100 x 100 points: no two reports, nor the start and the first, as
+    // far apart as that.
+    const Study study = readStudyFile(examplePath("both-100x100.orvan"));
+    const double within = reportWithin(study);
+    UncertaintyOptions options = optionsOf(400, 2);
+    auto last = std::chrono::steady_clock::now();
+    double longest = 0;
+    options.progress = [&](double) {
+        longest = std::max(longest, secondsSince(last));
+        last = std::chrono::steady_clock::now();
+    };
+    runUncertainty(study, options);
+    EXPECT_LT(longest, within);
 }
 
 TEST(UncertaintyStudy, CancelStopsTheRunAndSaysSo) {

@@ -12,6 +12,8 @@
 #include <QChart>
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QTest>
 
@@ -292,6 +294,71 @@ private slots:
         for (int key : keys)
             QTest::keyClick(&drawn.chart, Qt::Key(key));
         QCOMPARE(drawn.chart.readoutText(), text);
+    }
+
+    // A band over part of the samples says how many gave the point no value.
+    void readoutSaysTheShareWithoutAValue() {
+        BandedChart drawn;
+        QList<CurveBand> shared = bands();
+        shared[0].withoutValue = {0, 0.25, 0, 0, 0};
+        drawn.chart.setCurveBands(shared);
+        drawn.chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&drawn.chart));
+        QTest::keyClick(&drawn.chart, Qt::Key_Right);
+        QCOMPARE(
+            drawn.chart.readoutText(),
+            QStringLiteral("alpha=0.7   Mo = 0   F/mo = 1.00 lbf.s/lbm (95 %: 0.50 \u2013 1.50)"));
+        QTest::keyClick(&drawn.chart, Qt::Key_Right);
+        QCOMPARE(drawn.chart.readoutText(),
+                 QStringLiteral("alpha=0.7   Mo = 0.25   F/mo = 1.50 lbf.s/lbm (95 %: 1.00 \u2013 "
+                                "2.00; no value in 25 % of the samples)"));
+    }
+
+    // While the chart has bands, the legend's last entry names them in their translucent fill,
+    // shown however many curves crowd out the others; the study's curves stay as they count.
+    void bandsHaveALegendEntryWhileTheyAreShown() {
+        const auto bandEntries = [](const LineChart& chart) {
+            QList<QLegendMarker*> entries;
+            for (QLegendMarker* marker : chart.chart()->legend()->markers())
+                if (marker->label() == LineChart::bandLegendTitle())
+                    entries << marker;
+            return entries;
+        };
+        BandedChart drawn;
+        drawn.chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&drawn.chart));
+        QCOMPARE(drawn.chart.curveCount(), 2);
+        QCOMPARE(drawn.chart.curve(1), drawn.series[1]);
+        const QList<QLegendMarker*> entries = bandEntries(drawn.chart);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(drawn.chart.chart()->legend()->markers().last(), entries.first());
+        QVERIFY(entries.first()->isVisible());
+        QCOMPARE(entries.first()->brush().color().alpha(), CurveBands::alpha());
+        drawn.chart.clearCurveBands();
+        QVERIFY(bandEntries(drawn.chart).isEmpty());
+        QCOMPARE(drawn.chart.curveCount(), 2);
+
+        // Bands ahead of sixty curves, more than the legend has room for.
+        LineChart crowded{LineChart::ValueFormat::GroupedThreeDecimals};
+        crowded.resize(640, 480);
+        QList<ChartCurve> many;
+        QList<CurveBand> manyBands;
+        for (int i = 0; i < 60; ++i) {
+            many << ChartCurve{QStringLiteral("alpha=%1").arg(i), line(i)};
+            manyBands << CurveBand{line(i - 0.5), line(i + 0.5)};
+        }
+        crowded.setCurveBands(manyBands);
+        crowded.addCurves(many);
+        crowded.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&crowded));
+        QCOMPARE(crowded.curveCount(), 60);
+        QCOMPARE(crowded.curve(59)->name(), QStringLiteral("alpha=59"));
+        const QList<QLegendMarker*> crowdedEntries = bandEntries(crowded);
+        QCOMPARE(crowdedEntries.size(), 1);
+        QVERIFY(crowdedEntries.first()->isVisible());
+        QVERIFY(!crowded.chart()->legend()->markers().at(59)->isVisible());
+        crowded.freeCurve(crowded.curve(0));
+        QVERIFY(bandEntries(crowded).isEmpty());
     }
 
     // Saved pictures render the chart's scene, bands included: a PNG has the band's pixel as the

@@ -197,6 +197,31 @@ INSTANTIATE_TEST_SUITE_P(Table, BandReadout,
                              return info.param.name;
                          });
 
+struct ShareCase {
+    const char* name;
+    double withoutValue;
+    const char* decimalSeparator;
+    const char* text;
+};
+
+class BandWithoutValue : public testing::TestWithParam<ShareCase> {};
+
+TEST_P(BandWithoutValue, SaysTheShareOfTheSamplesWithoutAValue) {
+    const ShareCase& c = GetParam();
+    const ReadoutFormat format{QStringLiteral("F/mo"), false, c.decimalSeparator};
+    EXPECT_EQ(bandText(37.896, 38.524, format, c.withoutValue), QString::fromUtf8(c.text));
+}
+
+// The share in per cent to three significant digits; none said where it is 0.
+INSTANTIATE_TEST_SUITE_P(
+    Table, BandWithoutValue,
+    testing::Values(ShareCase{"None", 0, ".", "(95 %: 37.90 \u2013 38.52)"},
+                    ShareCase{"AQuarter", 0.2535, ".",
+                              "(95 %: 37.90 \u2013 38.52; no value in 25.4 % of the samples)"},
+                    ShareCase{"FewComma", 0.0005, ",",
+                              "(95 %: 37,90 \u2013 38,52; no value in 0,05 % of the samples)"}),
+    [](const testing::TestParamInfo<ShareCase>& info) { return info.param.name; });
+
 // Mode "Alpha": the curves are Mach numbers and the bottom axis the bypass ratio.
 TEST(CurvePointText, NamesTheBottomAxisOfTheMode) {
     const ReadoutFormat format{QStringLiteral("S"), false, "."};

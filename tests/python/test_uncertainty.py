@@ -3,6 +3,11 @@
 
 import json
 import math
+import os
+import subprocess
+import sys
+import threading
+import time
 
 import numpy
 import pytest
@@ -100,3 +105,123 @@ def test_refused_uncertainties_leave_the_study_as_it_was(values, error, message)
         study.set_uncertainties(lpt3=1.5, **values)
     assert str(raised.value) == message
     assert study == orvan.Study.defaults()
+
+
+def same_run(expected, actual):
+    """Bit for bit: the samples, the failures and every band."""
+    assert actual["succeeded"] == expected["succeeded"]
+    assert actual["failures"] == expected["failures"]
+    for symbol, samples in expected["design"].items():
+        numpy.testing.assert_array_equal(actual["design"][symbol], samples)
+    for part in ("grid", "sweep"):
+        for quantity, bands in expected[part].items():
+            numpy.testing.assert_array_equal(actual[part][quantity], bands)
+
+
+def test_run_reads_the_study_as_it_was_at_the_call_while_another_thread_changes_it():
+    """The run goes on without the interpreter's lock; another thread's set() and
+    set_uncertainties() meanwhile replace the study's inputs, and must not reach the run."""
+    study = orvan.Study.load(str(EXAMPLES / "defaults.orvan"))
+    expected = study.copy().uncertainty(20000, 3, threads=2)
+    started, stop = threading.Event(), threading.Event()
+    changes = []
+
+    def change_the_study():
+        started.wait()
+        deadline = time.monotonic() + 30
+        while not stop.is_set() and time.monotonic() < deadline:
+            step = len(changes) % 5
+            study.set(ltt4=1700 + step, eloop2step=0.05 + 0.01 * step)
+            study.set_uncertainties(lpt3=1 + step, ltt4=3 + step)
+            changes.append(step)
+
+    changer = threading.Thread(target=change_the_study)
+    changer.start()
+    try:
+        # The caller keeps the interpreter until the run lets it go, well within the switch
+        # interval: the other thread's first change comes after the run has taken the study.
+        started.set()
+        run = study.uncertainty(20000, 3, threads=2)
+        changes_during_run = len(changes)
+    finally:
+        stop.set()
+        changer.join()
+    assert changes_during_run > 0
+    same_run(expected, run)
+
+
+@pytest.mark.parametrize("n", [0, 100001, 300000])
+def test_samples_beyond_the_range_are_refused(n):
+    with pytest.raises(ValueError) as raised:
+        orvan.Study.defaults().uncertainty(n)
+    assert str(raised.value) == f"n must be from 1 to 100000, not {n}."
+
+
+def test_more_threads_than_processors_run_on_the_processors_with_the_same_numbers():
+    """A million threads asked for run on the processors the process may use: within a limit of
+    the address space that one record of a study per thread asked for would pass at once."""
+    code = """
+import resource
+import orvan
+limit = 4 << 30
+resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+study = orvan.Study.defaults()
+many, one = study.uncertainty(50, 3, threads=10**6), study.uncertainty(50, 3, threads=1)
+assert many["design"]["et"].tolist() == one["design"]["et"].tolist()
+print("ran")
+"""
+    run = subprocess.run([sys.executable, "-c", code], capture_output=True, check=False,
+                         timeout=120, env=os.environ)
+    assert run.returncode == 0, run.stderr.decode()
+    assert run.stdout.decode().strip() == "ran"
+
+
+def test_ctrl_c_stops_a_large_run_soon_in_its_first_phase():
+    """Ctrl+C (SIGINT) in the first phase of a 100 x 100 study of 20,000 samples, which takes a
+    second or more before any band, stops the run with KeyboardInterrupt within a quarter of a
+    second. In a process of its own, so that a signal arriving late reaches no other test."""
+    code = f"""
+import os, signal, threading, time
+import orvan
+study = orvan.Study.load({str(EXAMPLES / "both-100x100.orvan")!r})
+sent = []
+def interrupt():
+    sent.append(time.monotonic())
+    os.kill(os.getpid(), signal.SIGINT)
+threading.Timer(0.3, interrupt).start()
+try:
+    study.uncertainty(20000, threads=2)
+    print("finished")
+except KeyboardInterrupt:
+    print(time.monotonic() - sent[0])
+"""
+    run = subprocess.run([sys.executable, "-c", code], capture_output=True, check=False,
+                         timeout=120, env=os.environ)
+    assert run.returncode == 0, run.stderr.decode()
+    assert float(run.stdout.decode()) < 0.25
+
+
+def test_figures_without_a_value_in_some_samples_are_banded_over_the_others(tmp_path):
+    """Pt13 of 14.8 psia in mode Both leaves F/mo without a value at some points in part of the
+    samples: they calculate all the same, each band is over the samples with a value there and
+    the share without is given beside, the numbers of orvan-study's JSON."""
+    study = orvan.Study.load(str(EXAMPLES / "defaults.orvan"))
+    study.set(cmbCond="Both", lpt13=14.8)
+    path = tmp_path / "fan.orvan"
+    study.save(str(path))
+    run = study.uncertainty(300, 5)
+    assert run["succeeded"] == 300 and run["failures"] == {}
+    shares = run["grid_without_value"]["F/mo"]
+    partly = (shares > 0) & (shares < 1)
+    assert partly.any()
+    assert numpy.isfinite(run["grid"]["F/mo"][partly]).all()
+    assert set(run["design_without_value"].values()) == {0}
+    assert len(run["design"]["F/mo"]) == 300
+
+    status, out, err = run_study(path, "--uncertainty", 300, "--seed", 5, "--format", "json")
+    assert status == 0, err
+    grid = json.loads(out)["grid"]
+    column = grid["columns"].index("F/mo (lbf/lbm.s) without value")
+    columns = shares.shape[1]
+    for index, row in enumerate(grid["rows"]):
+        assert row[column] == shares[divmod(index, columns)]

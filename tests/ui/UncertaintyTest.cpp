@@ -18,12 +18,15 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QValueAxis>
@@ -194,6 +197,125 @@ private slots:
         QVERIFY2(summary.contains(QStringLiteral("%1 failed").arg(kSamples - expected.succeeded)),
                  qPrintable(summary));
         QVERIFY(summary.contains(QString::fromStdString(expected.failures.front().reason)));
+    }
+
+    // The view opens wide enough for every column, the linear ones too, beside the window's
+    // inputs, and its table has the design point's F/mo and S with their linear intervals.
+    void viewShowsEveryColumnAndTheDesignPointsThrustAndConsumption() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndDraw(window);
+        UncertaintyView* view = runToTheEnd(window, 200);
+        QVERIFY(view);
+        QTableWidget* table = view->figures();
+        QTest::qWait(50);
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(table->viewport()->width() >= table->horizontalHeader()->length());
+        QCOMPARE(table->horizontalHeaderItem(table->columnCount() - 1)->text(),
+                 QStringLiteral("Linear: 97.5 %"));
+        QVERIFY(view->frameGeometry().right() <= view->screen()->availableGeometry().right());
+        QStringList figures;
+        for (int row = 0; row < table->rowCount(); ++row)
+            figures << table->item(row, 0)->text();
+        for (const QString& name :
+             {QStringLiteral("F/mo (lbf/lbm.s)"), QStringLiteral("S (lbm/lbf.hr)")}) {
+            const int row = int(figures.indexOf(name));
+            QVERIFY2(row >= 0, qPrintable(figures.join(QStringLiteral(", "))));
+            const QString low = table->item(row, table->columnCount() - 2)->text();
+            QVERIFY2(low.toDouble() > 0, qPrintable(name + QStringLiteral(": ") + low));
+        }
+    }
+
+    // Samples from 1 to 100,000 and a seed from 0 to 2^64 - 1, as orvan-study and Python take
+    // them: the largest seed runs and is shown; beyond it, or below 0, nothing can be typed.
+    void takesTheSamplesAndSeedsOfTheCommandLine() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndDraw(window);
+        UncertaintyView* view = runToTheEnd(window, 1);
+        QVERIFY(view);
+        auto* samples = namedChild<QSpinBox>(*view, "UncertaintySamples");
+        QCOMPARE(samples->minimum(), 1);
+        QCOMPARE(samples->maximum(), 100000);
+        QCOMPARE(view->results().samples, 1u);
+        auto* seed = namedChild<QLineEdit>(*view, "UncertaintySeed");
+        seed->selectAll();
+        QTest::keyClicks(seed, QStringLiteral("18446744073709551615"));
+        QCOMPARE(view->seed(), std::uint64_t(18446744073709551615u));
+        samples->setValue(5);
+        QTest::mouseClick(view->runButton(), Qt::LeftButton);
+        QVERIFY(runEnded(window));
+        QCOMPARE(view->results().seed, std::uint64_t(18446744073709551615u));
+        QVERIFY(namedChild<QLabel>(*view, "UncertaintySummary")
+                    ->text()
+                    .contains(QStringLiteral("seed 18446744073709551615")));
+        // One more digit, or a sign, is refused as typed.
+        QTest::keyClick(seed, Qt::Key_End);
+        QTest::keyClicks(seed, QStringLiteral("6"));
+        QCOMPARE(seed->text(), QStringLiteral("18446744073709551615"));
+        seed->selectAll();
+        QTest::keyClicks(seed, QStringLiteral("-1"));
+        QCOMPARE(seed->text(), QStringLiteral("1"));
+        seed->clear();
+        QVERIFY(!view->runButton()->isEnabled());
+    }
+
+    // A figure that some samples give no value is banded over the others, the share without
+    // beside it: in the curves' bands, which the read-out takes, and in the view's table.
+    void sharesWithoutAValueReachTheBandsAndTheTable() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        window.lpt13->setText(QStringLiteral("14.8")); // about Pt2: the fan's exit chokes or not
+        calculateAndDraw(window);
+        QVERIFY(runToTheEnd(window, 300));
+        Study study = defaultStudy(false);
+        study.numbers["lpt13"] = 14.8;
+        const UncertaintyResults expected = libraryRun(study, 300);
+        const QuantityBands& fmo = expected.grid.front();
+        QCOMPARE(window.Chart1->curveBandCount(), int(expected.gridRows));
+        double partly = 0;
+        for (std::size_t k = 0; k < expected.gridRows; ++k)
+            for (std::size_t l = 0; l < expected.gridColumns; ++l) {
+                const double share = fmo.withoutValue[k * expected.gridColumns + l];
+                QCOMPARE(window.Chart1->curveBands()[int(k)].withoutValue[int(l)], share);
+                partly = std::max(partly, share < 1 ? share : 0);
+            }
+        QVERIFY(partly > 0);
+
+        UncertaintyView view(nullptr, [] {});
+        UncertaintyResults shown = expected;
+        shown.figures[1].withoutValue = 0.25;
+        view.setResults(shown, {}, QStringLiteral("study"));
+        QTableWidget* table = view.figures();
+        QCOMPARE(table->horizontalHeaderItem(5)->text(), QStringLiteral("Without value"));
+        QCOMPARE(table->item(1, 5)->text(), QStringLiteral("25 %"));
+        QCOMPARE(table->item(0, 5)->text(), QString());
+    }
+
+    // The progress bar moves while the samples are calculated, before any band: in a run of
+    // 10^5 samples over 94 curves of 99 points, which takes a second or more to calculate the
+    // samples alone, it stands above 0 within a fraction of that.
+    void progressBarMovesWhileTheSamplesAreCalculated() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndDraw(window);
+        UncertaintyView* view = runToTheEnd(window, 100);
+        QVERIFY(view);
+        window.eloop1step->setText(QStringLiteral("0.015"));
+        window.eloop2step->setText(QStringLiteral("0.0102"));
+        calculateAndDraw(window);
+        QTRY_VERIFY(!window.findChild<QProgressDialog*>(QStringLiteral("BackgroundProgress")));
+        namedChild<QSpinBox>(*view, "UncertaintySamples")->setValue(100000);
+        QTest::mouseClick(view->runButton(), Qt::LeftButton);
+        QProgressDialog* progress = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (progress = window.findChild<QProgressDialog*>(QStringLiteral("BackgroundProgress"))) &&
+                progress->value() > 0,
+            600);
+        QVERIFY(window.uncertainty->running());
+        QTRY_VERIFY(progress->isVisible());
+        QTest::keyClick(progress, Qt::Key_Escape);
+        QVERIFY(runEnded(window));
     }
 
     // A long run (94 curves of 99 points, 10,000 samples) shows its progress bar, and Escape on
