@@ -159,12 +159,15 @@ def test_samples_beyond_the_range_are_refused(n):
 
 def test_more_threads_than_processors_run_on_the_processors_with_the_same_numbers():
     """A million threads asked for run on the processors the process may use: within a limit of
-    the address space that one record of a study per thread asked for would pass at once."""
+    the address space that one record of a study per thread asked for would pass at once. Under
+    AddressSanitizer, whose shadow memory alone passes any such limit, without the limit."""
     code = """
+import os
 import resource
 import orvan
-limit = 4 << 30
-resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+if "asan" not in os.environ.get("LD_PRELOAD", ""):
+    limit = 4 << 30
+    resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
 study = orvan.Study.defaults()
 many, one = study.uncertainty(50, 3, threads=10**6), study.uncertainty(50, 3, threads=1)
 assert many["design"]["et"].tolist() == one["design"]["et"].tolist()
