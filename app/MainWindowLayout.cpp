@@ -307,6 +307,9 @@ void TForm1::buildResultPage() {
     StringGrid3 = resultGrid(TabSheet7, "StringGrid3", {64, 141, 139});
 
     Image2 = picture(TabSheet4, "Image2", ":/assets/symbols.svg", {8, 328, 361, 329});
+    // In the tab row, between the tables' tabs and the glyphs of the design point's commands.
+    earlierStudyMark = makeEarlierStudyMark(TabSheet4);
+    earlierStudyMark->setGeometry(172, 302, 90, 15);
 
     struct ResultRow {
         QLabel** value;
