@@ -2,6 +2,7 @@
 
 #include "app/StudyWindow.h"
 #include "app/WidgetFactory.h"
+#include "engine/EngineName.h"
 #include "engine/NumberText.h"
 #include "engine/StationChecks.h"
 #include "inputs/EngineDataDialog.h"
@@ -41,6 +42,14 @@ void EngineDataCommands::setUncertainties(
     std::map<std::string, double, std::less<>> uncertainties) {
     set = std::move(uncertainties);
     emit engineShown();
+}
+
+void EngineDataCommands::writeStation(const QString& key, const QString& text, bool quietly) {
+    stationCaption(key.toStdString())->setText(text);
+    if (quietly)
+        return;
+    const EngineData engine = shownEngine();
+    showEngineName(QString::fromStdString(engineNameFor(engine.name, engine.values)));
 }
 
 QLabel* EngineDataCommands::stationCaption(std::string_view key) const {

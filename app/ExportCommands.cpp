@@ -96,9 +96,10 @@ ExportCommands::ExportCommands(StudyWindow& window, ShownCarpet carpet, QObject*
     connect(compareDesignPointAction, &QAction::triggered, this,
             [this] { runHandler([this] { compareDesignPoint(); }); });
     page->addAction(compareDesignPointAction);
-    // Right of the tables' tabs, while a reference is kept.
+    // In the tables' tab row left of the other commands of the design point, while a reference
+    // is kept.
     compareDesignPointButton =
-        makeActionButton(page, "CompareDesignPointButton", compareDesignPointAction, {362, 298});
+        makeActionButton(page, "CompareDesignPointButton", compareDesignPointAction, {266, 298});
     compareDesignPointButton->setAccessibleName(tr("Compare the design point with the reference"));
     compareDesignPointButton->hide();
     page->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -90,6 +90,7 @@ void TForm1::ResetOnInputChange() {
     if (Button3->isEnabled())
         Button3Click();
     setCommands({.showResult = false, .draw = false});
+    markResultsOfEarlierStudy(resultPage());
     reference->showCaption();
 }
 

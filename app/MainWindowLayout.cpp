@@ -6,6 +6,7 @@
 #include "app/WindowTitle.h"
 #include "present/LineChart.h"
 #include "present/SurfacePlot.h"
+#include "widgets/ElidingLabel.h"
 #include "widgets/LocaleText.h"
 #include "widgets/SvgPicture.h"
 
@@ -28,12 +29,16 @@ const QStringList kQuantities = {"F/mo", "Ff/mf", "Fc/mc", "S", "f", "Etta_p", "
 
 // A station row: name, value label (the fixed figure) and unit, all 14 pixels high.
 // `station` names the caption whose help the row shares; the duct's repeat of station 2 has no
-// name of its own.
+// name of its own. The value takes the room up to its unit, whatever value it is given later: a
+// value too long for it is elided, and its tool tip gives it whole.
 QLabel* stationRow(QWidget* group, const QString& name, const char* valueName, const char* value,
                    const QString& unit, int xName, int xValue, int xUnit, int y,
                    const char* station) {
     QLabel* nameLabel = makeLabel(group, name, xName, y);
-    QLabel* valueLabel = makeLabel(group, localNumber(value), xValue, y, valueName);
+    QLabel* valueLabel = new ElidingLabel(localNumber(value), group);
+    if (valueName)
+        valueLabel->setObjectName(QLatin1String(valueName));
+    valueLabel->setGeometry(xValue, y, xUnit - xValue, 14);
     QLabel* unitLabel = makeLabel(group, unit, xUnit, y);
     for (QLabel* label : {nameLabel, valueLabel, unitLabel}) {
         label->setFixedHeight(14);
@@ -302,6 +307,9 @@ void TForm1::buildResultPage() {
     StringGrid3 = resultGrid(TabSheet7, "StringGrid3", {64, 141, 139});
 
     Image2 = picture(TabSheet4, "Image2", ":/assets/symbols.svg", {8, 328, 361, 329});
+    // In the tab row, between the tables' tabs and the glyphs of the design point's commands.
+    earlierStudyMark = makeEarlierStudyMark(TabSheet4);
+    earlierStudyMark->setGeometry(172, 302, 90, 15);
 
     struct ResultRow {
         QLabel** value;

@@ -9,6 +9,7 @@
 #include "present/Drawing.h"
 #include "present/LineChart.h"
 #include "present/SurfacePlot.h"
+#include "widgets/ElidingLabel.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
 
@@ -50,13 +51,15 @@ ReferenceCommands::ReferenceCommands(StudyWindow& window, QList<LineChart*> char
         chart->viewport()->installEventFilter(this);
     }
 
-    chartsCaption = new QLabel(window.chartsPage());
+    // A caption longer than its strip (a long name, why the reference is not drawn) is elided,
+    // its whole text heading its tool tip.
+    chartsCaption = new ElidingLabel(window.chartsPage());
     chartsCaption->setObjectName(QStringLiteral("ReferenceCaption"));
     chartsCaption->setAccessibleName(tr("Reference study"));
     chartsCaption->setGeometry(8, 2, 585, 18);
     chartsCaption->hide();
     // The same caption on the surface page, in the strip beside the glyphs.
-    surfaceCaption = new QLabel(window.surface());
+    surfaceCaption = new ElidingLabel(window.surface());
     surfaceCaption->setObjectName(QStringLiteral("SurfaceReferenceCaption"));
     surfaceCaption->setAccessibleName(tr("Reference study"));
     surfaceCaption->setGeometry(160, 6, 442, 18);

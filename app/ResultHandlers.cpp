@@ -98,5 +98,6 @@ ResultPage TForm1::resultPage() const {
             StringGrid2,
             StringGrid3,
             {lpclr, ltawclr, lpchr, ltawchr, lpbr, ltawbr, lptr, ltawtr, lpfr, ltawfr, laor, lvor,
-             ltawlmr, ltawrr, lpo9r, lpo19r}};
+             ltawlmr, ltawrr, lpo9r, lpo19r},
+            earlierStudyMark};
 }

@@ -45,7 +45,8 @@ public:
     // Whether Calculate reads the input of that key (not so the shown-only efficiency).
     virtual bool readByCalculate(const QString& key) const = 0;
     // Writes an input's text as if typed; `quietly` holds back the input's own reaction to a
-    // change (withdrawing the results, the title, the reference caption).
+    // change (withdrawing the results, the title, the reference caption, for a station's caption
+    // the engine's name).
     virtual void writeInput(const QString& key, const QString& text, bool quietly) = 0;
     // Runs the check the window runs as the focus leaves the input, where it has one.
     virtual void checkInput(const QString& key) = 0;

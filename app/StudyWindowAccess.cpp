@@ -42,13 +42,17 @@ bool TForm1::readByCalculate(const QString& key) const {
     return inputControls.contains(key);
 }
 
+// A number written into a narrow edit shows from its first digit, as one typed and left would; a
+// station's caption takes the engine's name with it as the Engine data dialog does.
 void TForm1::writeInput(const QString& key, const QString& text, bool quietly) {
     QWidget* control = inputControls.value(key);
     const QSignalBlocker quiet(quietly ? control : nullptr);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text);
-    else if (auto* caption = qobject_cast<QLabel*>(control))
-        caption->setText(text);
+        edit->home(false);
+    } else if (qobject_cast<QLabel*>(control)) {
+        engineData->writeStation(key, text, quietly);
+    }
 }
 
 void TForm1::checkInput(const QString& key) {

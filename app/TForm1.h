@@ -191,6 +191,8 @@ public:
            *ltawfr = nullptr, *laor = nullptr, *lvor = nullptr, *ltawlmr = nullptr,
            *ltawrr = nullptr, *lpo9r = nullptr, *lpo19r = nullptr;
     QLabel *Label29 = nullptr, *Label55 = nullptr;
+    // Beside the tables' tabs while they are of an earlier study than the inputs.
+    QLabel* earlierStudyMark = nullptr;
 
     // Page "Others".
     SvgPicture* Image1 = nullptr;

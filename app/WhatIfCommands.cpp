@@ -75,6 +75,8 @@ void WhatIfCommands::open() {
         // Beside the window where the screen has room, else over the inputs: never over the
         // charts, whose pictures follow the slider.
         placeToolWindow(*whatIf, *window.widget(), window.drawingAreas(), *window.mainPages());
+    } else {
+        whatIf->readInputAgain();
     }
     whatIf->show();
     whatIf->raise();

@@ -5,6 +5,7 @@
 #include "engine/EngineError.h"
 #include "engine/InputStage.h"
 #include "engine/NumberText.h"
+#include "engine/VisibleText.h"
 
 #include <cmath>
 #include <limits>
@@ -184,7 +185,8 @@ StationVerdict checkStationTexts(const std::map<std::string, std::string, std::l
         const std::string typed = text == texts.end() ? std::string() : text->second;
         const std::optional<double> value = tryParseFloatText(typed, separator);
         if (!value)
-            return {std::string(kStations[i].caption) + " must be a number, not '" + typed + "'.",
+            return {std::string(kStations[i].caption) + " must be a number, not " +
+                        quotedTyped(typed) + ".",
                     {},
                     kStations[i].key};
         values[i] = *value;

@@ -1,5 +1,6 @@
 #include "engine/VisibleText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -67,4 +68,12 @@ std::string visibleText(std::string_view text) {
         text.remove_prefix(length);
     }
     return shown;
+}
+
+std::string quotedTyped(std::string_view text, std::size_t characters) {
+    std::size_t end = 0;
+    for (std::size_t count = 0; end < text.size() && count < characters; ++count)
+        end += std::max<std::size_t>(characterLength(text.substr(end)), 1);
+    const bool cut = end < text.size();
+    return "'" + std::string(text.substr(0, end)) + (cut ? "…'" : "'");
 }

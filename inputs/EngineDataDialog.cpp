@@ -2,6 +2,7 @@
 
 #include "engine/EngineName.h"
 #include "engine/NumberText.h"
+#include "engine/VisibleText.h"
 #include "inputs/StationClipboard.h"
 #include "io/Uncertainties.h"
 #include "widgets/LocaleText.h"
@@ -210,8 +211,9 @@ SetUncertainties readSetUncertainties(const QTableWidget* table,
         const std::string typed = cellText(table, i, kUncertaintyColumn);
         const std::optional<double> value = tryParseFloatText(typed, separator);
         if (!value)
-            read.refusal = QObject::tr("The uncertainty of %1 must be a number, not '%2'.")
-                               .arg(fromView(station.caption), QString::fromStdString(typed));
+            read.refusal =
+                QObject::tr("The uncertainty of %1 must be a number, not %2.")
+                    .arg(fromView(station.caption), QString::fromStdString(quotedTyped(typed)));
         else if (*value < 0)
             read.refusal = QObject::tr("The uncertainty of %1 must be at least 0 %2, not %3.")
                                .arg(fromView(station.caption), fromView(stationUnit(station)),

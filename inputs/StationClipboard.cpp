@@ -1,6 +1,7 @@
 #include "inputs/StationClipboard.h"
 
 #include "engine/NumberText.h"
+#include "engine/VisibleText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,8 +77,8 @@ StationPaste refused(std::string problem) {
 
 // `what` is empty for a station's value.
 StationPaste notANumber(std::size_t index, std::string_view what, std::string_view text) {
-    return refused(std::string(kStations[index].caption) + ": " + std::string(what) + "'" +
-                   std::string(trimmed(text)) + "' is not a number.");
+    return refused(std::string(kStations[index].caption) + ": " + std::string(what) +
+                   quotedTyped(trimmed(text)) + " is not a number.");
 }
 
 // Reads the value of station `index` into the paste; false when the text is no number.
@@ -135,8 +136,8 @@ StationPaste readStationRows(const std::vector<std::string_view>& rows,
         if (!station && row == 0 && !readNumber(valueText, decimalSeparator))
             continue;
         if (!station)
-            return refused("'" + std::string(trimmed(fields[0])) +
-                           "' names no station; a row starts with a station such as Pt2.5.");
+            return refused(quotedTyped(trimmed(fields[0])) +
+                           " names no station; a row starts with a station such as Pt2.5.");
         if (paste.values[*station])
             return refused(std::string(kStations[*station].caption) + " is pasted twice.");
         if (!take(paste, *station, valueText, decimalSeparator) ||

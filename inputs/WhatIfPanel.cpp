@@ -111,14 +111,34 @@ void WhatIfPanel::pickInput(const QString& key) {
     setRange(heldWithinAccepted(rangeAround(current)).value_or(rangeAround(current)));
     const QSignalBlocker quiet(positions);
     positions->setValue(positionOf(sweep, current));
-    showValue();
+    showValue(current);
+}
+
+// The input may have been typed, applied or checked since the panel last read it; a range the
+// input no longer accepts whole (the altitude's in the other unit system) is made anew.
+void WhatIfPanel::readInputAgain() {
+    const std::optional<double> current = readValue(input());
+    const std::optional<WhatIfRange> held = heldWithinAccepted(sweep);
+    const bool rangeHolds = current && held && held->low == sweep.low && held->high == sweep.high &&
+                            *current >= sweep.low && *current <= sweep.high;
+    if (!rangeHolds) {
+        pickInput(input());
+        return;
+    }
+    if (*current == shown)
+        return;
+    valueBefore = *current;
+    showFault({});
+    const QSignalBlocker quiet(positions);
+    positions->setValue(positionOf(sweep, *current));
+    showValue(*current);
 }
 
 void WhatIfPanel::setRange(const WhatIfRange& range) {
     sweep = range;
     lowEnd->setText(numberText(range.low));
     highEnd->setText(numberText(range.high));
-    showValue();
+    showValue(shown);
 }
 
 std::optional<WhatIfRange> WhatIfPanel::heldWithinAccepted(const WhatIfRange& range) const {
@@ -138,20 +158,15 @@ void WhatIfPanel::rangeEdited() {
         setRange(sweep);
         return;
     }
-    const double kept = value();
     setRange(*typed);
     const QSignalBlocker quiet(positions);
-    positions->setValue(positionOf(sweep, kept));
-    showValue();
+    positions->setValue(positionOf(sweep, shown));
 }
 
-double WhatIfPanel::value() const {
-    return valueAtPosition(sweep, positions->value());
-}
-
-void WhatIfPanel::showValue() {
+void WhatIfPanel::showValue(double value) {
+    shown = value;
     shownValue->setText(inputs->currentData(kNameRole).toString() + QStringLiteral(" = ") +
-                        numberText(value()));
+                        numberText(value));
 }
 
 void WhatIfPanel::showFault(const QString& message) {
@@ -164,9 +179,10 @@ QString WhatIfPanel::fault() const {
 }
 
 void WhatIfPanel::positionChanged() {
-    showValue();
+    // What the mouse does after Escape until it lets go is no longer a drag.
     if (dragCancelled)
         return;
+    showValue(valueAtPosition(sweep, positions->value()));
     if (!positions->isSliderDown()) {
         // A step from the keyboard or a click beside the handle is a finished change.
         reportPending = false;
@@ -189,8 +205,14 @@ void WhatIfPanel::reportLatest() {
 
 void WhatIfPanel::released() {
     reportPending = false;
-    if (dragCancelled)
+    if (dragCancelled) {
+        // The cancelled drag ends here: the slider stands at the value before it again, and
+        // takes the keyboard and clicks as a finished change once more.
+        dragCancelled = false;
+        const QSignalBlocker quiet(positions);
+        positions->setValue(positionOf(sweep, valueBefore));
         return;
+    }
     valueBefore = value();
     emit committed(input(), value());
 }
@@ -207,7 +229,7 @@ void WhatIfPanel::keyPressEvent(QKeyEvent* event) {
             const QSignalBlocker quiet(positions);
             positions->setValue(positionOf(sweep, valueBefore));
         }
-        showValue();
+        showValue(valueBefore);
         emit cancelled(input(), valueBefore);
         return;
     }

@@ -22,7 +22,10 @@ class QSlider;
 //    the event loop: positions the receiver cannot keep up with are dropped, never queued.
 //  - Releasing the slider, or moving it with the keyboard, reports committed().
 //  - Escape during a drag reports cancelled() with the value before the drag and puts the slider
-//    back; Escape otherwise closes the panel.
+//    back; the rest of that drag, up to the release, reports nothing. Escape otherwise closes
+//    the panel.
+// The value shown is the input's own until the slider moves: a position stands for a rounded
+// value, which is written only once the slider takes it.
 class WhatIfPanel : public QWidget {
     Q_OBJECT
 
@@ -40,10 +43,14 @@ public:
 
     // Picks an input by key and sets the slider around its value, within what it accepts.
     void pickInput(const QString& key);
+    // Reads the input's value again, as the panel is shown anew: the range stays where it holds
+    // the value, else the input is picked afresh.
+    void readInputAgain();
     QString input() const;
     WhatIfRange range() const { return sweep; }
     void setRange(const WhatIfRange& range);
-    double value() const;
+    // The input's value as the panel last read or wrote it.
+    double value() const { return shown; }
     QSlider* slider() const { return positions; }
 
     // The model's fault at the value shown, or none.
@@ -64,7 +71,7 @@ private:
     void released();
     void rangeEdited();
     std::optional<WhatIfRange> heldWithinAccepted(const WhatIfRange& range) const;
-    void showValue();
+    void showValue(double value);
 
     ValueReader readValue;
     BoundsReader readBounds;
@@ -75,6 +82,7 @@ private:
     QLabel* shownValue;
     QLabel* faultLine;
     WhatIfRange sweep{0, 1};
+    double shown = 0;
     double valueBefore = 0;
     bool reportPending = false;
     bool dragCancelled = false;

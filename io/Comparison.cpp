@@ -3,6 +3,7 @@
 #include "io/CarpetLines.h"
 #include "io/CombinedTables.h"
 #include "io/CurveTable.h"
+#include "io/FigureProbe.h"
 #include "io/ResultExport.h"
 #include "io/StudyFileError.h"
 
@@ -21,6 +22,19 @@ const char* unitSystem(bool metric) {
 
 std::string quoted(std::string_view name) {
     return StudyFileError::quoted(name);
+}
+
+// The unit of a figure of kSensitivityFigures: a design-point figure's own, a grid quantity's
+// from its caption ("F/mo (lbf/lbm.s)", "S   (mg/N.s)"); empty for a ratio or a Mach number.
+std::string_view figureUnit(std::size_t figure, bool metric) {
+    if (figure < kDesignPointFigures.size())
+        return kDesignPointFigures[figure].unit.in(metric);
+    const std::string_view caption =
+        kGridColumns[figure - kDesignPointFigures.size()].caption.in(metric);
+    const std::size_t open = caption.find('(');
+    if (open == std::string_view::npos || caption.back() != ')')
+        return {};
+    return caption.substr(open + 1, caption.size() - open - 2);
 }
 
 } // namespace
@@ -84,25 +98,31 @@ double percentOfReference(double difference, double reference) {
     return difference / reference * 100;
 }
 
+SensitivityFigures calculatedFigures(const AnalysisState& results) {
+    // The evaluation writes its grid point into a scratch cell: a copy's, not the record's.
+    auto scratch = std::make_unique<AnalysisState>(results);
+    return evaluateFigures(*scratch).figures;
+}
+
 NumberTable designComparisonTable(const AnalysisState& current, const ReferenceStudy& reference) {
     const bool metric = current.metric;
-    const DesignPointValues own = designPointValues(current);
-    const DesignPointValues theirs = designPointValues(reference.state());
-    const DesignPointValues difference = designPointDifference(own, theirs);
+    const SensitivityFigures own = calculatedFigures(current);
+    const SensitivityFigures theirs = calculatedFigures(reference.state());
     NumberTable table;
     table.labelHeader = {"Symbol", "Unit"};
     table.header = {std::string(kCurrentStudy), reference.name(), std::string(kDifference),
                     std::string(kDifference) + " (%)"};
-    table.rowCount = kDesignPointFigures.size();
+    table.rowCount = kSensitivityFigures.size();
     table.labels = [metric](std::size_t index, std::span<std::string_view> words) {
-        words[0] = kDesignPointFigures[index].symbol;
-        words[1] = kDesignPointFigures[index].unit.in(metric);
+        words[0] = kSensitivityFigures[index];
+        words[1] = figureUnit(index, metric);
     };
-    table.row = [own, theirs, difference](std::size_t index, std::span<double> cells) {
+    table.row = [own, theirs](std::size_t index, std::span<double> cells) {
+        const double difference = own[index] - theirs[index];
         cells[0] = own[index];
         cells[1] = theirs[index];
-        cells[2] = difference[index];
-        cells[3] = percentOfReference(difference[index], theirs[index]);
+        cells[2] = difference;
+        cells[3] = percentOfReference(difference, theirs[index]);
     };
     return table;
 }

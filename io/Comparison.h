@@ -5,6 +5,7 @@
 #include "io/DesignPointFigures.h"
 #include "io/NumberTable.h"
 #include "io/ReferenceStudy.h"
+#include "io/Sensitivity.h"
 
 #include <string>
 #include <string_view>
@@ -52,7 +53,14 @@ DesignPointValues designPointDifference(const DesignPointValues& current,
 // A difference in per cent of the reference's figure; not a number where that figure is 0.
 double percentOfReference(double difference, double reference);
 
-// The sixteen design-point figures, a row each with the symbol and unit ("Symbol", "Unit"), then
-// the study's figure ("current"), the reference's (its name), the difference ("difference") and
-// the difference in per cent of the reference's figure ("difference (%)").
+// The figures of a calculated study's design point, in the order of kSensitivityFigures: the
+// sixteen it stores, then the grid quantities at its Mach number and bypass ratio, evaluated there
+// whether or not its axes hold that point.
+SensitivityFigures calculatedFigures(const AnalysisState& results);
+
+// The design point's figures as the sensitivity lists them (kSensitivityFigures: the sixteen
+// under the result tables, then F/mo, the fuel figures, the efficiencies ...), a row each with
+// the symbol and unit ("Symbol", "Unit"), then the study's figure ("current"), the reference's
+// (its name), the difference ("difference") and the difference in per cent of the reference's
+// figure ("difference (%)").
 NumberTable designComparisonTable(const AnalysisState& current, const ReferenceStudy& reference);

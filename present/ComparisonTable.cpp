@@ -4,14 +4,28 @@
 #include "present/TableCopy.h"
 
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+// Six significant digits tell the studies apart at a glance without a column of noise digits.
+constexpr int kShownDigits = 6;
 
 QTableWidgetItem* cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QTableWidgetItem* figureCell(double value, const std::string& decimalSeparator) {
+    QTableWidgetItem* item =
+        cell(QString::fromStdString(formatSignificant(value, kShownDigits, decimalSeparator)));
+    item->setData(kCopyTextRole, QString::fromStdString(formatRoundTrip(value, decimalSeparator)));
     return item;
 }
 
@@ -27,7 +41,20 @@ ComparisonTable::ComparisonTable(QWidget* parent) : QDialog(parent), view(new QT
     offerTableCommands(view, nullptr);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view);
-    resize(780, 520); // six columns of full-precision figures side by side
+}
+
+// Every row and column in sight where the screen has room for them; a scroll bar beyond.
+void ComparisonTable::fitToCells() {
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = 2 * view->frameWidth();
+    const QSize cells(
+        view->horizontalHeader()->length() + frame + view->verticalScrollBar()->sizeHint().width(),
+        view->horizontalHeader()->height() + view->verticalHeader()->length() + frame);
+    const QSize wanted = cells.grownBy(margins);
+    const QRect screen =
+        (parentWidget() ? parentWidget()->screen() : this->screen())->availableGeometry();
+    resize(std::min(wanted.width(), screen.width() * 9 / 10),
+           std::min(wanted.height(), screen.height() * 9 / 10));
 }
 
 void ComparisonTable::show(const QString& title, const NumberTable& table,
@@ -48,11 +75,11 @@ void ComparisonTable::show(const QString& title, const NumberTable& table,
             view->setItem(row, column++,
                           cell(QString::fromUtf8(word.data(), qsizetype(word.size()))));
         for (double value : cells)
-            view->setItem(row, column++,
-                          cell(QString::fromStdString(formatGeneral(value, decimalSeparator))));
+            view->setItem(row, column++, figureCell(value, decimalSeparator));
         ++row;
     });
     view->resizeColumnsToContents();
+    fitToCells();
     QDialog::show();
     raise();
 }

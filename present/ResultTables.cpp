@@ -4,6 +4,7 @@
 #include "io/ControlHelp.h"
 #include "io/DesignPointFigures.h"
 #include "io/ResultColumns.h"
+#include "widgets/ElidingLabel.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -118,6 +119,28 @@ void showResults(const ResultPage& page, const AnalysisState& s, StudyMode mode,
         const DesignPointFigure& figure = kDesignPointFigures[i];
         page.figureLabels[i]->setText(writer.number(s.*figure.value, figure.decimals));
     }
+    page.earlierStudyMark->hide();
+}
+
+void markResultsOfEarlierStudy(const ResultPage& page) {
+    // The headers are written by the first Show Result: before it the page shows no study.
+    const QTableWidgetItem* header = page.thrustTable->horizontalHeaderItem(0);
+    if (header && !header->text().isEmpty())
+        page.earlierStudyMark->show();
+}
+
+QLabel* makeEarlierStudyMark(QWidget* page) {
+    QLabel* mark = new ElidingLabel(QObject::tr("Earlier study"), page);
+    mark->setObjectName(kEarlierStudyMarkName);
+    mark->setToolTip(QObject::tr("The tables and the design point's figures are of a study "
+                                 "calculated before the inputs changed: Calculate, then Show "
+                                 "Result, for the study as it stands."));
+    mark->setAccessibleName(mark->text());
+    mark->setAccessibleDescription(mark->toolTip());
+    // Red as the window's other warnings read.
+    mark->setStyleSheet(QStringLiteral("color: #b00000;"));
+    mark->hide();
+    return mark;
 }
 
 void sizeResultTables(const ResultPage& page, int points) {

@@ -70,7 +70,10 @@ QString selectedCellsText(const QTableWidget& table) {
     for (int row : rows)
         text += line([&](int column) {
             const QTableWidgetItem* item = table.item(row, column);
-            return item && cells.count({row, column}) ? item->text() : QString();
+            if (!item || !cells.count({row, column}))
+                return QString();
+            const QVariant full = item->data(kCopyTextRole);
+            return full.isValid() ? full.toString() : item->text();
         });
     return text;
 }

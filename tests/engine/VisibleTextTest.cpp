@@ -43,4 +43,39 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\\xe2\\x82x"}),
     ByCaseName());
 
+struct QuotedCase {
+    const char* name;
+    std::string text;
+    std::size_t characters;
+    const char* quoted;
+};
+
+class QuotedTyped : public testing::TestWithParam<QuotedCase> {};
+
+TEST_P(QuotedTyped, KeepsTheFirstCharactersOfALongText) {
+    EXPECT_EQ(quotedTyped(GetParam().text, GetParam().characters), GetParam().quoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuotedTyped,
+    testing::Values(QuotedCase{"Empty", "", 4, "''"}, QuotedCase{"Short", "abc", 4, "'abc'"},
+                    QuotedCase{"JustFits", "abcd", 4, "'abcd'"},
+                    QuotedCase{"OneTooMany", "abcde", 4, "'abcd…'"},
+                    // Characters, not bytes: "ü" is two bytes, the rocket four.
+                    QuotedCase{"Accents", "\xc3\xbc\xc3\xbc\xc3\xbcx", 3,
+                               "'\xc3\xbc\xc3\xbc\xc3\xbc…'"},
+                    QuotedCase{"FourByteCharacter",
+                               "a\xf0\x9f\x9a\x80"
+                               "b",
+                               2, "'a\xf0\x9f\x9a\x80…'"},
+                    QuotedCase{"StrayByteCountsAsOne",
+                               "\xff\xff"
+                               "abc",
+                               3,
+                               "'\xff\xff"
+                               "a…'"},
+                    QuotedCase{"TenThousand", std::string(10'000, 'x'), kQuotedCharacters,
+                               "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…'"}),
+    ByCaseName());
+
 } // namespace

@@ -8,7 +8,9 @@
 #include "SameDouble.h"
 #include "engine/Calculate.h"
 #include "io/CurveTable.h"
+#include "io/NumberTable.h"
 #include "io/ResultExport.h"
+#include "io/Sensitivity.h"
 #include "io/StudyFile.h"
 #include "support/CaseNames.h"
 
@@ -208,7 +210,7 @@ TEST(DesignComparison, GivesTheDifferenceAndItsShareOfTheReference) {
     const std::vector<CsvRecord> records =
         readCsv(numberTableCsv(designComparisonTable(*study, reference)));
 
-    ASSERT_EQ(records.size(), 17u);
+    ASSERT_EQ(records.size(), 1 + kSensitivityFigures.size());
     EXPECT_EQ(records[0],
               CsvRecord({"Symbol", "Unit", "current", "slower", "difference", "difference (%)"}));
     const auto figure = [&records](const char* symbol) {
@@ -237,6 +239,72 @@ TEST(DesignComparison, GivesTheDifferenceAndItsShareOfTheReference) {
     EXPECT_EQ(burner[4], "0");
     EXPECT_EQ(burner[5], "0");
 }
+
+// Row by row the figures the sensitivity lists, each study's as figuresAtDesignPoint evaluates
+// it for that study (the very doubles), whether or not the study's axes hold its design point:
+// the grid quantities too, F/mo, S, f and the efficiencies among them.
+TEST(DesignComparison, ListsTheFiguresOfTheSensitivity) {
+    Study own = defaults();
+    own.numbers["emo"] = 0.83; // between the Mach axis's points, 0.8 and 0.85
+    Study other = nozzleStudy();
+    other.numbers["ealpha"] = 1.25; // between the bypass-ratio curves
+    auto study = std::make_unique<AnalysisState>();
+    calculate(*study, studyInputSource(own));
+    const ReferenceStudy reference = calculateReference(other, "nozzle", ".");
+    const NumberTable table = designComparisonTable(*study, reference);
+    const SensitivityFigures ours = figuresAtDesignPoint(own);
+    const SensitivityFigures theirs = figuresAtDesignPoint(other);
+
+    ASSERT_EQ(table.rowCount, kSensitivityFigures.size());
+    std::size_t row = 0;
+    forEachRow(table, [&](std::span<const std::string_view> words, std::span<const double> cells) {
+        SCOPED_TRACE(std::string(kSensitivityFigures[row]));
+        EXPECT_EQ(words[0], kSensitivityFigures[row]);
+        EXPECT_TRUE(sameDouble(cells[0], ours[row]));
+        EXPECT_TRUE(sameDouble(cells[1], theirs[row]));
+        EXPECT_TRUE(sameDouble(cells[2], ours[row] - theirs[row]));
+        ++row;
+    });
+    EXPECT_EQ(row, kSensitivityFigures.size());
+}
+
+struct FigureUnitCase {
+    const char* name;
+    bool metric;
+    std::string_view figure;
+    std::string_view unit;
+};
+
+class DesignComparisonUnit : public testing::TestWithParam<FigureUnitCase> {};
+
+// Each row's unit as the tables and labels give it, in the study's unit system.
+TEST_P(DesignComparisonUnit, IsTheFiguresOwn) {
+    Study study = defaults();
+    study.metric = GetParam().metric;
+    auto state = std::make_unique<AnalysisState>();
+    calculate(*state, studyInputSource(study));
+    const ReferenceStudy reference = calculateReference(study, "same", ".");
+    const NumberTable table = designComparisonTable(*state, reference);
+    std::string_view unit = "(no row)";
+    forEachRow(table, [&](std::span<const std::string_view> words, std::span<const double>) {
+        if (words[0] == GetParam().figure)
+            unit = words[1];
+    });
+    EXPECT_EQ(unit, GetParam().unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DesignComparisonUnit,
+                         testing::Values(FigureUnitCase{"SpeedOfSound", false, "a0", "ft/sec"},
+                                         FigureUnitCase{"SpeedOfSoundMetric", true, "a0", "m/sec"},
+                                         FigureUnitCase{"Ratio", false, "πcl", ""},
+                                         FigureUnitCase{"Thrust", false, "F/mo", "lbf/lbm.s"},
+                                         FigureUnitCase{"ThrustMetric", true, "F/mo", "N/kg.s"},
+                                         FigureUnitCase{"Consumption", false, "S", "lbm/lbf.hr"},
+                                         FigureUnitCase{"ConsumptionMetric", true, "S", "mg/N.s"},
+                                         FigureUnitCase{"FuelAirRatio", false, "f", ""},
+                                         FigureUnitCase{"ExitMach", false, "M19", ""},
+                                         FigureUnitCase{"Efficiency", false, "Etta_o", ""}),
+                         ByCaseName());
 
 struct RefusalCase {
     const char* name;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -876,6 +877,57 @@ private slots:
                                            QStringLiteral(" % of the reading")) &&
                      note->text().contains(QStringLiteral("±2 °F")),
                  qPrintable(note->text()));
+    }
+
+    // A refusal quotes what was typed or pasted, however long, in a line the dialog can show:
+    // the dialog stays within the screen, OK and Cancel on it.
+    void longTextTypedKeepsTheDialogOnTheScreen_data() {
+        QTest::addColumn<QString>("where"); // "value", "uncertainty" or "paste"
+        QTest::addColumn<QString>("message");
+        const QString quoted =
+            QStringLiteral("'") + QString(40, QLatin1Char('x')) + QStringLiteral("…'");
+        QTest::newRow("station value")
+            << "value" << QStringLiteral("Pt2 must be a number, not %1.").arg(quoted);
+        QTest::newRow("uncertainty")
+            << "uncertainty"
+            << QStringLiteral("The uncertainty of Pt2 must be a number, not %1.").arg(quoted);
+        QTest::newRow("pasted value")
+            << "paste" << QStringLiteral("Pt2: %1 is not a number.").arg(quoted);
+        QTest::newRow("pasted station name")
+            << "paste name"
+            << QStringLiteral("%1 names no station; a row starts with a station such as Pt2.5.")
+                   .arg(quoted);
+    }
+
+    void longTextTypedKeepsTheDialogOnTheScreen() {
+        QFETCH(QString, where);
+        QFETCH(QString, message);
+        const QString text(10'000, QLatin1Char('x'));
+        EngineDataDialog dialog;
+        QVERIFY(showActive(dialog));
+        if (where == QStringLiteral("value"))
+            stationTable(dialog)->item(0, valueColumn(*stationTable(dialog)))->setText(text);
+        else if (where == QStringLiteral("uncertainty"))
+            uncertaintyCell(dialog, "lpt2")->setText(text);
+        else
+            QApplication::clipboard()->setText(where == QStringLiteral("paste")
+                                                   ? QStringLiteral("Pt2	") + text
+                                                   : text + QStringLiteral("	14.7"));
+        if (where.startsWith(QStringLiteral("paste")))
+            pressInTable(dialog, QKeySequence::Paste);
+        else
+            clickOk(dialog);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(dialog.message(), message);
+        QVERIFY(dialog.isVisible());
+        const QRect screen = dialog.screen()->availableGeometry();
+        QVERIFY2(screen.contains(dialog.frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2").arg(dialog.width()).arg(dialog.height())));
+        for (auto button : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+            const QPushButton* shown = dialogButton(dialog, button);
+            QVERIFY(screen.contains(QRect(shown->mapToGlobal(QPoint()), shown->size())));
+        }
     }
 
     void editGivesTheUncertaintiesSet() {

@@ -5,15 +5,18 @@
 
 #include "DialogAnswers.h"
 #include "ResultsWindowDriver.h"
+#include "WholeCaption.h"
 #include "app/EngineDataCommands.h"
 #include "app/StudyFileCommands.h"
 #include "engine/Calculate.h"
 #include "engine/EngineStations.h"
+#include "engine/NumberText.h"
 #include "inputs/EngineDataDialog.h"
 #include "support/DefaultInputs.h"
 #include "support/ModalAnswerer.h"
 #include "support/NamedChild.h"
 #include "support/UiTestMain.h"
+#include "widgets/LocaleText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -57,6 +62,43 @@ void answerUncertainty(const QString& station, const QString& uncertainty) {
                 stations->item(row, kUncertaintyColumn)->setText(uncertainty);
         dialog->accept();
     });
+}
+
+std::size_t stationIndex(const std::string& key) {
+    std::size_t index = 0;
+    while (kStations[index].key != key)
+        ++index;
+    return index;
+}
+
+// Answers the dialog when it opens with one station's value (by key) typed, then OK, and OK
+// again where warnings ask for it; a dialog still open then refused the value and is cancelled,
+// so that the test fails rather than waits.
+void answerStationValue(const std::string& key, double value, bool& refused) {
+    QTimer::singleShot(0, [key, value, &refused] {
+        auto* dialog = qobject_cast<EngineDataDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto* stations = dialog->findChild<QTableWidget*>(QStringLiteral("engineStations"));
+        stations->item(int(stationIndex(key)), kValueColumn)
+            ->setText(QString::fromStdString(formatRoundTrip(value, decimalSeparator())));
+        dialog->accept();
+        if (dialog->isVisible())
+            dialog->accept();
+        refused = dialog->isVisible();
+        if (refused)
+            dialog->reject();
+    });
+}
+
+// The unit label on the caption's right, in its row.
+const QLabel* unitBeside(const QLabel& caption) {
+    const QLabel* nearest = nullptr;
+    for (const QLabel* label : caption.parentWidget()->findChildren<QLabel*>()) {
+        const bool right = label->x() > caption.x() && label->y() == caption.y();
+        if (right && (!nearest || label->x() < nearest->x()))
+            nearest = label;
+    }
+    return nearest;
 }
 
 QString studyFileText(const QString& path) {
@@ -106,6 +148,59 @@ private slots:
         QCOMPARE(reopened.lpt4->text(), QStringLiteral("230"));
         QCOMPARE(reopened.engineData->shownEngine().values,
                  window.engineData->shownEngine().values);
+    }
+
+    // A caption shows the whole value the dialog took, at any value it takes: within the room up
+    // to its unit label, or elided there with the value whole in its tool tip. Calculate reads
+    // every digit.
+    void captionShowsTheWholeValueTaken_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("whole"); // shown whole, not elided
+        // Digits of a test cell's readings that the measured engine's captions had no room for.
+        QTest::newRow("Tt6a 1080") << "ltt6a" << 1080.0 << true;
+        QTest::newRow("Tt2.5 367.5") << "ltt25" << 367.5 << true;
+        QTest::newRow("Pt6a 29.4") << "lpt6a" << 29.4 << true;
+        QTest::newRow("Pt13 24.3") << "lpt13" << 24.3 << true;
+        QTest::newRow("Tt4 1720.25") << "ltt4" << 1720.25 << false;
+        // Pt7 and Tt7 enter no figure: the dialog takes any double above their bounds.
+        QTest::newRow("Pt7 the largest double")
+            << "lpt7" << std::numeric_limits<double>::max() << false;
+        QTest::newRow("Tt7 the largest double")
+            << "ltt7" << std::numeric_limits<double>::max() << false;
+        QTest::newRow("Pt7 the least above 0")
+            << "lpt7" << std::numeric_limits<double>::denorm_min() << false;
+        QTest::newRow("Tt7 just above absolute zero")
+            << "ltt7" << std::nextafter(-458.69, 0.0) << false;
+    }
+
+    void captionShowsTheWholeValueTaken() {
+        QFETCH(QString, key);
+        QFETCH(double, value);
+        QFETCH(bool, whole);
+        TForm1 window;
+        QVERIFY(showActive(window));
+        bringTabOf(window, window.lpt2);
+        auto* caption = window.findChild<QLabel*>(key);
+        QTRY_VERIFY(!caption->toolTip().isEmpty()); // the help, shown after the first paint
+
+        bool refused = false;
+        answerStationValue(key.toStdString(), value, refused);
+        window.findChild<QAction*>(QStringLiteral("EngineData"))->trigger();
+        QVERIFY(!refused);
+
+        QCOMPARE(caption->text(), QString::fromStdString(formatRoundTrip(value, ".")));
+        QCOMPARE(window.engineData->shownEngine().values[stationIndex(key.toStdString())], value);
+        const QLabel* unit = unitBeside(*caption);
+        QVERIFY(unit);
+        QVERIFY2(caption->geometry().right() < unit->x(),
+                 qPrintable(QStringLiteral("%1 reaches %2, its unit starts at %3")
+                                .arg(key)
+                                .arg(caption->geometry().right())
+                                .arg(unit->x())));
+        expectWholeTextShown(*caption);
+        if (whole)
+            QVERIFY2(textFits(*caption), qPrintable(caption->text()));
     }
 
     // A new name alone is a change of the study: the title marks it and closing asks about it.

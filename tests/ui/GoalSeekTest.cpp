@@ -4,6 +4,7 @@
 
 #include "io/GoalSeek.h"
 #include "ResultsWindowDriver.h"
+#include "app/EngineDataCommands.h"
 #include "app/GoalSeekCommands.h"
 #include "engine/NumberText.h"
 #include "io/NumberInputs.h"
@@ -17,14 +18,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace {
 
-// Asks the view for `figure` = `target` by the bypass ratio, the input it offers first.
-GoalSeekView& seek(TForm1& window, const QString& figure, const QString& target) {
+// Asks the view for `figure` = `target` by the bypass ratio, the input it offers first, or by
+// the input of the key given.
+GoalSeekView& seek(TForm1& window, const QString& figure, const QString& target,
+                   std::string_view input = "ealpha") {
     GoalSeekView& view = *window.goalSeek->view();
     namedChild<QComboBox>(view, "GoalSeekFigure")->setCurrentText(figure);
+    namedChild<QComboBox>(view, "GoalSeekInput")
+        ->setCurrentText(QString::fromStdString(captionedKey(input)));
     namedChild<QLineEdit>(view, "GoalSeekTarget")->setText(target);
     QTest::mouseClick(namedChild<QPushButton>(view, "GoalSeekRun"), Qt::LeftButton);
     return view;
@@ -127,6 +133,48 @@ private slots:
         seek(window, QStringLiteral("F/mo"), QStringLiteral("35"));
         QVERIFY(answer->text().startsWith(QStringLiteral("The bound 'one' of ")));
         QVERIFY(!apply->isEnabled());
+    }
+
+    // The value applied shows from its first digit in the narrow edit, and the Result page says
+    // its tables are of the study before until Show Result shows the study applied.
+    void applyShowsTheValueFromItsStartAndMarksTheResults() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        clickCommand(window, window.Button2);
+        const QLabel* mark = namedChild<QLabel>(window, "earlierStudyMark");
+        const auto marked = [&] { return mark->isVisibleTo(window.TabSheet4); };
+        QVERIFY(!marked());
+        namedChild<QAction>(window, "GoalSeek")->trigger();
+        GoalSeekView& view = seek(window, QStringLiteral("F/mo"), QStringLiteral("35"));
+        QTest::mouseClick(namedChild<QPushButton>(view, "GoalSeekApply"), Qt::LeftButton);
+
+        QVERIFY(window.ealpha->text().size() > 10);
+        QCOMPARE(window.ealpha->cursorPosition(), 0);
+        QVERIFY(marked());
+        clickCommand(window, window.Button1);
+        QVERIFY(marked()); // the tables still show the study before
+        clickCommand(window, window.Button2);
+        QVERIFY(!marked());
+    }
+
+    // A station value applied leaves the measured engine's name, as in the Engine data dialog:
+    // Pt13 for the fan's pressure ratio πf = Pt13 / Pt2 of 2 (29.4 psia).
+    void applyToAStationNamesTheEngineAsTheDialogDoes() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        namedChild<QAction>(window, "GoalSeek")->trigger();
+        GoalSeekView& view = seek(window, QStringLiteral("πf"), QStringLiteral("2"), "lpt13");
+        QVERIFY2(namedChild<QPushButton>(view, "GoalSeekApply")->isEnabled(),
+                 qPrintable(namedChild<QLabel>(view, "GoalSeekAnswer")->text()));
+        QTest::mouseClick(namedChild<QPushButton>(view, "GoalSeekApply"), Qt::LeftButton);
+
+        QVERIFY(std::abs(window.lpt13->text().toDouble() - 29.4) < 1e-9);
+        QCOMPARE(namedChild<QLabel>(window, "EngineName")->text(),
+                 QStringLiteral("Engine: Edited engine"));
+        QCOMPARE(window.engineData->shownEngine().name, std::string("Edited engine"));
+        QVERIFY(!window.Button2->isEnabled());
     }
 
     void targetOutOfReachOrNoNumberHasNothingToApply() {

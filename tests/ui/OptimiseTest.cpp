@@ -4,6 +4,7 @@
 
 #include "io/Optimise.h"
 #include "ResultsWindowDriver.h"
+#include "app/EngineDataCommands.h"
 #include "app/OptimiseCommands.h"
 #include "app/StudyFileCommands.h"
 #include "engine/NumberText.h"
@@ -16,6 +17,7 @@
 #include "support/UiTestMain.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +152,49 @@ private slots:
                  QStringLiteral("the range of 'ealpha' runs from 2 to 1: its low end must lie "
                                 "below its high end"));
         QVERIFY(!namedChild<QPushButton>(view, "OptimiseApply")->isEnabled());
+    }
+
+    // The value applied shows from its first digit in the narrow edit, and the Result page says
+    // its tables are of the study before until Show Result shows the study applied.
+    void applyShowsTheValueFromItsStartAndMarksTheResults() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        clickCommand(window, window.Button2);
+        const QLabel* mark = namedChild<QLabel>(window, "earlierStudyMark");
+        const auto marked = [&] { return mark->isVisibleTo(window.TabSheet4); };
+        QVERIFY(!marked());
+        OptimiseView& view = optimiseWith(window, QStringLiteral("F/mo <= 35"));
+        QTest::mouseClick(namedChild<QPushButton>(view, "OptimiseApply"), Qt::LeftButton);
+
+        QVERIFY(window.ealpha->text().size() > 10);
+        QCOMPARE(window.ealpha->cursorPosition(), 0);
+        QVERIFY(marked());
+        clickCommand(window, window.Button1);
+        clickCommand(window, window.Button2);
+        QVERIFY(!marked());
+    }
+
+    // Pt13 as the free input: its value applied leaves the measured engine's name, as in the
+    // Engine data dialog.
+    void applyToAStationNamesTheEngineAsTheDialogDoes() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        namedChild<QAction>(window, "Optimise")->trigger();
+        OptimiseView& view = *window.optimum->view();
+        namedChild<QComboBox>(view, "OptimiseFree1")
+            ->setCurrentText(QString::fromStdString(captionedKey("lpt13")));
+        QTest::mouseClick(namedChild<QPushButton>(view, "OptimiseRun"), Qt::LeftButton);
+        auto* apply = namedChild<QPushButton>(view, "OptimiseApply");
+        QVERIFY2(apply->isEnabled(),
+                 qPrintable(namedChild<QLabel>(view, "OptimiseAnswer")->text()));
+        QTest::mouseClick(apply, Qt::LeftButton);
+
+        QVERIFY(window.lpt13->text() != QStringLiteral("28"));
+        QCOMPARE(namedChild<QLabel>(window, "EngineName")->text(),
+                 QStringLiteral("Engine: Edited engine"));
+        QCOMPARE(window.engineData->shownEngine().name, std::string("Edited engine"));
     }
 
     void infeasibleOrUnreadLimitsHaveNothingToApply() {

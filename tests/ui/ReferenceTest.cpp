@@ -7,8 +7,10 @@
 #include "ChartGeometry.h"
 #include "DialogAnswers.h"
 #include "ResultsWindowDriver.h"
+#include "WholeCaption.h"
 #include "app/ReferenceCommands.h"
 #include "engine/NumberText.h"
+#include "io/Sensitivity.h"
 #include "present/CarpetChart.h"
 #include "present/ComparisonTable.h"
 #include "present/ReadoutText.h"
@@ -162,7 +164,7 @@ private slots:
         namedChild<QAction>(window, "CopyDesignPoint")->trigger();
         const QStringList figures =
             QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(figures.size(), 1 + 16);
+        QCOMPARE(figures.size(), 1 + int(kSensitivityFigures.size()));
         QVERIFY2(figures.first().startsWith(QStringLiteral("Symbol\tUnit\tcurrent\t") +
                                             referenceName + QLatin1Char('\t')),
                  qPrintable(figures.first()));
@@ -173,14 +175,16 @@ private slots:
         auto* comparison = window.findChild<ComparisonTable*>();
         QVERIFY(comparison && comparison->isVisible());
         QTableWidget* cells = comparison->cells();
-        QCOMPARE(cells->rowCount(), 16);
+        QCOMPARE(cells->rowCount(), int(kSensitivityFigures.size()));
         const int nozzle = 14; // P0/P9, which the nozzle pressure ratio moves
-        const auto general = [](double value) {
-            return QString::fromStdString(formatGeneral(value, "."));
+        // Six significant digits, as the tables of figures read.
+        const auto significant = [](double value) {
+            return QString::fromStdString(formatSignificant(value, 6, "."));
         };
-        QCOMPARE(cells->item(nozzle, 2)->text(), general(window.state().po9r));
-        QCOMPARE(cells->item(nozzle, 3)->text(), general(kept->po9r));
-        QCOMPARE(cells->item(nozzle, 4)->text(), general(window.state().po9r - kept->po9r));
+        QCOMPARE(cells->item(nozzle, 0)->text(), QStringLiteral("P0/P9"));
+        QCOMPARE(cells->item(nozzle, 2)->text(), significant(window.state().po9r));
+        QCOMPARE(cells->item(nozzle, 3)->text(), significant(kept->po9r));
+        QCOMPARE(cells->item(nozzle, 4)->text(), significant(window.state().po9r - kept->po9r));
         QVERIFY(window.state().po9r != kept->po9r);
 
         // Clear Charts and Draw keep the reference; Remove takes it off the charts.
@@ -202,6 +206,84 @@ private slots:
 
     // A study file opened as reference is calculated with the window's exact numbers; in the
     // other unit system it is not drawn, and the caption says why.
+    // The design point of both studies: the figures the sensitivity lists, six significant
+    // digits each, copied to full precision.
+    void designComparisonShowsTheSensitivitysFigures() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
+        window.ealpha->setText(QStringLiteral("1.3"));
+        clickCommand(window, window.Button1);
+        namedChild<QAction>(window, "CompareDesignPoint")->trigger();
+        QTableWidget* cells = window.findChild<ComparisonTable*>()->cells();
+
+        QStringList symbols;
+        for (int row = 0; row < cells->rowCount(); ++row)
+            symbols << cells->item(row, 0)->text();
+        QStringList expected;
+        for (std::string_view figure : kSensitivityFigures)
+            expected << QString::fromUtf8(figure.data(), qsizetype(figure.size()));
+        QCOMPARE(symbols, expected);
+        const SensitivityFigures ours =
+            figuresAtDesignPoint(static_cast<const StudyWindow&>(window).calculatedStudy());
+        const int thrust = int(symbols.indexOf(QStringLiteral("F/mo")));
+        const int consumption = int(symbols.indexOf(QStringLiteral("S")));
+        for (int row : {thrust, consumption, int(symbols.indexOf(QStringLiteral("Etta_o")))}) {
+            QCOMPARE(cells->item(row, 2)->text(),
+                     QString::fromStdString(formatSignificant(ours[std::size_t(row)], 6, ".")));
+            QVERIFY(cells->item(row, 3)->text().remove(QLatin1Char('.')).size() <= 7);
+        }
+        QCOMPARE(cells->item(thrust, 1)->text(), QStringLiteral("lbf/lbm.s"));
+        QCOMPARE(cells->item(consumption, 1)->text(), QStringLiteral("lbm/lbf.hr"));
+
+        // A copy of the study's and the reference's S: each to the last digit.
+        cells->setCurrentCell(consumption, 2);
+        cells->setRangeSelected(QTableWidgetSelectionRange(consumption, 2, consumption, 3), true);
+        QTest::keySequence(cells, QKeySequence::Copy);
+        const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        Study referenceStudy = static_cast<const StudyWindow&>(window).calculatedStudy();
+        referenceStudy.numbers["ealpha"] = 1.1; // the study kept
+        const double theirs = figuresAtDesignPoint(referenceStudy)[std::size_t(consumption)];
+        QCOMPARE(lines.value(1),
+                 QString::fromStdString(formatRoundTrip(ours[std::size_t(consumption)], ".")) +
+                     QLatin1Char('\t') + QString::fromStdString(formatRoundTrip(theirs, ".")));
+    }
+
+    // Why a reference is not drawn reads whole on the charts' and the surface's strip, or elided
+    // with the whole caption in its tool tip; the comparison glyph stands on its page.
+    void captionsAndGlyphOfAReferenceStayOnTheirPages() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier); // "Reference hh:mm:ss", in Mo
+        pickFromList(window, window.cmbCond, QStringLiteral("Alpha"));
+        calculateAndDraw(window);
+        QLabel* charts = namedChild<QLabel>(window, "ReferenceCaption");
+        QVERIFY(charts->isVisible());
+        QVERIFY2(charts->text().endsWith(QStringLiteral("of another mode (Mo).")),
+                 qPrintable(charts->text()));
+        QVERIFY(charts->parentWidget()->rect().contains(charts->geometry()));
+        expectWholeTextShown(*charts);
+
+        clickCommand(window, window.Button3);
+        pickFromList(window, window.cmbCond, QStringLiteral("Both"));
+        calculateAndDraw(window);
+        QLabel* surface = namedChild<QLabel>(window, "SurfaceReferenceCaption");
+        QVERIFY(surface->isVisible());
+        QVERIFY2(surface->text().endsWith(QStringLiteral("of another mode (Mo).")),
+                 qPrintable(surface->text()));
+        QVERIFY(surface->parentWidget()->rect().contains(surface->geometry()));
+        expectWholeTextShown(*surface);
+
+        clickCommand(window, window.Button2);
+        const auto* glyph = namedChild<QToolButton>(window, "CompareDesignPointButton");
+        QVERIFY(glyph->isVisible());
+        QVERIFY(window.TabSheet4->rect().contains(glyph->geometry()));
+        const QRect onScreen(glyph->mapTo(&window, QPoint()), glyph->size());
+        QVERIFY(window.PageControl1->geometry().contains(onScreen));
+    }
+
     void openedReferenceOfOtherUnitsIsNotDrawn() {
         TForm1 window;
         QVERIFY(showActive(window));

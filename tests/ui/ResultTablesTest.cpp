@@ -3,11 +3,14 @@
 // texts of figures that are not numbers.
 
 #include "ResultsWindowDriver.h"
+#include "WholeCaption.h"
 #include "support/UiTestMain.h"
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <cmath>
 #include <limits>
@@ -216,6 +219,88 @@ private slots:
             QCOMPARE(bodyRow(window.StringGrid3, row),
                      (QStringList{mach, text(6000, 4), row == 9 ? "-INF" : text(7000, 4) + "12"}));
         }
+    }
+
+    // Inputs changed after Show Result leave the page showing the study before them: a mark in
+    // the tables' tab row says so until Show Result shows the study as it stands. Before any
+    // Show Result the page shows no study, and there is nothing to mark.
+    void resultsOfAnEarlierStudyAreMarked_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("Mach number typed") << "emo";
+        QTest::newRow("constant typed") << "epn";
+        QTest::newRow("unit system") << "units";
+        QTest::newRow("study mode") << "mode";
+    }
+
+    void resultsOfAnEarlierStudyAreMarked() {
+        QFETCH(QString, change);
+        TForm1 window;
+        QVERIFY(showActive(window));
+        const QLabel* mark = window.findChild<QLabel*>(QLatin1String(kEarlierStudyMarkName));
+        QVERIFY(mark);
+        const auto marked = [&] { return mark->isVisibleTo(window.TabSheet4); };
+        // Each time to another value than the one before.
+        const auto changeInputs = [&] {
+            const auto toggle = [](QLineEdit* edit, const char* one, const char* other) {
+                edit->setText(QLatin1String(edit->text() == QLatin1String(one) ? other : one));
+            };
+            if (change == QStringLiteral("emo"))
+                toggle(window.emo, "0.7", "0.8");
+            else if (change == QStringLiteral("epn"))
+                toggle(window.epn, "0.97", "0.99");
+            else if (change == QStringLiteral("units"))
+                setMetric(window, !window.units->isChecked());
+            else
+                pickFromList(window, window.cmbCond,
+                             window.cmbCond->currentText() == QStringLiteral("Mo")
+                                 ? QStringLiteral("Alpha")
+                                 : QStringLiteral("Mo"));
+        };
+        clickCommand(window, window.Button1);
+        changeInputs();
+        QVERIFY(!marked());
+
+        clickCommand(window, window.Button1);
+        clickCommand(window, window.Button2);
+        QVERIFY(!marked());
+        changeInputs();
+        QVERIFY(marked());
+        clickCommand(window, window.Button1);
+        QVERIFY(marked());
+        clickCommand(window, window.Button2);
+        QVERIFY(!marked());
+    }
+
+    // The mark stands in the tab row of the tables, whole (not elided), clear of their tabs and of
+    // the glyphs of the design point's commands, within the page.
+    void earlierStudyMarkStandsClearInTheTabRow() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        clickCommand(window, window.Button2);
+        QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier); // the comparison glyph shows
+        window.epn->setText(QStringLiteral("0.97"));
+        auto* mark = window.findChild<QLabel*>(QLatin1String(kEarlierStudyMarkName));
+        QTRY_VERIFY(mark->isVisible());
+
+        const QRect place = mark->geometry();
+        QVERIFY(window.TabSheet4->rect().contains(place));
+        const QTabBar* tabs = window.PageControl2->tabBar();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            const QRect tabPlace(tabs->mapTo(window.TabSheet4, tabs->tabRect(tab).topLeft()),
+                                 tabs->tabRect(tab).size());
+            QVERIFY(!tabPlace.intersects(place));
+        }
+        int glyphs = 0;
+        for (const QToolButton* glyph : window.TabSheet4->findChildren<QToolButton*>())
+            if (glyph->isVisible()) {
+                ++glyphs;
+                QVERIFY2(!glyph->geometry().intersects(place), qPrintable(glyph->objectName()));
+                QVERIFY2(window.TabSheet4->rect().contains(glyph->geometry()),
+                         qPrintable(glyph->objectName()));
+            }
+        QCOMPARE(glyphs, 4); // optimise, goal seek, sensitivity and the comparison
+        QVERIFY2(textFits(*mark), qPrintable(mark->text()));
     }
 
     // Show Result writes texts only: a second run without a new Calculate reads the same.

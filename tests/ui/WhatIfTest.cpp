@@ -209,6 +209,128 @@ private slots:
         QCOMPARE(window.whatIf->calculations(), 1);
     }
 
+    // The drag Escape cancelled ends at the release: the keys and clicks that follow are
+    // finished changes again, written into the input and drawn.
+    void slidingAfterAnEscapedDragWritesTheInput_data() {
+        QTest::addColumn<QString>("step"); // "right", "page down", "groove"
+        QTest::newRow("arrow key") << "right";
+        QTest::newRow("page step") << "page down";
+        QTest::newRow("click on the groove") << "groove";
+    }
+
+    void slidingAfterAnEscapedDragWritesTheInput() {
+        QFETCH(QString, step);
+        TForm1 window;
+        QVERIFY(showActive(window));
+        calculateAndDraw(window);
+        namedChild<QAction>(window, "WhatIf")->trigger();
+        WhatIfPanel& panel = *window.whatIf->panel();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        panel.pickInput(QStringLiteral("epn"));
+        QSlider& slider = *panel.slider();
+        const QPoint handle = handleCentre(slider);
+        QTest::mousePress(&slider, Qt::LeftButton, {}, handle);
+        QTest::mouseMove(&slider, handle - QPoint(40, 0));
+        QTRY_COMPARE(window.whatIf->calculations(), 1);
+        QTest::keyClick(&panel, Qt::Key_Escape);
+        QTest::mouseRelease(&slider, Qt::LeftButton, {}, handle - QPoint(40, 0));
+        QCOMPARE(window.epn->text(), QStringLiteral("0.99"));
+        QCOMPARE(slider.value(), positionOf(panel.range(), 0.99));
+
+        if (step == QStringLiteral("right"))
+            QTest::keyClick(&slider, Qt::Key_Right);
+        else if (step == QStringLiteral("page down"))
+            QTest::keyClick(&slider, Qt::Key_PageDown);
+        else // far left of the handle, which stands near the high end
+            QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(4, slider.height() / 2));
+
+        QVERIFY(slider.value() != positionOf(panel.range(), 0.99));
+        QCOMPARE(panel.value(), valueAtPosition(panel.range(), slider.value()));
+        QCOMPARE(window.epn->text(), QString::fromStdString(formatRoundTrip(panel.value(), ".")));
+        expectChartIsStudyWith(*window.Chart1, "epn", panel.value());
+        QCOMPARE(commandStates(window), kDrawingShown);
+    }
+
+    // The value line gives the input's value until the slider takes another: a position stands
+    // for a value rounded to the slider's step, which is not the input's.
+    void valueLineGivesTheInputsOwnValue_data() {
+        QTest::addColumn<QString>("value"); // of Pn
+        QTest::addColumn<QString>("low");   // the range's ends typed, none where left alone
+        QTest::addColumn<QString>("high");
+        QTest::addColumn<double>("rounded"); // what the slider's position stands for
+        // Pn 0.87987 within 0.703896 and 1: position 594 of steps of 0.000296, 0.8798.
+        QTest::newRow("picked") << "0.87987" << QString() << QString() << 0.8798;
+        // Pn 0.8798 within 0 and 1: position 880, 0.88; within 0.5 and 1: position 760, 0.88.
+        QTest::newRow("both ends typed") << "0.8798"
+                                         << "0"
+                                         << "1" << 0.88;
+        QTest::newRow("low end typed") << "0.8798"
+                                       << "0.5" << QString() << 0.88;
+    }
+
+    void valueLineGivesTheInputsOwnValue() {
+        QFETCH(QString, value);
+        QFETCH(QString, low);
+        QFETCH(QString, high);
+        QFETCH(double, rounded);
+        TForm1 window;
+        QVERIFY(showActive(window));
+        window.epn->setText(value);
+        namedChild<QAction>(window, "WhatIf")->trigger();
+        WhatIfPanel& panel = *window.whatIf->panel();
+        panel.pickInput(QStringLiteral("epn"));
+        for (const auto& [name, text] :
+             {std::pair{"whatIfLow", low}, std::pair{"whatIfHigh", high}})
+            if (!text.isEmpty()) {
+                auto* end = panel.findChild<QLineEdit*>(QLatin1String(name));
+                end->setText(text);
+                emit end->editingFinished();
+            }
+
+        QCOMPARE(valueAtPosition(panel.range(), panel.slider()->value()), rounded);
+        QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("whatIfValue"))->text(),
+                 QStringLiteral("Pn (epn) = ") + value);
+        QCOMPARE(panel.value(), value.toDouble());
+        QCOMPARE(window.epn->text(), value);
+    }
+
+    // Opened again, the panel shows the input as it stands now: a value typed, applied or
+    // checked since it closed.
+    void reopenedPanelReadsTheInputAgain_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("low"); // of the range shown then
+        QTest::addColumn<double>("high");
+        QTest::newRow("within the range") << "0.95" << 0.792 << 1.0; // the range of 0.99 stays
+        QTest::newRow("beyond the range") << "0.5" << 0.4 << 0.6;    // ±20 % about the new value
+    }
+
+    void reopenedPanelReadsTheInputAgain() {
+        QFETCH(QString, typed);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        TForm1 window;
+        QVERIFY(showActive(window));
+        QAction& whatIf = *namedChild<QAction>(window, "WhatIf");
+        whatIf.trigger();
+        WhatIfPanel& panel = *window.whatIf->panel();
+        panel.pickInput(QStringLiteral("epn"));
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        QTest::keyClick(&panel, Qt::Key_Escape);
+        QVERIFY(!panel.isVisible());
+
+        window.epn->setText(typed);
+        whatIf.trigger();
+
+        QVERIFY(panel.isVisible());
+        QCOMPARE(panel.input(), QStringLiteral("epn"));
+        QCOMPARE(panel.value(), typed.toDouble());
+        QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("whatIfValue"))->text(),
+                 QStringLiteral("Pn (epn) = ") + typed);
+        QCOMPARE(panel.range().low, low);
+        QCOMPARE(panel.range().high, high);
+        QCOMPARE(panel.slider()->value(), positionOf(panel.range(), typed.toDouble()));
+    }
+
     void faultingValueIsToldInThePanel() {
         TForm1 window;
         QVERIFY(showActive(window));
