@@ -1,8 +1,8 @@
 #include "app/DesignPointChoices.h"
 
+#include "analysis/Sensitivity.h"
 #include "app/WidgetFactory.h"
-#include "io/NumberInputs.h"
-#include "io/Sensitivity.h"
+#include "study/NumberInputs.h"
 
 #include <QAction>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/EngineStations.h"
-#include "io/Study.h"
+#include "study/Study.h"
 
 #include <QObject>
 #include <QString>

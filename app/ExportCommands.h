@@ -1,7 +1,7 @@
 #pragma once
 
-#include "io/NumberTable.h"
 #include "present/ChartTools.h"
+#include "results/NumberTable.h"
 
 #include <QList>
 #include <QObject>

@@ -1,10 +1,10 @@
 #include "app/GoalSeekCommands.h"
 
+#include "analysis/GoalSeek.h"
+#include "analysis/Sensitivity.h"
 #include "app/DesignPointChoices.h"
 #include "app/StudyWindow.h"
 #include "engine/NumberText.h"
-#include "io/GoalSeek.h"
-#include "io/Sensitivity.h"
 #include "present/GoalSeekView.h"
 #include "present/TypedRange.h"
 #include "widgets/HandlerGuard.h"

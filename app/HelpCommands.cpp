@@ -3,7 +3,7 @@
 #include "app/StudyWindow.h"
 #include "app/WidgetFactory.h"
 #include "extras/UserGuide.h"
-#include "io/ControlHelp.h"
+#include "help/ControlHelp.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/WhatsThisText.h"
 

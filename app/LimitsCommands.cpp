@@ -1,11 +1,10 @@
 #include "app/LimitsCommands.h"
 
+#include "analysis/LimitContours.h"
+#include "analysis/Optimise.h"
 #include "app/StudyWindow.h"
 #include "app/WidgetFactory.h"
 #include "engine/AnalysisState.h"
-#include "io/LimitContours.h"
-#include "io/Optimise.h"
-#include "io/ResultColumns.h"
 #include "present/CarpetChart.h"
 #include "present/CarpetLimits.h"
 #include "present/ChartDialogs.h"
@@ -13,6 +12,7 @@
 #include "present/LineChart.h"
 #include "present/SaveFile.h"
 #include "present/SurfacePlot.h"
+#include "results/ResultColumns.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "io/FigureExpression.h"
-#include "io/Study.h"
+#include "analysis/FigureExpression.h"
+#include "study/Study.h"
 
 #include <QObject>
 

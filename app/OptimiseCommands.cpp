@@ -1,12 +1,12 @@
 #include "app/OptimiseCommands.h"
 
+#include "analysis/Optimise.h"
 #include "app/DesignPointChoices.h"
 #include "app/StudyWindow.h"
 #include "engine/NumberText.h"
-#include "io/NumberInputs.h"
-#include "io/Optimise.h"
 #include "present/OptimiseView.h"
 #include "present/TypedRange.h"
+#include "study/NumberInputs.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
 

@@ -1,15 +1,15 @@
 #include "app/SensitivityCommands.h"
 
+#include "analysis/Sensitivity.h"
+#include "analysis/SensitivityOutput.h"
 #include "app/DesignPointChoices.h"
 #include "app/StudyWindow.h"
 #include "engine/AnalysisState.h"
-#include "io/Sensitivity.h"
-#include "io/SensitivityOutput.h"
-#include "io/StudyChecks.h"
-#include "io/StudyFileError.h"
 #include "present/ChartDialogs.h"
 #include "present/SaveFile.h"
 #include "present/SensitivityView.h"
+#include "study/StudyChecks.h"
+#include "study/StudyFileError.h"
 #include "widgets/HandlerGuard.h"
 
 #include <QAction>

@@ -4,10 +4,10 @@
 #include "app/WidgetFactory.h"
 #include "app/WindowTitle.h"
 #include "inputs/StudyControls.h"
-#include "io/RecentStudies.h"
-#include "io/StudyFile.h"
 #include "present/ChartDialogs.h"
 #include "present/SaveFile.h"
+#include "study/RecentStudies.h"
+#include "study/StudyFile.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
 

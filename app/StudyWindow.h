@@ -2,8 +2,8 @@
 
 #include "app/WindowPages.h"
 #include "engine/StudyAxes.h"
-#include "io/Study.h"
 #include "present/ResultTables.h"
+#include "study/Study.h"
 
 #include <QList>
 #include <QString>

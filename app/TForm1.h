@@ -9,10 +9,10 @@
 #include "inputs/ExitChecks.h"
 #include "inputs/StudyModeSelector.h"
 #include "inputs/UnitSwitch.h"
-#include "io/Study.h"
 #include "present/ChartTools.h"
 #include "present/Drawing.h"
 #include "present/ResultTables.h"
+#include "study/Study.h"
 
 #include <QHash>
 #include <QString>

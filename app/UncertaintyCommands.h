@@ -1,7 +1,7 @@
 #pragma once
 
-#include "io/Study.h"
-#include "io/UncertaintyStudy.h"
+#include "analysis/UncertaintyStudy.h"
+#include "study/Study.h"
 
 #include <QObject>
 

@@ -3,11 +3,11 @@
 // best node that keeps them; the carpet drawn with both limits until its picture is painted, and
 // the limits laid out afresh for a zoom. Runs without a display (offscreen platform by default).
 
+#include "analysis/LimitContours.h"
 #include "engine/Calculate.h"
-#include "io/CarpetLines.h"
-#include "io/LimitContours.h"
 #include "present/CarpetChart.h"
 #include "present/NumberAxis.h"
+#include "results/CarpetLines.h"
 #include "support/DefaultInputs.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The sensitivity of the design point to every input, for the defaults and for a full 100 x 100
 // study in the mode "Both" (whose Calculate runs first), from a study as the window holds it.
 
-#include "io/NumberInputs.h"
-#include "io/Sensitivity.h"
+#include "analysis/Sensitivity.h"
+#include "study/NumberInputs.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // The goal seek and the optimum within limits on the defaults: the cases the command line's
 // examples run (bench/solver_peer.py solves the same with scipy).
 
-#include "io/GoalSeek.h"
-#include "io/NumberInputs.h"
-#include "io/Optimise.h"
+#include "analysis/GoalSeek.h"
+#include "analysis/Optimise.h"
+#include "study/NumberInputs.h"
 
 #include <benchmark/benchmark.h>
 

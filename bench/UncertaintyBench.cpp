@@ -1,9 +1,9 @@
 // The Monte Carlo of a study on every core: the default study (8 x 21 grid, 21 sweep points,
 // design point) and a study of 100 x 100 points in mode "Both", 10,000 samples each.
 
-#include "io/NumberInputs.h"
-#include "io/StudyFile.h"
-#include "io/UncertaintyStudy.h"
+#include "analysis/UncertaintyStudy.h"
+#include "study/NumberInputs.h"
+#include "study/StudyFile.h"
 
 #include <benchmark/benchmark.h>
 

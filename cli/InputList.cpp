@@ -1,7 +1,7 @@
 #include "cli/InputList.h"
 
-#include "io/CsvWriter.h"
-#include "io/NumberInputs.h"
+#include "results/CsvWriter.h"
+#include "study/NumberInputs.h"
 
 #include <nlohmann/json.hpp>
 

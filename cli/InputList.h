@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/ResultOutput.h"
+#include "results/ResultOutput.h"
 
 #include <iosfwd>
 

@@ -1,8 +1,8 @@
 #include "cli/SensitivityCommand.h"
 
+#include "analysis/Sensitivity.h"
+#include "analysis/SensitivityOutput.h"
 #include "cli/Failures.h"
-#include "io/Sensitivity.h"
-#include "io/SensitivityOutput.h"
 
 bool asksForSensitivity(const StudyOptions& options) {
     return options.selection == kSensitivityOutput;

@@ -2,8 +2,8 @@
 
 #include "cli/ExitCodes.h"
 #include "cli/StudyCommand.h"
-#include "io/Study.h"
-#include "io/StudyChecks.h"
+#include "study/Study.h"
+#include "study/StudyChecks.h"
 
 #include <iosfwd>
 #include <string>

@@ -1,9 +1,9 @@
 #include "cli/SolverCommand.h"
 
+#include "analysis/FigureExpression.h"
+#include "analysis/GoalSeek.h"
+#include "analysis/Optimise.h"
 #include "cli/Failures.h"
-#include "io/FigureExpression.h"
-#include "io/GoalSeek.h"
-#include "io/Optimise.h"
 
 #include <stdexcept>
 

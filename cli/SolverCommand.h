@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/ExitCodes.h"
-#include "io/Study.h"
-#include "io/StudyChecks.h"
+#include "study/Study.h"
+#include "study/StudyChecks.h"
 
 #include <CLI/CLI.hpp>
 

@@ -8,11 +8,11 @@
 #include "engine/EngineError.h"
 #include "engine/NumberText.h"
 #include "engine/VisibleText.h"
-#include "io/Comparison.h"
-#include "io/FileReplace.h"
-#include "io/ReferenceStudy.h"
-#include "io/StudyFile.h"
-#include "io/StudyFileError.h"
+#include "results/Comparison.h"
+#include "study/FileReplace.h"
+#include "study/ReferenceStudy.h"
+#include "study/StudyFile.h"
+#include "study/StudyFileError.h"
 
 #include <cstring>
 #include <istream>

@@ -3,7 +3,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/SolverCommand.h"
 #include "cli/UncertaintyCommand.h"
-#include "io/ResultOutput.h"
+#include "results/ResultOutput.h"
 
 #include <CLI/CLI.hpp>
 

@@ -4,10 +4,10 @@
 #include "engine/Calculate.h"
 #include "engine/EngineError.h"
 #include "engine/NumberText.h"
-#include "io/ResultExport.h"
-#include "io/Study.h"
-#include "io/StudyChecks.h"
-#include "io/StudyFileError.h"
+#include "results/ResultExport.h"
+#include "study/Study.h"
+#include "study/StudyChecks.h"
+#include "study/StudyFileError.h"
 
 #include <algorithm>
 #include <memory>

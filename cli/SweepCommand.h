@@ -1,10 +1,10 @@
 #pragma once
 
 #include "cli/ExitCodes.h"
-#include "io/InputSweep.h"
-#include "io/ResultOutput.h"
-#include "io/Study.h"
-#include "io/StudyChecks.h"
+#include "results/ResultOutput.h"
+#include "study/InputSweep.h"
+#include "study/Study.h"
+#include "study/StudyChecks.h"
 
 #include <iosfwd>
 #include <string>

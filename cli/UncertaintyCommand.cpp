@@ -1,8 +1,8 @@
 #include "cli/UncertaintyCommand.h"
 
+#include "analysis/UncertaintyOutput.h"
 #include "cli/Failures.h"
 #include "engine/EngineError.h"
-#include "io/UncertaintyOutput.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "analysis/UncertaintyStudy.h"
 #include "cli/ExitCodes.h"
-#include "io/ResultOutput.h"
-#include "io/Study.h"
-#include "io/UncertaintyStudy.h"
+#include "results/ResultOutput.h"
+#include "study/Study.h"
 
 #include <CLI/CLI.hpp>
 

@@ -4,7 +4,7 @@
 #include "engine/NumberText.h"
 #include "engine/VisibleText.h"
 #include "inputs/StationClipboard.h"
-#include "io/Uncertainties.h"
+#include "study/Uncertainties.h"
 #include "widgets/LocaleText.h"
 
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/Study.h"
+#include "study/Study.h"
 
 class QWidget;
 

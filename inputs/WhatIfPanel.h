@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/WhatIfRange.h"
+#include "study/WhatIfRange.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "io/CarpetLines.h"
 #include "present/CarpetLimits.h"
 #include "present/LineChart.h"
+#include "results/CarpetLines.h"
 
 #include <QList>
 #include <QRectF>

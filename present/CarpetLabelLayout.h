@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/CarpetLines.h"
+#include "results/CarpetLines.h"
 
 #include <QList>
 #include <QPolygonF>

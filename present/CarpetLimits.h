@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/LimitContours.h"
+#include "analysis/LimitContours.h"
 #include "present/NearestPoint.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/FigureExpression.h"
+#include "analysis/FigureExpression.h"
 #include "present/NearestPoint.h"
 
 #include <QColor>

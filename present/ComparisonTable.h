@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/NumberTable.h"
+#include "results/NumberTable.h"
 
 #include <QDialog>
 

@@ -2,13 +2,13 @@
 
 #include "engine/EngineError.h"
 #include "engine/StudyAxes.h"
-#include "io/CurveMatching.h"
-#include "io/StudyCaption.h"
 #include "present/CarpetChart.h"
 #include "present/CurveFamilies.h"
 #include "present/LineChart.h"
 #include "present/SurfaceFill.h"
 #include "present/SurfacePlot.h"
+#include "results/CurveMatching.h"
+#include "study/StudyCaption.h"
 #include "widgets/LocaleText.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/AnalysisState.h"
-#include "io/ReferenceStudy.h"
 #include "present/Quantities.h"
+#include "study/ReferenceStudy.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "present/ResultTables.h"
 
 #include "engine/NumberText.h"
-#include "io/ControlHelp.h"
-#include "io/DesignPointFigures.h"
-#include "io/ResultColumns.h"
+#include "help/ControlHelp.h"
+#include "results/DesignPointFigures.h"
+#include "results/ResultColumns.h"
 #include "widgets/ElidingLabel.h"
 
 #include <QLabel>

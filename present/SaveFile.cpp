@@ -1,6 +1,6 @@
 #include "present/SaveFile.h"
 
-#include "io/FileReplace.h"
+#include "study/FileReplace.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,11 +1,11 @@
 #include "present/SensitivityView.h"
 
+#include "analysis/SensitivityRanking.h"
 #include "engine/NumberText.h"
-#include "io/NumberInputs.h"
-#include "io/SensitivityRanking.h"
 #include "present/TableCopy.h"
 #include "present/TornadoChart.h"
 #include "present/TornadoPanels.h"
+#include "study/NumberInputs.h"
 #include "widgets/ControlDescription.h"
 #include "widgets/LocaleText.h"
 

@@ -1,7 +1,7 @@
 #include "present/TornadoPanels.h"
 
-#include "io/NumberInputs.h"
-#include "io/SensitivityRanking.h"
+#include "analysis/SensitivityRanking.h"
+#include "study/NumberInputs.h"
 
 #include <QCoreApplication>
 

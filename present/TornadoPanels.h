@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/Sensitivity.h"
+#include "analysis/Sensitivity.h"
 #include "present/TornadoChart.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "present/TypedRange.h"
 
 #include "engine/NumberText.h"
-#include "io/NumberInputs.h"
+#include "study/NumberInputs.h"
 #include "widgets/LocaleText.h"
 
 #include <optional>

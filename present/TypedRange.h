@@ -1,6 +1,6 @@
 #pragma once
 
-#include "io/SolverInputs.h"
+#include "analysis/SolverInputs.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "io/Sensitivity.h"
-#include "io/UncertaintyStudy.h"
+#include "analysis/Sensitivity.h"
+#include "analysis/UncertaintyStudy.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "python/Errors.h"
 
 #include "engine/EngineError.h"
-#include "io/StudyFileError.h"
 #include "python/FilePath.h"
+#include "study/StudyFileError.h"
 
 #include <system_error>
 

@@ -2,9 +2,9 @@
 
 #include "engine/Calculate.h"
 #include "engine/StudyKernel.h"
-#include "io/ResultColumns.h"
 #include "python/StudyBinding.h"
 #include "python/Table.h"
+#include "results/ResultColumns.h"
 
 #include <pybind11/numpy.h>
 

@@ -7,7 +7,7 @@
 #include "python/Table.h"
 #include "python/UncertaintyBinding.h"
 
-#include "io/NumberInputs.h"
+#include "study/NumberInputs.h"
 
 #include <pybind11/stl.h>
 

@@ -1,15 +1,15 @@
 #include "python/ResultBinding.h"
 
 #include "engine/Calculate.h"
-#include "io/DesignPointFigures.h"
-#include "io/FileReplace.h"
-#include "io/ResultColumns.h"
-#include "io/ResultExport.h"
-#include "io/ResultOutput.h"
 #include "python/FilePath.h"
 #include "python/ResultFrame.h"
 #include "python/StudyBinding.h"
 #include "python/Table.h"
+#include "results/DesignPointFigures.h"
+#include "results/ResultColumns.h"
+#include "results/ResultExport.h"
+#include "results/ResultOutput.h"
+#include "study/FileReplace.h"
 
 #include <pybind11/numpy.h>
 

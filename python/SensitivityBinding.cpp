@@ -1,9 +1,9 @@
 #include "python/SensitivityBinding.h"
 
-#include "io/Sensitivity.h"
-#include "io/SensitivityOutput.h"
-#include "io/StudyChecks.h"
+#include "analysis/Sensitivity.h"
+#include "analysis/SensitivityOutput.h"
 #include "python/StudyBinding.h"
+#include "study/StudyChecks.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>

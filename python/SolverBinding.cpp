@@ -1,8 +1,8 @@
 #include "python/SolverBinding.h"
 
-#include "io/GoalSeek.h"
-#include "io/Optimise.h"
-#include "io/Sensitivity.h"
+#include "analysis/GoalSeek.h"
+#include "analysis/Optimise.h"
+#include "analysis/Sensitivity.h"
 #include "python/StudyBinding.h"
 
 #include <pybind11/stl.h>

@@ -1,13 +1,13 @@
 #include "python/StudyBinding.h"
 
 #include "engine/NumberText.h"
-#include "io/FileReplace.h"
-#include "io/NumberInputs.h"
-#include "io/StudyChecks.h"
-#include "io/StudyFile.h"
-#include "io/StudyFileError.h"
 #include "python/FilePath.h"
 #include "python/ResultBinding.h"
+#include "study/FileReplace.h"
+#include "study/NumberInputs.h"
+#include "study/StudyChecks.h"
+#include "study/StudyFile.h"
+#include "study/StudyFileError.h"
 
 #include <pybind11/stl.h>
 

@@ -1,9 +1,9 @@
 #include "python/UncertaintyBinding.h"
 
-#include "io/StudyChecks.h"
-#include "io/Uncertainties.h"
-#include "io/UncertaintyStudy.h"
+#include "analysis/UncertaintyStudy.h"
 #include "python/StudyBinding.h"
+#include "study/StudyChecks.h"
+#include "study/Uncertainties.h"
 
 #include <pybind11/numpy.h>
 

@@ -3,8 +3,8 @@
 // to the very same study.
 
 #include "Harnesses.h"
-#include "io/StudyFile.h"
-#include "io/StudyFileError.h"
+#include "study/StudyFile.h"
+#include "study/StudyFileError.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,11 +1,13 @@
 # Fails when a source file includes a header from a folder at its own level or above: the
 # folders depend one way, upwards, and a folder may include only from the folders below it.
 #   engine            standard C++ only
-#   io                engine
-#   cli               engine, io
-#   python            engine, io (the Python module: nothing of the window)
-#   widgets           engine, io
-#   inputs, present, extras    engine, io, widgets
+#   study             engine
+#   results           engine, study
+#   analysis, help    engine, study, results
+#   cli               the folders below the window
+#   python            the folders below the window (the Python module: nothing of the window)
+#   widgets           the folders below the window
+#   inputs, present, extras    the folders below the window, widgets
 #   app               every folder
 # The folders below widgets, and python, never include Qt.
 # Within app, a capability of the window (a class XCommands with its header app/XCommands.h)
@@ -14,16 +16,20 @@
 # Run as: cmake -DSOURCE_DIR=<root> -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.25)
 set(below_engine "")
-set(below_io engine)
-set(below_cli engine io)
-set(below_python engine io)
-set(below_widgets engine io)
-set(below_inputs engine io widgets)
-set(below_present engine io widgets)
-set(below_extras engine io widgets)
-set(below_app engine io widgets inputs present extras)
-set(project_folders engine io cli python widgets inputs present extras app)
-set(qt_free_folders engine io cli python)
+set(below_study engine)
+set(below_results engine study)
+set(below_analysis engine study results)
+set(below_help engine study results)
+set(below_window engine study results analysis help)
+set(below_cli ${below_window})
+set(below_python ${below_window})
+set(below_widgets ${below_window})
+set(below_inputs ${below_window} widgets)
+set(below_present ${below_window} widgets)
+set(below_extras ${below_window} widgets)
+set(below_app ${below_window} widgets inputs present extras)
+set(project_folders engine study results analysis help cli python widgets inputs present extras app)
+set(qt_free_folders engine study results analysis help cli python)
 
 set(violations "")
 set(checked 0)

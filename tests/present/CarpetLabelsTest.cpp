@@ -6,8 +6,8 @@
 #include "present/CarpetLabelLayout.h"
 
 #include "engine/Calculate.h"
-#include "io/Examples.h"
-#include "io/StudyFile.h"
+#include "study/StudyFile.h"
+#include "support/Examples.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the order typed, limits of one value on one level under a joint label, the other quantities'
 // limits left to their own charts.
 
-#include "io/FigureExpression.h"
+#include "analysis/FigureExpression.h"
 #include "present/ChartLimitLine.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 // under their names; on a line chart, a level line at the limit's value that the axes span. On
 // screen and in saved pictures; gone once cleared.
 
-#include "io/CarpetLines.h"
-#include "io/LimitContours.h"
+#include "analysis/LimitContours.h"
 #include "present/CarpetChart.h"
 #include "present/LineChart.h"
 #include "present/NumberAxis.h"
+#include "results/CarpetLines.h"
 #include "support/ChartPictureProbes.h"
 
 #include <QChart>

@@ -3,10 +3,10 @@
 // h 30 kft) every row is an elasticity and there is one panel.
 
 #include "present/TornadoPanels.h"
-#include "io/NumberInputs.h"
-#include "io/Sensitivity.h"
-#include "io/SensitivityRanking.h"
-#include "io/StudyChecks.h"
+#include "analysis/Sensitivity.h"
+#include "analysis/SensitivityRanking.h"
+#include "study/NumberInputs.h"
+#include "study/StudyChecks.h"
 
 #include <gtest/gtest.h>
 

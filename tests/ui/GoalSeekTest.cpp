@@ -2,13 +2,13 @@
 // as calculated, Apply writes the value found into its input as if typed, and a target out of
 // reach or that is no number is said so with nothing to apply.
 
-#include "io/GoalSeek.h"
+#include "analysis/GoalSeek.h"
 #include "ResultsWindowDriver.h"
 #include "app/EngineDataCommands.h"
 #include "app/GoalSeekCommands.h"
 #include "engine/NumberText.h"
-#include "io/NumberInputs.h"
 #include "present/GoalSeekView.h"
+#include "study/NumberInputs.h"
 #include "support/NamedChild.h"
 #include "support/ShowActive.h"
 #include "support/UiTestMain.h"

@@ -6,7 +6,7 @@
 #include "ResultsWindowDriver.h"
 #include "app/HelpCommands.h"
 #include "extras/UserGuide.h"
-#include "io/ControlHelp.h"
+#include "help/ControlHelp.h"
 #include "present/LineChart.h"
 #include "support/UiTestMain.h"
 #include "widgets/WhatsThisText.h"

@@ -5,10 +5,10 @@
 
 #include "DialogAnswers.h"
 #include "ResultsWindowDriver.h"
+#include "analysis/LimitContours.h"
 #include "app/LimitsCommands.h"
 #include "app/OptimiseCommands.h"
 #include "engine/AnalysisState.h"
-#include "io/LimitContours.h"
 #include "present/CarpetChart.h"
 #include "present/LimitsView.h"
 #include "present/OptimiseView.h"

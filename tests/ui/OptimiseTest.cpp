@@ -2,16 +2,16 @@
 // study as calculated with the search plotted, Apply writes the free inputs as if typed, an
 // infeasible set of limits has nothing to apply, and a limit that does not read is said so.
 
-#include "io/Optimise.h"
+#include "analysis/Optimise.h"
 #include "ResultsWindowDriver.h"
 #include "app/EngineDataCommands.h"
 #include "app/OptimiseCommands.h"
 #include "app/StudyFileCommands.h"
 #include "engine/NumberText.h"
-#include "io/NumberInputs.h"
-#include "io/StudyFile.h"
 #include "present/OptimiseView.h"
 #include "present/SearchHistory.h"
+#include "study/NumberInputs.h"
+#include "study/StudyFile.h"
 #include "support/NamedChild.h"
 #include "support/ShowActive.h"
 #include "support/UiTestMain.h"

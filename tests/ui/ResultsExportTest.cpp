@@ -5,9 +5,9 @@
 
 #include "DialogAnswers.h"
 #include "ResultsWindowDriver.h"
-#include "io/DesignPointFigures.h"
 #include "present/NumberAxis.h"
 #include "present/SurfacePlot.h"
+#include "results/DesignPointFigures.h"
 #include "support/ModalAnswerer.h"
 #include "support/NamedChild.h"
 #include "support/UiTestMain.h"

@@ -1,7 +1,0 @@
-#include "io/StudyFileError.h"
-
-#include "engine/VisibleText.h"
-
-std::string StudyFileError::quoted(std::string_view text) {
-    return '"' + visibleText(text) + '"';
-}
