@@ -24,7 +24,7 @@ double logRatio(double pi, double tau) {
 
 // k = (gamma - 1)/gamma of a gas above 1, else none: the efficiencies then name no figure, and
 // holdCpg reports the gas.
-double exponentOf(const PerfectGas& gas) {
+double exponentOf(const CpgGas& gas) {
     return std::isgreater(gas.gamma, 1.0) ? (gas.gamma - 1) / gas.gamma : kNoAnswer;
 }
 

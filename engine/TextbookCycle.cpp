@@ -15,7 +15,7 @@ bool isPositiveNumber(double x) {
     return std::isgreater(x, 0.0) && std::isfinite(x);
 }
 
-bool isPerfectGas(const PerfectGas& gas) {
+bool isPerfectGas(const CpgGas& gas) {
     return std::isgreater(gas.gamma, 1.0) && std::isfinite(gas.gamma) && isPositiveNumber(gas.cp);
 }
 
@@ -199,8 +199,8 @@ CpgHeld holdCpg(const CpgEngine& engine) {
     held.gap = engineGap(engine);
     if (held.gap != CycleGap::None)
         return held;
-    const PerfectGas& cold = engine.inputs.cold;
-    const PerfectGas& hot = engine.inputs.hot;
+    const CpgGas& cold = engine.inputs.cold;
+    const CpgGas& hot = engine.inputs.hot;
     const CpgComponents& c = engine.components;
     // Step 2, the components' part; the critical ratios of step 5 and 6.
     held.k_c = (cold.gamma - 1) / cold.gamma;
