@@ -33,6 +33,13 @@ std::string_view cycleGapText(CycleGap gap) {
                "value is not above cpt Tt4.";
     case CycleGap::NoFuel:
         return "No fuel is burnt: Tt4 is not above Tt3 (f not above 0).";
+    case CycleGap::AboveStoichiometric:
+        return "The fuel cannot heat the gas to Tt4: that needs more fuel than the air's oxygen "
+               "burns (a fuel/air ratio above stoichiometric).";
+    case CycleGap::GasTemperatureRange:
+        return "A temperature of the gas lies outside the property data's 200–6000 K.";
+    case CycleGap::GasNotConverged:
+        return "A temperature of the gas did not settle within Newton's iterations.";
     case CycleGap::FanCannotExhaust:
         return "The fan's stream cannot leave its nozzle: Pt19 is not above P0 and the exit "
                "pressure.";
@@ -49,4 +56,20 @@ std::string_view cycleGapText(CycleGap gap) {
         return "The jets gain no kinetic energy: no propulsive efficiency.";
     }
     return {};
+}
+
+CycleGap cycleGapOf(GasFault fault) {
+    switch (fault) {
+    case GasFault::None:
+        return CycleGap::None;
+    case GasFault::TemperatureOutOfRange:
+        return CycleGap::GasTemperatureRange;
+    case GasFault::AboveStoichiometric:
+        return CycleGap::AboveStoichiometric;
+    case GasFault::NoFuel:
+        return CycleGap::NoFuel;
+    case GasFault::NotConverged:
+        return CycleGap::GasNotConverged;
+    }
+    return CycleGap::GasNotConverged;
 }

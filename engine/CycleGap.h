@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/GasResult.h"
+
 #include <limits>
 #include <string_view>
 
@@ -26,9 +28,14 @@ enum class CycleGap : unsigned char {
     FuelCannotReachTt4, // eta_b h_PR <= cp_t Tt4: no fuel/air ratio heats the gas to Tt4
     NoFuel,             // f <= 0: Tt4 not above Tt3
     FanCannotExhaust,   // Pt19/P0 or Pt19/P19 <= 1: the fan's stream cannot leave
+    // The thermally perfect gas (tpg), at the flight condition or the point.
+    AboveStoichiometric, // Tt4 needs more fuel than the air's oxygen burns
+    GasTemperatureRange, // a temperature outside the property data's 200–6000 K
+    GasNotConverged,     // no gas temperature settled within Newton's iterations
     // The point.
     BypassRatio,        // alpha below 0 or not finite
-    TurbineCannotDrive, // tau_t <= 0: the turbine cannot drive the compressors and the fan
+    TurbineCannotDrive, // tau_t <= 0 (tpg: no Tt5 above 200 K): the turbine cannot drive the
+                        // compressors and the fan
     CoreCannotExhaust,  // Pt9/P0 or Pt9/P9 <= 1: the core's stream cannot leave
     NoThrust,           // F/m0 <= 0: no S, no propulsive efficiency
     NoJetPower,         // the jets gain no kinetic energy: no propulsive efficiency
@@ -36,3 +43,6 @@ enum class CycleGap : unsigned char {
 
 // The reason in a sentence, for a message or a tool tip; empty for None.
 std::string_view cycleGapText(CycleGap gap);
+
+// The cycle's reason for a gas property's or temperature's fault; None for none.
+CycleGap cycleGapOf(GasFault fault);

@@ -29,6 +29,26 @@ inline constexpr double kHeatingValueFactor = 2.326;              // Btu/lbm -> 
 // lbm/(lbf h) -> mg/(N s): 1 kg/(N s) is 3600 g0 lbm/(lbf h).
 inline constexpr double kFuelConsumptionFactor = 1e6 / (3600 * kStandardGravity);
 
+// A model that computes in SI (K, J/kg, m/s) takes a study's figures in SI and gives its own back
+// in the study's unit system: British (R, Btu/lbm, lbf s/lbm, lbm/(lbf h), ft/s) or metric (K,
+// kJ/kg, N s/kg, mg/(N s), m/s).
+inline constexpr double kelvinOf(double temperature, bool metric) {
+    return metric ? temperature : temperature / kRankinePerKelvin;
+}
+inline constexpr double joulesPerKgOf(double heat, bool metric) {
+    return heat * (metric ? 1000 : kJoulesPerKgPerBtuPerLbm);
+}
+inline constexpr double specificThrustOfSI(double newtonSecondsPerKg, bool metric) {
+    return metric ? newtonSecondsPerKg : newtonSecondsPerKg / kSpecificThrustFactor;
+}
+inline constexpr double fuelConsumptionOfSI(double kgPerNewtonSecond, bool metric) {
+    const double mgPerNewtonSecond = 1e6 * kgPerNewtonSecond;
+    return metric ? mgPerNewtonSecond : mgPerNewtonSecond / kFuelConsumptionFactor;
+}
+inline constexpr double velocityOfSI(double metresPerSecond, bool metric) {
+    return metric ? metresPerSecond : metresPerSecond / kMetresPerFoot;
+}
+
 } // namespace cycle_units
 
 // The constants of one unit system as the cycle's equations use them.

@@ -24,7 +24,7 @@ double logRatio(double pi, double tau) {
 
 // k = (gamma - 1)/gamma of a gas above 1, else none: the efficiencies then name no figure, and
 // holdCpg reports the gas.
-double exponentOf(const PerfectGas& gas) {
+double exponentOf(const CpgGas& gas) {
     return std::isgreater(gas.gamma, 1.0) ? (gas.gamma - 1) / gas.gamma : kNoAnswer;
 }
 
@@ -40,6 +40,17 @@ double expansionEfficiency(double k, double pi, double tau) {
 
 } // namespace
 
+CpgComponents stationRatios(const MeasuredStations& m, bool metric) {
+    CpgComponents c;
+    c.pi_cL = ratio(m.Pt2_5, m.Pt2);
+    c.pi_cH = ratio(m.Pt3, m.Pt2_5);
+    c.pi_f = ratio(m.Pt13, m.Pt2);
+    c.pi_b = ratio(m.Pt4, m.Pt3);
+    c.e_cL = c.e_cH = c.e_f = c.e_t = kNoAnswer;
+    c.Tt4 = absoluteTemperature(m.Tt4, metric);
+    return c;
+}
+
 CpgComponents cpgComponentsFromStations(const MeasuredStations& m, const CpgInputs& inputs) {
     const bool metric = inputs.units.metric;
     const double Tt2 = absoluteTemperature(m.Tt2, metric);
@@ -51,16 +62,11 @@ CpgComponents cpgComponentsFromStations(const MeasuredStations& m, const CpgInpu
     const double k_c = exponentOf(inputs.cold);
     const double k_t = exponentOf(inputs.hot);
 
-    CpgComponents c;
-    c.pi_cL = ratio(m.Pt2_5, m.Pt2);
-    c.pi_cH = ratio(m.Pt3, m.Pt2_5);
-    c.pi_f = ratio(m.Pt13, m.Pt2);
-    c.pi_b = ratio(m.Pt4, m.Pt3);
+    CpgComponents c = stationRatios(m, metric);
     c.e_cL = compressionEfficiency(k_c, c.pi_cL, ratio(Tt2_5, Tt2));
     c.e_cH = compressionEfficiency(k_c, c.pi_cH, ratio(Tt3, Tt2_5));
     c.e_f = compressionEfficiency(k_c, c.pi_f, ratio(Tt13, Tt2));
     c.e_t = expansionEfficiency(k_t, ratio(m.Pt6a, m.Pt4), ratio(Tt6a, Tt4));
-    c.Tt4 = Tt4;
     return c;
 }
 

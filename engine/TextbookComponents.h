@@ -13,6 +13,12 @@ struct MeasuredStations {
     double Tt2, Tt2_5, Tt3, Tt4, Tt6a, Tt13;
 };
 
+// The components' pressure ratios pi_cL = Pt2.5/Pt2, pi_cH = Pt3/Pt2.5, pi_f = Pt13/Pt2,
+// pi_b = Pt4/Pt3 and Tt4 made absolute (R or K), as every sound cycle holds them; the polytropic
+// efficiencies left not a number, for the cycle's own gas to give. A ratio the stations give none
+// for (a pressure not above 0) is not a number.
+CpgComponents stationRatios(const MeasuredStations& stations, bool metric);
+
 // The components held at every point: pressure ratios pi_cL = Pt2.5/Pt2, pi_cH = Pt3/Pt2.5,
 // pi_f = Pt13/Pt2, pi_b = Pt4/Pt3; Tt4 made absolute; the polytropic efficiencies of the
 // compressors and the fan, ((gamma_c - 1)/gamma_c) ln pi / ln tau, and of the turbine,

@@ -1,26 +1,15 @@
 #include "engine/TextbookCycle.h"
 
+#include "engine/CycleChecks.h"
 #include "engine/RamRecovery.h"
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
 
-// Comparisons of figures that may be not a number are the quiet ones (std::isgreater and its
-// kin): an ordinary < or > on not a number raises the invalid-operation flag.
-
-bool isPositiveNumber(double x) {
-    return std::isgreater(x, 0.0) && std::isfinite(x);
-}
-
-bool isPerfectGas(const PerfectGas& gas) {
+bool isPerfectGas(const CpgGas& gas) {
     return std::isgreater(gas.gamma, 1.0) && std::isfinite(gas.gamma) && isPositiveNumber(gas.cp);
-}
-
-bool isEfficiency(double e) {
-    return std::isgreater(e, 0.0) && std::islessequal(e, 1.0);
 }
 
 // The first reason why no point of the engine has an answer; None if there is none.
@@ -31,17 +20,10 @@ CycleGap engineGap(const CpgEngine& engine) {
         return CycleGap::ColdGas;
     if (!isPerfectGas(in.hot))
         return CycleGap::HotGas;
-    for (double ratio : {c.pi_cL, c.pi_cH, c.pi_f, c.pi_b, in.pi_d_max, in.pi_n, in.pi_fn, c.Tt4,
-                         engine.P0_P9.value_or(1), engine.P0_P19.value_or(1)})
-        if (!isPositiveNumber(ratio))
-            return CycleGap::ComponentRatio;
-    const std::pair<double, CycleGap> efficiencies[] = {
-        {c.e_cL, CycleGap::LpCompressorEfficiency}, {c.e_cH, CycleGap::HpCompressorEfficiency},
-        {c.e_f, CycleGap::FanEfficiency},           {c.e_t, CycleGap::TurbineEfficiency},
-        {in.eta_b, CycleGap::BurnerEfficiency},     {in.eta_m, CycleGap::MechanicalEfficiency},
-    };
-    for (const auto& [e, gap] : efficiencies)
-        if (!isEfficiency(e))
+    for (CycleGap gap : {ratiosGap(c, {in.pi_d_max, in.pi_n, in.pi_fn, engine.P0_P9.value_or(1),
+                                       engine.P0_P19.value_or(1)}),
+                         componentEfficienciesGap(c), inputEfficienciesGap(in.eta_b, in.eta_m)})
+        if (gap != CycleGap::None)
             return gap;
     return CycleGap::None;
 }
@@ -199,8 +181,8 @@ CpgHeld holdCpg(const CpgEngine& engine) {
     held.gap = engineGap(engine);
     if (held.gap != CycleGap::None)
         return held;
-    const PerfectGas& cold = engine.inputs.cold;
-    const PerfectGas& hot = engine.inputs.hot;
+    const CpgGas& cold = engine.inputs.cold;
+    const CpgGas& hot = engine.inputs.hot;
     const CpgComponents& c = engine.components;
     // Step 2, the components' part; the critical ratios of step 5 and 6.
     held.k_c = (cold.gamma - 1) / cold.gamma;

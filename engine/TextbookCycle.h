@@ -20,7 +20,7 @@
 
 // One side's calorically perfect gas: gamma ratio of specific heats; cp specific heat,
 // Btu/(lbm R) or kJ/(kg K).
-struct PerfectGas {
+struct CpgGas {
     double gamma;
     double cp;
 };
@@ -30,7 +30,7 @@ struct PerfectGas {
 // efficiency; pi_d_max inlet total-pressure ratio without shock losses; pi_n, pi_fn core and fan
 // nozzle total-pressure ratios; h_PR fuel heating value, Btu/lbm or kJ/kg.
 struct CpgInputs {
-    PerfectGas cold, hot;
+    CpgGas cold, hot;
     double eta_b, eta_m;
     double pi_d_max, pi_n, pi_fn;
     double h_PR;

@@ -2,39 +2,6 @@
 
 #include <cmath>
 
-namespace {
-
-// Which of the point's reasons stands for a figure: the one of the steps it comes from.
-CycleGap groupGap(const CpgPoint& p, CpgFigure figure) {
-    switch (figure) {
-    case CpgFigure::f:
-        return p.flight.coreGap;
-    case CpgFigure::Ff_mf:
-    case CpgFigure::M19:
-    case CpgFigure::P0_P19:
-    case CpgFigure::V19:
-        return p.flight.fanGap;
-    case CpgFigure::tau_t:
-    case CpgFigure::pi_t:
-    case CpgFigure::M9:
-    case CpgFigure::P0_P9:
-    case CpgFigure::V9:
-    case CpgFigure::Fc_mc:
-        return p.coreGap;
-    case CpgFigure::F_m0:
-    case CpgFigure::S:
-    case CpgFigure::eta_P:
-    case CpgFigure::eta_T:
-    case CpgFigure::eta_O:
-    case CpgFigure::eta_T_exit:
-    case CpgFigure::eta_P_exit:
-        return p.engineGap;
-    }
-    return p.engineGap;
-}
-
-} // namespace
-
 std::string_view cpgFigureName(CpgFigure figure) {
     switch (figure) {
     case CpgFigure::F_m0:
@@ -120,5 +87,5 @@ double cpgFigure(const CpgPoint& p, CpgFigure figure) {
 }
 
 CycleGap cpgFigureGap(const CpgPoint& p, CpgFigure figure) {
-    return std::isnan(cpgFigure(p, figure)) ? groupGap(p, figure) : CycleGap::None;
+    return std::isnan(cpgFigure(p, figure)) ? figureStepGap(p, figure) : CycleGap::None;
 }

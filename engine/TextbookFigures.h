@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-// The figures a point of the textbook cycle gives a study, one by one: the study's figures, then
-// those the sound models add.
+// The figures a point of a sound cycle gives a study, one by one: the study's figures, then those
+// the sound models add. The real-gas cycle gives the same list (engine/RealGasFigures.h).
 enum class CpgFigure {
     F_m0,
     Fc_mc,
@@ -35,6 +35,36 @@ inline constexpr std::array<CpgFigure, 18> kCpgFigures{
     CpgFigure::P0_P9,      CpgFigure::P0_P19,     CpgFigure::V9,    CpgFigure::V19,
     CpgFigure::eta_T_exit, CpgFigure::eta_P_exit,
 };
+
+// Which of a point's reasons stands for a figure: the one of the steps it comes from. For the
+// points of every sound cycle: CpgPoint, TpgPoint (engine/RealGasCycle.h).
+template <class Point> CycleGap figureStepGap(const Point& p, CpgFigure figure) {
+    switch (figure) {
+    case CpgFigure::f:
+        return p.flight.coreGap;
+    case CpgFigure::Ff_mf:
+    case CpgFigure::M19:
+    case CpgFigure::P0_P19:
+    case CpgFigure::V19:
+        return p.flight.fanGap;
+    case CpgFigure::tau_t:
+    case CpgFigure::pi_t:
+    case CpgFigure::M9:
+    case CpgFigure::P0_P9:
+    case CpgFigure::V9:
+    case CpgFigure::Fc_mc:
+        return p.coreGap;
+    case CpgFigure::F_m0:
+    case CpgFigure::S:
+    case CpgFigure::eta_P:
+    case CpgFigure::eta_T:
+    case CpgFigure::eta_O:
+    case CpgFigure::eta_T_exit:
+    case CpgFigure::eta_P_exit:
+        return p.engineGap;
+    }
+    return p.engineGap;
+}
 
 // The member's name ("F_m0"), for messages and tables of tests.
 std::string_view cpgFigureName(CpgFigure figure);

@@ -1,3 +1,4 @@
+#include "engine/CycleFigureUnits.h"
 #include "engine/TextbookCycle.h"
 #include "engine/TextbookEngines.h"
 #include "engine/TextbookFigures.h"
@@ -89,24 +90,6 @@ TEST_P(WindowRanges, ConvergentNozzlesExitAtMostAtMachOne) {
             EXPECT_NEAR(M, 1, 1e-12);
         else
             EXPECT_LE(M, 1);
-    }
-}
-
-// Figures in British units to metric ones.
-double metricPerBritish(CpgFigure figure) {
-    using namespace cycle_units;
-    switch (figure) {
-    case CpgFigure::F_m0:
-    case CpgFigure::Fc_mc:
-    case CpgFigure::Ff_mf:
-        return kSpecificThrustFactor;
-    case CpgFigure::S:
-        return kFuelConsumptionFactor;
-    case CpgFigure::V9:
-    case CpgFigure::V19:
-        return kMetresPerFoot;
-    default:
-        return 1;
     }
 }
 

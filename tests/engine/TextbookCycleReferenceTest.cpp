@@ -15,7 +15,7 @@ namespace {
 // pressures the example gives; its flight condition and bypass ratio.
 struct BookExample {
     CycleUnits units;
-    PerfectGas cold, hot;
+    CpgGas cold, hot;
     double h_PR, pi_d_max, pi_b, pi_n, pi_fn;
     double e_c, e_f, e_t, eta_b, eta_m;
     double Tt4, pi_c, pi_f;
