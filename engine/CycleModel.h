@@ -8,6 +8,10 @@
 // The cycle models a study can be calculated with: the equations that turn the inputs into the
 // component figures and each operating point into its figures. A study chooses one by its key;
 // the engine dispatches on it once per calculation (engine/CycleModels.h).
+//
+// A model is added by its enumerator, its entry in kCycleModels, its policy (a struct of the
+// static functions ClassicModel has) and its case in withCycleModel; the study key, the tests
+// run for every model and the dispatch of every entry point then take it.
 enum class CycleModel {
     Classic, // the program's original equations, exactly (engine/ClassicModel.h)
 };
