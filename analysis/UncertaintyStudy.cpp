@@ -6,6 +6,7 @@
 #include "engine/EngineError.h"
 #include "engine/NormalDeviates.h"
 #include "engine/OperatingPoint.h"
+#include "engine/RecordParts.h"
 #include "engine/StudyKernel.h"
 #include "results/DesignPointFigures.h"
 #include "results/ResultColumns.h"
@@ -17,7 +18,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -99,15 +99,6 @@ constexpr std::size_t kBlockValues = std::size_t{1} << 22;
 constexpr double kProgressStep = 0.005;
 constexpr auto kProgressInterval = std::chrono::milliseconds(10);
 
-// The members of the record before the axes: the inputs, the component and gas figures, the
-// design point and the scratch figures of a point. With them (and the unit system, the same in
-// every sample) evaluateGridPoints evaluates any grid point of a sample.
-constexpr std::size_t kScalarBytes = offsetof(AnalysisState, alphaaxis);
-static_assert(offsetof(AnalysisState, h) == 0 &&
-                  offsetof(AnalysisState, po19r) + sizeof(double) == kScalarBytes,
-              "the scalars of a sample are the members from h to the design point's po19r");
-using SampleScalars = std::array<std::byte, kScalarBytes>;
-
 // The points of a study, the grid's in the order of the Mach numbers for its evaluation a block
 // at a time: each Mach number's figures are computed about once per sample.
 struct StudyLayout {
@@ -151,10 +142,10 @@ double gridValue(const AnalysisState& s, std::size_t q, std::size_t cell, std::s
 // What a sample keeps, by its index.
 struct SampleStore {
     std::size_t count;
-    std::vector<std::string> failure; // empty: succeeded
-    std::vector<SampleScalars> scalars;
-    std::vector<double> figures; // figure f of sample i at f * count + i
-    std::vector<double> sweep;   // quantity q at sweep point m of sample i at (q M + m) count + i
+    std::vector<std::string> failure;  // empty: succeeded
+    std::vector<PointFigures> scalars; // with them evaluateGridPoints evaluates the sample's points
+    std::vector<double> figures;       // figure f of sample i at f * count + i
+    std::vector<double> sweep; // quantity q at sweep point m of sample i at (q M + m) count + i
 };
 
 std::size_t gridColumnsOf(const AnalysisState& s, StudyMode mode) {
@@ -186,7 +177,7 @@ void calculateSample(const Study& study, std::uint64_t seed, std::size_t i,
         store.failure[i] = std::string("Calculate fails: ") + e.what() + ".";
         return;
     }
-    std::memcpy(store.scalars[i].data(), &work, kScalarBytes);
+    store.scalars[i] = pointFigures(work);
     const SampledValues figures = sampledValues(work);
     for (std::size_t f = 0; f < figures.size(); ++f)
         store.figures[f * store.count + i] = figures[f];
@@ -426,7 +417,7 @@ private:
             AnalysisState& state = *work[worker];
             const std::size_t end = std::min(s, (job + 1) * perJob);
             for (std::size_t r = job * perJob; r < end; ++r) {
-                std::memcpy(&state, store.scalars[succeeded[r]].data(), kScalarBytes);
+                setPointFigures(state, store.scalars[succeeded[r]]);
                 evaluateGridPoints(state, mach, alpha);
                 for (std::size_t q = 0; q < kGridQuantities; ++q)
                     for (std::size_t j = 0; j < count; ++j)

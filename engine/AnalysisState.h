@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/CycleModel.h"
+
 // The one record of a cycle analysis: inputs as Calculate read them, unit constants, ambient and
 // component figures, the scratch figures of one operating point, the design point, the study axes,
-// the grid matrices, the sweep arrays and the point counts.
+// the grid matrices, the sweep arrays, the point counts and the cycle model.
 //
 // Units follow the unit system of the last Calculate: British (kft, R, psia, Btu/(lbm R), ft/s,
 // lbf s/lbm) or metric (km, K, kJ/(kg K), m/s, N s/kg). Ratios and efficiencies carry no unit.
@@ -58,4 +60,7 @@ struct AnalysisState {
 
     // Unit system of the last Calculate; chooses the factor of the fuel consumption.
     bool metric;
+    // Cycle model of the last Calculate; chooses the equations of every later point evaluation
+    // (engine/CycleModels.h). Value-initialised: the classic model.
+    CycleModel model;
 };

@@ -1,13 +1,11 @@
 #include "engine/Calculate.h"
 
-#include "engine/ComponentFigures.h"
+#include "engine/CycleModels.h"
 #include "engine/EngineError.h"
 #include "engine/FloatFaults.h"
 #include "engine/InputStage.h"
 #include "engine/NumberText.h"
-#include "engine/OperatingPoint.h"
 #include "engine/StudyAxes.h"
-#include "engine/StudyKernel.h"
 
 #include <cmath>
 #include <string>
@@ -60,16 +58,9 @@ void refuseOverCapacity(double count, StudyMode mode, int loop, const std::strin
                           std::to_string(kAxisCapacity) + " are possible. Choose a larger step.");
 }
 
-} // namespace
-
-void calculate(AnalysisState& s, const InputSource& source) {
-    const StudyPlan plan = prepareStudy(s, source);
-    evaluateStudy(s, plan.mode, plan.loop1Points, plan.loop2Points);
-    evaluateDesignPoint(s, s.mo);
-}
-
-StudyPlan prepareStudy(AnalysisState& s, const InputSource& source) {
-    runInputStage(s, source);
+// prepareStudy with the stages of one model.
+template <class Model> StudyPlan prepareStudyWith(AnalysisState& s, const InputSource& source) {
+    Model::runInputStage(s, source);
 
     s.loop1max = readControlNumber(source, "eloop1max");
     s.loop1min = readControlNumber(source, "eloop1min");
@@ -97,8 +88,8 @@ StudyPlan prepareStudy(AnalysisState& s, const InputSource& source) {
         s.alphamin = s.loop2min, s.alphamax = s.loop2max, s.alphastep = s.loop2step;
     }
 
-    runComponentStage(s);
-    runGasStage(s);
+    Model::runComponentStage(s);
+    Model::runGasStage(s);
 
     fillAxis(s.alphaaxis, s.alphamin, s.alphamax, s.alphastep);
     fillAxis(s.moaxis, s.momin, s.momax, s.mostep);
@@ -106,8 +97,26 @@ StudyPlan prepareStudy(AnalysisState& s, const InputSource& source) {
     return {mode, pointCount(s.loop1count), pointCount(s.loop2count)};
 }
 
+} // namespace
+
+// The model is chosen once: every stage and every point below is its policy's own function.
+void calculate(AnalysisState& s, const InputSource& source) {
+    withCycleModel(source.model(), [&]<class Model>(Model) {
+        const StudyPlan plan = prepareStudyWith<Model>(s, source);
+        Model::evaluateStudy(s, plan.mode, plan.loop1Points, plan.loop2Points);
+        Model::evaluateDesignPoint(s, s.mo);
+    });
+}
+
+StudyPlan prepareStudy(AnalysisState& s, const InputSource& source) {
+    return withCycleModel(source.model(),
+                          [&]<class Model>(Model) { return prepareStudyWith<Model>(s, source); });
+}
+
 void prepareOperatingPoints(AnalysisState& s, const InputSource& source) {
-    runInputStage(s, source);
-    runComponentStage(s);
-    runGasStage(s);
+    withCycleModel(source.model(), [&]<class Model>(Model) {
+        Model::runInputStage(s, source);
+        Model::runComponentStage(s);
+        Model::runGasStage(s);
+    });
 }

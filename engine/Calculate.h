@@ -4,9 +4,10 @@
 #include "engine/InputSource.h"
 #include "engine/StudyAxes.h"
 
-// The Calculate command: reads every input, sets up the two study axes from the range rows and
-// the study mode, derives the component and gas figures, fills the axes, evaluates every grid
-// point, every sweep point and the design point.
+// The Calculate command, by the source's cycle model, which the record takes: reads every input,
+// sets up the two study axes from the range rows and the study mode, derives the component and
+// gas figures, fills the axes, evaluates every grid point, every sweep point and the design
+// point.
 //
 // Throws EngineError with the user's message when a text is not a number, on a floating-point
 // fault, or when a range has a step of 0 or asks for more points than the 100 an axis holds; what

@@ -1,10 +1,15 @@
 #include "engine/ComponentFigures.h"
 
+#include "engine/CycleModels.h"
 #include "engine/FloatFaults.h"
 
 #include <cmath>
 
 void runComponentStage(AnalysisState& s) {
+    withCycleModel(s.model, [&]<class Model>(Model) { Model::runComponentStage(s); });
+}
+
+void ClassicModel::runComponentStage(AnalysisState& s) {
     clearFloatFaults();
     s.pcl = faultChecked(s.pt25 / s.pt2);
     s.tawcl = faultChecked(s.tt25 / s.tt2);

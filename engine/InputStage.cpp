@@ -1,5 +1,6 @@
 #include "engine/InputStage.h"
 
+#include "engine/CycleModels.h"
 #include "engine/EngineError.h"
 #include "engine/FloatFaults.h"
 #include "engine/NumberText.h"
@@ -59,6 +60,11 @@ double ambientTemperature(double h, bool metric) {
 }
 
 void runInputStage(AnalysisState& s, const InputSource& source) {
+    withCycleModel(source.model(), [&]<class Model>(Model) { Model::runInputStage(s, source); });
+}
+
+void ClassicModel::runInputStage(AnalysisState& s, const InputSource& source) {
+    s.model = kModel;
     s.pt2 = readControlNumber(source, "lpt2");
     s.pt25 = readControlNumber(source, "lpt25");
     s.pt3 = readControlNumber(source, "lpt3");
@@ -96,6 +102,10 @@ void runInputStage(AnalysisState& s, const InputSource& source) {
 }
 
 void runGasStage(AnalysisState& s) {
+    withCycleModel(s.model, [&]<class Model>(Model) { Model::runGasStage(s); });
+}
+
+void ClassicModel::runGasStage(AnalysisState& s) {
     clearFloatFaults();
     s.rc = faultChecked(((s.gamac - 1) / s.gamac) * s.cpc);
     s.rt = faultChecked(((s.gamat - 1) / s.gamat) * s.cpt);

@@ -22,10 +22,12 @@ double absoluteStationTemperature(double fahrenheit, bool metric);
 // or -151.75 (metric).
 double absoluteZeroFahrenheit(bool metric);
 
-// First stage of Calculate: station data, altitude, unit constants, absolute station
-// temperatures, T0, then the gas constants' inputs, mo and alpha. Stops at the first text that
-// is not a number or the first floating-point fault; what was stored before stays.
+// First stage of Calculate, of the source's model, which the record takes. The classic model's:
+// station data, altitude, unit constants, absolute station temperatures, T0, then the gas
+// constants' inputs, mo and alpha. Stops at the first text that is not a number or the first
+// floating-point fault; what was stored before stays.
 void runInputStage(AnalysisState& s, const InputSource& source);
 
-// Gas constants rc, rt and the ambient speed of sound a0; runs after the component figures.
+// The figures of the record's model that depend on the gas alone; runs after the component
+// figures. The classic model's: gas constants rc, rt and the ambient speed of sound a0.
 void runGasStage(AnalysisState& s);

@@ -1,5 +1,6 @@
 #include "engine/OperatingPoint.h"
 
+#include "engine/CycleModels.h"
 #include "engine/PointSteps.h"
 
 namespace {
@@ -38,6 +39,20 @@ void exitAndThrustSteps(AnalysisState& s, double m0, double alpha, ScratchView p
 } // namespace
 
 void evaluateGridPoint(AnalysisState& s, double m0, double alpha, int k, int l) {
+    withCycleModel(s.model,
+                   [&]<class Model>(Model) { Model::evaluateGridPoint(s, m0, alpha, k, l); });
+}
+
+void evaluateSweepPoint(AnalysisState& s, double m0, double alpha, int m) {
+    withCycleModel(s.model,
+                   [&]<class Model>(Model) { Model::evaluateSweepPoint(s, m0, alpha, m); });
+}
+
+void evaluateDesignPoint(AnalysisState& s, double m0) {
+    withCycleModel(s.model, [&]<class Model>(Model) { Model::evaluateDesignPoint(s, m0); });
+}
+
+void ClassicModel::evaluateGridPoint(AnalysisState& s, double m0, double alpha, int k, int l) {
     const ScratchView p = scratchInto(s, s.gridm9[k][l], s.gridm19[k][l], s.gridf[k][l]);
     exitAndThrustSteps(s, m0, alpha, p,
                        {s.gridfcmc[k][l], s.gridffmf[k][l], s.gridfmo[k][l], s.grids[k][l]});
@@ -46,12 +61,12 @@ void evaluateGridPoint(AnalysisState& s, double m0, double alpha, int k, int l) 
     s.gridettao[k][l] = faultChecked(s.gridettat[k][l] * s.gridettap[k][l]);
 }
 
-void evaluateSweepPoint(AnalysisState& s, double m0, double alpha, int m) {
+void ClassicModel::evaluateSweepPoint(AnalysisState& s, double m0, double alpha, int m) {
     exitAndThrustSteps(s, m0, alpha, scratchInto(s, s.sweepm9[m], s.sweepm19[m], s.sweepf[m]),
                        {s.sweepfcmc[m], s.sweepffmf[m], s.sweepfmo[m], s.sweeps[m]});
 }
 
-void evaluateDesignPoint(AnalysisState& s, double m0) {
+void ClassicModel::evaluateDesignPoint(AnalysisState& s, double m0) {
     DesignView design{s.vor, s.tawrr, s.prr, s.tawlmr, s.po9r, s.po19r};
     clearFloatFaults();
     ramAndNozzleSteps<CheckedSteps>(s, m0, false, design);

@@ -3,9 +3,10 @@
 #include "engine/AnalysisState.h"
 
 // Performance of the engine at one operating point (flight Mach number m0, bypass ratio alpha),
-// evaluated step by step: each figure is stored as soon as it is computed, and a floating-point
-// fault (EngineError) stops the evaluation with the figures before it stored. The indices are
-// not checked: Calculate keeps them within the capacity of 100.
+// by the record's model, evaluated step by step: each figure is stored as soon as it is computed,
+// and a floating-point fault (EngineError) stops the evaluation with the figures before it
+// stored. The indices are not checked: Calculate keeps them within the capacity of 100. What is
+// said of the figures below is the classic model's.
 
 // Every figure; stores M9f, M19, f, Fc/mc, Ff/mf, F/mo, S and the three efficiencies in cell
 // [k][l] of the grid matrices.

@@ -1,7 +1,7 @@
 #include "engine/StationChecks.h"
 
 #include "engine/AnalysisState.h"
-#include "engine/ComponentFigures.h"
+#include "engine/CycleModels.h"
 #include "engine/EngineError.h"
 #include "engine/InputStage.h"
 #include "engine/NumberText.h"
@@ -133,7 +133,7 @@ std::string figuresRefusal(AnalysisState& s, const StationValues& values,
         s.*figure.member = std::numeric_limits<double>::quiet_NaN();
     std::string fault;
     try {
-        runComponentStage(s);
+        ClassicModel::runComponentStage(s);
     } catch (const EngineError& e) {
         fault = std::string(" (") + e.what() + ")";
     }
@@ -168,6 +168,14 @@ StationVerdict checkStations(const StationValues& values, const ComponentConstan
 
 StationVerdict checkStations(const StationValues& values, const ComponentConstants& constants,
                              AnalysisState& scratch) {
+    return withCycleModel(constants.model, [&]<class Model>(Model) {
+        return Model::checkStations(values, constants, scratch);
+    });
+}
+
+StationVerdict ClassicModel::checkStations(const StationValues& values,
+                                           const ComponentConstants& constants,
+                                           AnalysisState& scratch) {
     if (StationVerdict refused = boundsRefusal(values, constants.metric); !refused.accepted())
         return refused;
     if (StationVerdict refused = equalStationsRefusal(values); !refused.accepted())

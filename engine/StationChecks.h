@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/AnalysisState.h"
+#include "engine/CycleModel.h"
 #include "engine/EngineStations.h"
 
 #include <array>
@@ -13,13 +14,15 @@
 // the user is told in plain words which station to change rather than shown the floating-point
 // fault it would end in.
 
-// What the station data enter the model with besides themselves: the unit system decides how
-// temperatures are made absolute, the ratios of specific heats enter the efficiencies.
+// What the station data enter the model with besides themselves: the model that checks them, the
+// unit system that decides how temperatures are made absolute, the ratios of specific heats that
+// enter the efficiencies.
 struct ComponentConstants {
     bool metric = false;
     double gamac = 1.4;
     double gamat = 1.33;
     double pn = 0.99;
+    CycleModel model = CycleModel::Classic;
 };
 
 // Refused, with the reason naming the station(s) by their captions ("Pt2.5 must differ from Pt2:
@@ -36,9 +39,10 @@ struct StationVerdict {
 
 using StationValues = std::array<double, kStations.size()>;
 
-// Every pressure above 0, every temperature above absolute zero as the model makes it absolute,
-// and every component figure the model derives from them a finite number. Odd but calculable:
-// a polytropic efficiency of a compressor or of the turbine not above 0 or above 1.
+// The checks of the constants' model. The classic model's: every pressure above 0, every
+// temperature above absolute zero as the model makes it absolute, and every component figure the
+// model derives from them a finite number. Odd but calculable: a polytropic efficiency of a
+// compressor or of the turbine not above 0 or above 1.
 StationVerdict checkStations(const StationValues& values, const ComponentConstants& constants);
 
 // The same, with `scratch` for the figures of the component stage in place of a record of its

@@ -1,6 +1,6 @@
 #include "engine/StudyKernel.h"
 
-#include "engine/OperatingPoint.h"
+#include "engine/CycleModels.h"
 #include "engine/PointSteps.h"
 
 #include <algorithm>
@@ -137,17 +137,17 @@ bool hasSweep(StudyMode mode) {
 // One grid cell at the Mach number and bypass ratio that the mode gives its row and column.
 void evaluateGridCell(AnalysisState& s, StudyMode mode, int row, int col) {
     if (mode == StudyMode::BypassRatio)
-        evaluateGridPoint(s, s.moaxis[row], s.alphaaxis[col], row, col);
+        ClassicModel::evaluateGridPoint(s, s.moaxis[row], s.alphaaxis[col], row, col);
     else
-        evaluateGridPoint(s, s.moaxis[col], s.alphaaxis[row], row, col);
+        ClassicModel::evaluateGridPoint(s, s.moaxis[col], s.alphaaxis[row], row, col);
 }
 
 // One sweep entry: over the Mach numbers at alpha, or over the bypass ratios at mo.
 void evaluateSweepEntry(AnalysisState& s, StudyMode mode, int m) {
     if (mode == StudyMode::Mach)
-        evaluateSweepPoint(s, s.moaxis[m], s.alpha, m);
+        ClassicModel::evaluateSweepPoint(s, s.moaxis[m], s.alpha, m);
     else
-        evaluateSweepPoint(s, s.mo, s.alphaaxis[m], m);
+        ClassicModel::evaluateSweepPoint(s, s.mo, s.alphaaxis[m], m);
 }
 
 void evaluateGridRowsPointByPoint(AnalysisState& s, StudyMode mode, int fromRow, int k, int l) {
@@ -182,11 +182,33 @@ void reevaluateLastPoint(AnalysisState& s, StudyMode mode, int k, int l) {
 } // namespace
 
 void evaluateStudyPointByPoint(AnalysisState& s, StudyMode mode, int k, int l) {
+    withCycleModel(s.model,
+                   [&]<class Model>(Model) { Model::evaluateStudyPointByPoint(s, mode, k, l); });
+}
+
+void evaluateStudy(AnalysisState& s, StudyMode mode, int k, int l) {
+    withCycleModel(s.model, [&]<class Model>(Model) { Model::evaluateStudy(s, mode, k, l); });
+}
+
+void evaluateGridPoints(AnalysisState& s, std::span<const double> m0,
+                        std::span<const double> alpha) {
+    // The matrices hold no more cells: a point beyond would be written over the next matrix.
+    if (m0.size() > std::size_t{kAxisCapacity} * kAxisCapacity)
+        throw std::length_error("evaluateGridPoints: " + std::to_string(m0.size()) +
+                                " points, more than the grid's 100 x 100");
+    if (alpha.size() != m0.size())
+        throw std::invalid_argument("evaluateGridPoints: " + std::to_string(alpha.size()) +
+                                    " bypass ratios for " + std::to_string(m0.size()) +
+                                    " Mach numbers");
+    withCycleModel(s.model, [&]<class Model>(Model) { Model::evaluateGridPoints(s, m0, alpha); });
+}
+
+void ClassicModel::evaluateStudyPointByPoint(AnalysisState& s, StudyMode mode, int k, int l) {
     evaluateGridRowsPointByPoint(s, mode, 0, k, l);
     evaluateSweepPointByPoint(s, mode, l);
 }
 
-void evaluateStudy(AnalysisState& s, StudyMode mode, int k, int l) {
+void ClassicModel::evaluateStudy(AnalysisState& s, StudyMode mode, int k, int l) {
     if (!hasGrid(mode))
         return;
     const bool machAlongRows = mode == StudyMode::BypassRatio;
@@ -273,16 +295,8 @@ private:
 
 } // namespace
 
-void evaluateGridPoints(AnalysisState& s, std::span<const double> m0,
-                        std::span<const double> alpha) {
-    // The matrices hold no more cells: a point beyond would be written over the next matrix.
-    if (m0.size() > std::size_t{kAxisCapacity} * kAxisCapacity)
-        throw std::length_error("evaluateGridPoints: " + std::to_string(m0.size()) +
-                                " points, more than the grid's 100 x 100");
-    if (alpha.size() != m0.size())
-        throw std::invalid_argument("evaluateGridPoints: " + std::to_string(alpha.size()) +
-                                    " bypass ratios for " + std::to_string(m0.size()) +
-                                    " Mach numbers");
+void ClassicModel::evaluateGridPoints(AnalysisState& s, std::span<const double> m0,
+                                      std::span<const double> alpha) {
     // One per thread, kept between calls: a fresh one each call would be mapped and faulted in
     // anew (its slots take 150 kB), which costs a caller of 10^4 points more than evaluating
     // them. Default-initialised, and only the flags of the slots are cleared, not the slots.
@@ -301,7 +315,7 @@ void evaluateGridPoints(AnalysisState& s, std::span<const double> m0,
             // Figures computed in this row may have raised the flag: none is used again.
             cache->clear();
             for (int c = 0; c < count; ++c)
-                evaluateGridPoint(s, m0[first + c], alpha[first + c], r, c);
+                ClassicModel::evaluateGridPoint(s, m0[first + c], alpha[first + c], r, c);
             continue;
         }
         storeGridRow(s, row, r, count);

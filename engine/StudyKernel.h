@@ -5,7 +5,9 @@
 
 #include <span>
 
-// Evaluates the grid (k < K, l < L) and the sweep (m < L) of a study from the filled axes.
+// Evaluates the grid (k < K, l < L) and the sweep (m < L) of a study from the filled axes, by the
+// record's model; each function dispatches on the model once. What is said of the way below is
+// the classic model's; every model's two ways store the same doubles.
 //
 // evaluateStudyPointByPoint calls evaluateGridPoint and evaluateSweepPoint for every point in
 // order: the reference. evaluateStudy stores the very same doubles much faster: the figures that

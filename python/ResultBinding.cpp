@@ -1,6 +1,7 @@
 #include "python/ResultBinding.h"
 
 #include "engine/Calculate.h"
+#include "engine/RecordParts.h"
 #include "python/FilePath.h"
 #include "python/ResultFrame.h"
 #include "python/StudyBinding.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <sstream>
@@ -31,20 +31,6 @@ constexpr std::array<std::string_view, 5> kOutputs{"all", "design", "sweep", "gr
 constexpr py::ssize_t kDoubleSize = sizeof(double);
 constexpr py::ssize_t kGridRowSize = kDoubleSize * kAxisCapacity;
 
-// Zeroes what a calculation may leave unwritten, as in a fresh record: the figures and the axes
-// before the matrices, the counts after the sweep arrays. The matrices and the sweep arrays keep
-// what the last calculation left, for Calculate writes each of their cells that a result shows
-// (the K x L grid points, the L sweep points), and clearing their 0.8 MB would cost a third of
-// the calculation.
-void clearForReuse(AnalysisState& s) {
-    static_assert(offsetof(AnalysisState, moaxis) < offsetof(AnalysisState, gridm9) &&
-                  offsetof(AnalysisState, sweeps) < offsetof(AnalysisState, loop1count));
-    auto* bytes = reinterpret_cast<unsigned char*>(&s);
-    std::memset(bytes, 0, offsetof(AnalysisState, gridm9));
-    const std::size_t counts = offsetof(AnalysisState, loop1count);
-    std::memset(bytes + counts, 0, sizeof(AnalysisState) - counts);
-}
-
 // The record for the next calculation on this thread: one that no result holds any longer, or a
 // new one. A record of 0.8 MB made afresh for each call is mapped, faulted in and zeroed each
 // time, which costs more than the calculation; two are kept, so that a loop that replaces its
@@ -54,7 +40,10 @@ std::shared_ptr<AnalysisState> workingRecord() {
     thread_local std::size_t oldest = 0;
     for (const std::shared_ptr<AnalysisState>& record : kept)
         if (record && record.use_count() == 1) {
-            clearForReuse(*record);
+            // The matrices and the sweep arrays keep what the last calculation left, for Calculate
+            // writes each of their cells that a result shows (the K x L grid points, the L sweep
+            // points), and clearing their 0.8 MB would cost a third of the calculation.
+            clearAllButResults(*record);
             return record;
         }
     kept[oldest] = std::make_shared<AnalysisState>();

@@ -105,5 +105,6 @@ Study defaultStudy(bool metric) {
     study.choices.emplace(kModeKey, kStudyModes.front());
     for (std::string_view box : kQuantityBoxes)
         study.choices.emplace(box, kQuantityTexts.front());
+    study.choices.emplace(kModelKey, findStudyKey(kModelKey)->fallback);
     return study;
 }

@@ -26,5 +26,6 @@ std::vector<NumberInput> numberInputs();
 std::string captionedKey(std::string_view key);
 
 // The study a freshly opened window holds in either unit system: the measured engine, a study
-// over the Mach number, every number at its default and every quantity box at "F/mo".
+// over the Mach number, every number at its default, every quantity box at "F/mo" and the classic
+// cycle model.
 Study defaultStudy(bool metric);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CycleModel.h"
 #include "engine/EngineStations.h"
 #include "engine/InputSource.h"
 
@@ -14,7 +15,7 @@
 // The kinds of value a study holds.
 enum class StudyValueKind {
     Number, // an edit or a station label: a finite double
-    Choice, // the study mode or a quantity box: one of a fixed list of texts
+    Choice, // the study mode, a quantity box or the cycle model: one of a fixed list of texts
     Switch, // the "Metric" box: true or false
 };
 
@@ -22,6 +23,10 @@ struct StudyKey {
     std::string_view name;
     StudyValueKind kind;
     std::span<const std::string_view> choices = {};
+    // The value of a key that a file or the window's texts may leave out, and that a file is
+    // written without: files from before the key read and write back unchanged. Empty: the key
+    // must be given.
+    std::string_view fallback = {};
 };
 
 // The key of the engine's name, which a study holds besides the window's inputs.
@@ -30,6 +35,7 @@ inline constexpr std::string_view kEngineKey = "engine";
 inline constexpr std::string_view kUncertaintyKey = "uncertainty";
 inline constexpr std::string_view kMetricKey = "metric";
 inline constexpr std::string_view kModeKey = "cmbCond";
+inline constexpr std::string_view kModelKey = "model";
 inline constexpr auto kStudyModes = std::to_array<std::string_view>({"Mo", "Alpha", "Both"});
 inline constexpr auto kQuantityTexts = std::to_array<std::string_view>(
     {"F/mo", "Ff/mf", "Fc/mc", "S", "f", "Etta_p", "Etta_t", "Etta_o"});
@@ -47,9 +53,10 @@ inline constexpr auto kQuantityBoxes =
     std::to_array<std::string_view>({"chart1y", "chart2y", "chart3z"});
 
 // Every key of a study, in the order a study file lists them: unit system, study mode, the
-// numbers, the quantity boxes.
+// numbers, the quantity boxes, the cycle model (by its key in kCycleModels, the classic one
+// unless the study says otherwise).
 inline constexpr auto kStudyKeys = [] {
-    std::array<StudyKey, 2 + kStudyNumberNames.size() + kQuantityBoxes.size()> keys{};
+    std::array<StudyKey, 3 + kStudyNumberNames.size() + kQuantityBoxes.size()> keys{};
     auto key = keys.begin();
     *key++ = {kMetricKey, StudyValueKind::Switch};
     *key++ = {kModeKey, StudyValueKind::Choice, kStudyModes};
@@ -57,6 +64,7 @@ inline constexpr auto kStudyKeys = [] {
         *key++ = {name, StudyValueKind::Number};
     for (std::string_view name : kQuantityBoxes)
         *key++ = {name, StudyValueKind::Choice, kQuantityTexts};
+    *key++ = {kModelKey, StudyValueKind::Choice, kCycleModelKeys, kCycleModels.front().key};
     return keys;
 }();
 
@@ -82,8 +90,11 @@ using StudyTexts = std::map<std::string, std::string, std::less<>>;
 // separator, the very texts Calculate then reads.
 StudyTexts studyTexts(const Study& study, std::string_view separator);
 
-// A study as Calculate's input source: its texts with '.' and its unit system. Fed with these,
-// Calculate stores the very doubles it stores for the window showing the same study.
+// The cycle model the study is calculated with.
+CycleModel studyModel(const Study& study);
+
+// A study as Calculate's input source: its texts with '.', its unit system and its model. Fed with
+// these, Calculate stores the very doubles it stores for the window showing the same study.
 TableInputSource studyInputSource(const Study& study);
 
 // A study from the window's texts, read with its decimal separator: all or nothing. Throws

@@ -164,7 +164,8 @@ StationVerdict stationVerdict(const Study& study, AnalysisState& scratch) {
     for (std::size_t i = 0; i < kStations.size(); ++i)
         values[i] = study.numbers.at(std::string(kStations[i].key));
     const ComponentConstants constants{study.metric, study.numbers.at("egamac"),
-                                       study.numbers.at("egamat"), study.numbers.at("epn")};
+                                       study.numbers.at("egamat"), study.numbers.at("epn"),
+                                       studyModel(study)};
     return checkStations(values, constants, scratch);
 }
 

@@ -205,6 +205,12 @@ Json jsonNumber(double value) {
     return value;
 }
 
+// A study that leaves out a key with a fallback, or holds the fallback, is written without it.
+bool holdsFallback(const Study& study, const StudyKey& key) {
+    const auto chosen = study.choices.find(key.name);
+    return chosen == study.choices.end() || chosen->second == key.fallback;
+}
+
 } // namespace
 
 Study readStudy(std::string_view content, std::string_view fileName, StudyCheck check) {
@@ -222,9 +228,12 @@ Study readStudy(std::string_view content, std::string_view fileName, StudyCheck 
     study.engine = engineName(document, fileName);
     for (const StudyKey& key : kStudyKeys) {
         const auto value = document.find(key.name);
-        if (value == document.end())
+        if (value == document.end() && !key.fallback.empty())
+            study.choices.emplace(key.name, key.fallback);
+        else if (value == document.end())
             throw StudyFileError(fileName, key.name, "is missing.");
-        readValue(key, *value, study, fileName);
+        else
+            readValue(key, *value, study, fileName);
     }
     readUncertainties(document, study, fileName);
     checkStudyInputs(study, fileName, check);
@@ -259,6 +268,8 @@ std::string writeStudy(const Study& study, std::string_view fileName) {
     document[kVersionKey] = kStudyFileVersion;
     document[kEngineKey] = study.engine;
     for (const StudyKey& key : kStudyKeys) {
+        if (!key.fallback.empty() && holdsFallback(study, key))
+            continue;
         Json& value = document[key.name];
         switch (key.kind) {
         case StudyValueKind::Switch:

@@ -4,10 +4,12 @@
 #include "engine/InputStage.h"
 #include "support/CaseNames.h"
 #include "support/DefaultInputs.h"
+#include "support/EveryModel.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -19,9 +21,36 @@ struct ComponentCase {
     double metric;
 };
 
-class ComponentFigures : public testing::TestWithParam<ComponentCase> {
+// Each model's figures of the default engine.
+std::vector<ComponentCase> componentCases(CycleModel model) {
+    switch (model) {
+    case CycleModel::Classic:
+        // Source: worked from the station captions (made absolute as T + 458.69 and
+        // 1.8 T + 273.15) and the component formulas apart from this code, in double precision,
+        // rounded to six digits.
+        return {ComponentCase{"pcl", &AnalysisState::pcl, 4.08163, 4.08163},
+                ComponentCase{"tawcl", &AnalysisState::tawcl, 1.57177, 2.40451},
+                ComponentCase{"ecl", &AnalysisState::ecl, 0.888664, 0.458037},
+                ComponentCase{"ef", &AnalysisState::ef, 0.888664, 0.458037},
+                ComponentCase{"pch", &AnalysisState::pch, 3.88333, 3.88333},
+                ComponentCase{"tawch", &AnalysisState::tawch, 1.54689, 1.87815},
+                ComponentCase{"pb", &AnalysisState::pb, 0.944206, 0.944206},
+                ComponentCase{"tawb", &AnalysisState::tawb, 1.73092, 1.96664},
+                ComponentCase{"pt", &AnalysisState::pt, 0.131818, 0.131818},
+                ComponentCase{"tawt", &AnalysisState::tawt, 0.619037, 0.556565},
+                ComponentCase{"et", &AnalysisState::et, 0.953888, 1.16548},
+                ComponentCase{"pf", &AnalysisState::pf, 1.90476, 1.90476},
+                ComponentCase{"tawf", &AnalysisState::tawf, 1.23019, 1.49472},
+                ComponentCase{"tawn", &AnalysisState::tawn, 0.997133, 0.997133}};
+    }
+    return {};
+}
+
+// The component stage of the model the inputs choose.
+class ComponentFigures : public testing::TestWithParam<ModelRow<ComponentCase>> {
 protected:
-    static double figure(const TableInputSource& source, double AnalysisState::*member) {
+    static double figure(TableInputSource source, double AnalysisState::*member) {
+        source.cycleModel = std::get<0>(GetParam()).model;
         auto s = std::make_unique<AnalysisState>();
         runInputStage(*s, source);
         runComponentStage(*s);
@@ -30,30 +59,14 @@ protected:
 };
 
 TEST_P(ComponentFigures, MatchInBothUnitSystems) {
-    const ComponentCase& c = GetParam();
+    const ComponentCase& c = std::get<1>(GetParam());
     EXPECT_NEAR(figure(defaultInputs(), c.member), c.british, c.british * 5e-6) << c.name;
     EXPECT_NEAR(figure(metricDefaultInputs(), c.member), c.metric, c.metric * 5e-6) << c.name;
 }
 
-// Source: worked from the station captions (made absolute as T + 458.69 and 1.8 T + 273.15) and
-// the component formulas apart from this code, in double precision, rounded to six digits.
-INSTANTIATE_TEST_SUITE_P(
-    Table, ComponentFigures,
-    testing::Values(ComponentCase{"pcl", &AnalysisState::pcl, 4.08163, 4.08163},
-                    ComponentCase{"tawcl", &AnalysisState::tawcl, 1.57177, 2.40451},
-                    ComponentCase{"ecl", &AnalysisState::ecl, 0.888664, 0.458037},
-                    ComponentCase{"ef", &AnalysisState::ef, 0.888664, 0.458037},
-                    ComponentCase{"pch", &AnalysisState::pch, 3.88333, 3.88333},
-                    ComponentCase{"tawch", &AnalysisState::tawch, 1.54689, 1.87815},
-                    ComponentCase{"pb", &AnalysisState::pb, 0.944206, 0.944206},
-                    ComponentCase{"tawb", &AnalysisState::tawb, 1.73092, 1.96664},
-                    ComponentCase{"pt", &AnalysisState::pt, 0.131818, 0.131818},
-                    ComponentCase{"tawt", &AnalysisState::tawt, 0.619037, 0.556565},
-                    ComponentCase{"et", &AnalysisState::et, 0.953888, 1.16548},
-                    ComponentCase{"pf", &AnalysisState::pf, 1.90476, 1.90476},
-                    ComponentCase{"tawf", &AnalysisState::tawf, 1.23019, 1.49472},
-                    ComponentCase{"tawn", &AnalysisState::tawn, 0.997133, 0.997133}),
-    ByCaseName());
+INSTANTIATE_TEST_SUITE_P(Table, ComponentFigures,
+                         testing::ValuesIn(rowsOfEveryModel<ComponentCase>(componentCases)),
+                         ByModelAndCaseName());
 
 struct FaultCase {
     const char* control;
@@ -63,6 +76,7 @@ struct FaultCase {
     double AnalysisState::*notStored;  // the figure at the fault
 };
 
+// The classic model's stage stops at a floating-point fault.
 class ComponentFault : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(ComponentFault, StopsWithTheFiguresBeforeItKept) {

@@ -5,6 +5,7 @@
 #include "engine/OperatingPoint.h"
 #include "support/CaseNames.h"
 #include "support/DefaultInputs.h"
+#include "support/EveryModel.h"
 #include "support/RecordCopies.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,18 @@ void PrintTo(const KernelCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class StudyKernel : public testing::TestWithParam<KernelCase> {};
+// Every case with every model.
+class StudyKernel : public testing::TestWithParam<ModelRow<KernelCase>> {
+protected:
+    static CycleModel model() { return std::get<0>(GetParam()).model; }
+    // The default inputs changed as the case has it, with the model.
+    static TableInputSource inputs() {
+        TableInputSource source = defaultInputs();
+        std::get<1>(GetParam()).change(source);
+        source.cycleModel = model();
+        return source;
+    }
+};
 
 // The fast evaluation must leave the very same record as evaluating every point in order, from
 // the same starting record: every cell, every scratch figure, bit for bit, faults included.
@@ -45,6 +57,7 @@ TEST_P(StudyKernel, StoresTheSameDoublesAsPointByPoint) {
     // Start from a record that an earlier metric 100 x 100 study filled.
     auto earlier = std::make_unique<AnalysisState>();
     TableInputSource first = metricDefaultInputs();
+    first.cycleModel = model();
     first.texts["cmbCond"] = "Both";
     first.texts["eloop1min"] = "0.3", first.texts["eloop1max"] = "2.28";
     first.texts["eloop1step"] = "0.02";
@@ -52,9 +65,7 @@ TEST_P(StudyKernel, StoresTheSameDoublesAsPointByPoint) {
     first.texts["eloop2step"] = "0.01";
     calculate(*earlier, first);
 
-    TableInputSource source = defaultInputs();
-    GetParam().change(source);
-    const StudyPlan plan = prepareStudy(*earlier, source);
+    const StudyPlan plan = prepareStudy(*earlier, inputs());
 
     auto fast = cloneOf(*earlier);
     auto reference = cloneOf(*earlier);
@@ -76,10 +87,8 @@ constexpr std::array<GridMatrix AnalysisState::*, 10> kGridMatrices{
 // Points given one by one, a grid row at a time, must give each row's cells as the grid's own
 // checked evaluation stores them, and fail where it fails with its message.
 TEST_P(StudyKernel, PointsGivenOneByOneGiveTheGridsDoubles) {
-    TableInputSource source = defaultInputs();
-    GetParam().change(source);
     auto reference = std::make_unique<AnalysisState>();
-    const StudyPlan plan = prepareStudy(*reference, source);
+    const StudyPlan plan = prepareStudy(*reference, inputs());
     auto points = cloneOf(*reference);
 
     const bool machAlongRows = plan.mode == StudyMode::BypassRatio;
@@ -147,53 +156,53 @@ std::function<void(TableInputSource&)> studyOf(const char* mode, const char* min
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StudyKernel,
-    testing::Values(KernelCase{"DefaultMach", [](TableInputSource&) {}},
-                    KernelCase{"AlphaSweep",
-                               [](TableInputSource& s) {
-                                   setStudy(s, "Alpha", "0", "1", "0.2", "0.7", "2.1", "0.05");
-                               }},
-                    KernelCase{"FullGridBoth",
-                               [](TableInputSource& s) {
-                                   setStudy(s, "Both", "0.3", "2.28", "0.02", "0", "0.99", "0.01");
-                               }},
-                    KernelCase{"FullGridAlphaMetric",
-                               [](TableInputSource& s) {
-                                   s = metricDefaultInputs();
-                                   setStudy(s, "Alpha", "0", "0.99", "0.01", "0.3", "2.28", "0.02");
-                               }},
-                    KernelCase{"NotANumberFromAnUnchokedFan",
-                               [](TableInputSource& s) {
-                                   s.texts["epd"] = "0.7", s.texts["epfn"] = "0.7";
-                                   setStudy(s, "Mo", "0.3", "2.1", "0.1", "0", "1", "0.02");
-                               }},
-                    KernelCase{"FaultInTheGridEfficiencies",
-                               [](TableInputSource& s) { s.texts["ehpr"] = "0"; }},
-                    KernelCase{"FaultAtOneMachNumber",
-                               // At alpha = -1 (row 2) the weights of F/mo divide by zero.
-                               [](TableInputSource& s) {
-                                   setStudy(s, "Mo", "-2", "0", "0.5", "0", "1", "0.05");
-                               }},
-                    KernelCase{"FaultInTheSweepOnly",
-                               [](TableInputSource& s) {
-                                   s.texts["ealpha"] = "-1";
-                                   setStudy(s, "Mo", "0.7", "2.1", "0.2", "0", "1", "0.05");
-                               }},
-                    // With gamac = 0.6 the ram temperature ratio at the design Mach number 5 is
-                    // negative, and its power in step 3 is invalid: the sweep over alpha faults
-                    // at its first point, when most scratch figures still hold the last grid
-                    // point's.
-                    KernelCase{"FaultEarlyInTheAlphaSweep",
-                               [](TableInputSource& s) {
-                                   s.texts["egamac"] = "0.6", s.texts["emo"] = "5";
-                                   s.texts["cmbCond"] = "Alpha";
-                               }},
-                    KernelCase{"NoRows",
-                               [](TableInputSource& s) {
-                                   setStudy(s, "Mo", "2", "1", "0.2", "0", "1", "0.05");
-                               }},
-                    KernelCase{"UnknownMode",
-                               [](TableInputSource& s) { s.texts["cmbCond"] = "Mo "; }}),
-    ByCaseName());
+    testing::Combine(
+        everyModel(),
+        testing::Values(
+            KernelCase{"DefaultMach", [](TableInputSource&) {}},
+            KernelCase{"AlphaSweep",
+                       [](TableInputSource& s) {
+                           setStudy(s, "Alpha", "0", "1", "0.2", "0.7", "2.1", "0.05");
+                       }},
+            KernelCase{"FullGridBoth",
+                       [](TableInputSource& s) {
+                           setStudy(s, "Both", "0.3", "2.28", "0.02", "0", "0.99", "0.01");
+                       }},
+            KernelCase{"FullGridAlphaMetric",
+                       [](TableInputSource& s) {
+                           s = metricDefaultInputs();
+                           setStudy(s, "Alpha", "0", "0.99", "0.01", "0.3", "2.28", "0.02");
+                       }},
+            KernelCase{"NotANumberFromAnUnchokedFan",
+                       [](TableInputSource& s) {
+                           s.texts["epd"] = "0.7", s.texts["epfn"] = "0.7";
+                           setStudy(s, "Mo", "0.3", "2.1", "0.1", "0", "1", "0.02");
+                       }},
+            KernelCase{"FaultInTheGridEfficiencies",
+                       [](TableInputSource& s) { s.texts["ehpr"] = "0"; }},
+            KernelCase{
+                "FaultAtOneMachNumber",
+                // At alpha = -1 (row 2) the weights of F/mo divide by zero.
+                [](TableInputSource& s) { setStudy(s, "Mo", "-2", "0", "0.5", "0", "1", "0.05"); }},
+            KernelCase{"FaultInTheSweepOnly",
+                       [](TableInputSource& s) {
+                           s.texts["ealpha"] = "-1";
+                           setStudy(s, "Mo", "0.7", "2.1", "0.2", "0", "1", "0.05");
+                       }},
+            // With gamac = 0.6 the ram temperature ratio at the design Mach number 5 is
+            // negative, and its power in step 3 is invalid: the sweep over alpha faults
+            // at its first point, when most scratch figures still hold the last grid
+            // point's.
+            KernelCase{"FaultEarlyInTheAlphaSweep",
+                       [](TableInputSource& s) {
+                           s.texts["egamac"] = "0.6", s.texts["emo"] = "5";
+                           s.texts["cmbCond"] = "Alpha";
+                       }},
+            KernelCase{
+                "NoRows",
+                [](TableInputSource& s) { setStudy(s, "Mo", "2", "1", "0.2", "0", "1", "0.05"); }},
+            KernelCase{"UnknownMode", [](TableInputSource& s) { s.texts["cmbCond"] = "Mo "; }})),
+    ByModelAndCaseName());
 
 // A row's cells run two at a time, with a one-cell remainder for an odd count: rows of 1, 2, 3, 7
 // and 99 Mach numbers or bypass ratios (100 above), and a fault in a pair or in the remainder.
@@ -201,19 +210,24 @@ INSTANTIATE_TEST_SUITE_P(
 // every count is exact.
 INSTANTIATE_TEST_SUITE_P(
     PairsAndRemainders, StudyKernel,
-    testing::Values(
-        KernelCase{"RowsOfOneCell", studyOf("Both", "0.3", "2.28", "0.02", "0.5", "0.5", "0.1")},
-        KernelCase{"RowsOfTwoCells", studyOf("Both", "0.3", "2.28", "0.02", "0.5", "1", "0.5")},
-        KernelCase{"RowsOfThreeCells", studyOf("Mo", "0", "1", "0.25", "0", "1", "0.5")},
-        KernelCase{"RowsOfSevenCells", studyOf("Alpha", "0.5", "2", "0.25", "0", "1.5", "0.25")},
-        KernelCase{"RowsOfNinetyNineCells",
-                   studyOf("Both", "0.3", "2.28", "0.02", "0", "0.985", "0.01")},
-        // Along a row of bypass ratios -2, -1.5, ... the weights of F/mo divide by zero at
-        // alpha = -1: in the third cell, within the second pair...
-        KernelCase{"FaultInAPairOfCells", studyOf("Alpha", "0.5", "2", "0.25", "-2", "1", "0.5")},
-        // ...and in the seventh, the remainder of an odd row.
-        KernelCase{"FaultInTheLastCellOfAnOddRow",
-                   studyOf("Alpha", "0.5", "2", "0.25", "-4", "-1", "0.5")}),
-    ByCaseName());
+    testing::Combine(
+        everyModel(),
+        testing::Values(
+            KernelCase{"RowsOfOneCell",
+                       studyOf("Both", "0.3", "2.28", "0.02", "0.5", "0.5", "0.1")},
+            KernelCase{"RowsOfTwoCells", studyOf("Both", "0.3", "2.28", "0.02", "0.5", "1", "0.5")},
+            KernelCase{"RowsOfThreeCells", studyOf("Mo", "0", "1", "0.25", "0", "1", "0.5")},
+            KernelCase{"RowsOfSevenCells",
+                       studyOf("Alpha", "0.5", "2", "0.25", "0", "1.5", "0.25")},
+            KernelCase{"RowsOfNinetyNineCells",
+                       studyOf("Both", "0.3", "2.28", "0.02", "0", "0.985", "0.01")},
+            // Along a row of bypass ratios -2, -1.5, ... the weights of F/mo divide by zero at
+            // alpha = -1: in the third cell, within the second pair...
+            KernelCase{"FaultInAPairOfCells",
+                       studyOf("Alpha", "0.5", "2", "0.25", "-2", "1", "0.5")},
+            // ...and in the seventh, the remainder of an odd row.
+            KernelCase{"FaultInTheLastCellOfAnOddRow",
+                       studyOf("Alpha", "0.5", "2", "0.25", "-4", "-1", "0.5")})),
+    ByModelAndCaseName());
 
 } // namespace

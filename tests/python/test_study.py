@@ -1,5 +1,7 @@
 """Studies read, change and write as the window's study files."""
 
+import pytest
+
 import orvan
 
 from conftest import EXAMPLES
@@ -30,3 +32,14 @@ def test_defaults_are_the_window_as_it_opens():
     assert metric.metric and metric == orvan.Study(metric=True)
     for number in orvan.inputs():
         assert metric[number["key"]] == number["metric_default"]
+
+
+def test_the_cycle_model_is_a_key_of_every_study(tmp_path):
+    study = orvan.Study.defaults()
+    assert study["model"] == "classic" and "model" in orvan.Study.keys()
+    with pytest.raises(orvan.StudyError, match='"model" must be one of "classic", not "Classic"'):
+        study.set(model="Classic")
+    study.set(model="classic")
+    path = tmp_path / "classic.orvan"
+    study.save(str(path))
+    assert path.read_bytes() == (EXAMPLES / "defaults.orvan").read_bytes()

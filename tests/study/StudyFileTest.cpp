@@ -64,6 +64,57 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Rig engine 2, \"cold\" build"}),
     ByCaseName());
 
+// A file from before the cycle model's key reads as the classic model, and a study of the
+// classic model is written without the key, as such a file.
+TEST(StudyModel, FileWithoutTheKeyIsOfTheClassicModel) {
+    const Study study = readStudyFile(examplePath("defaults.orvan"));
+    EXPECT_EQ(study.choices.at("model"), "classic");
+    EXPECT_EQ(studyModel(study), CycleModel::Classic);
+    EXPECT_EQ(studyInputSource(study).model(), CycleModel::Classic);
+}
+
+TEST(StudyModel, StudyWithoutTheChoiceIsOfTheClassicModel) {
+    Study study = readStudyFile(examplePath("defaults.orvan"));
+    study.choices.erase("model");
+    EXPECT_EQ(studyModel(study), CycleModel::Classic);
+    EXPECT_EQ(writeStudy(study), exampleText("defaults.orvan"));
+}
+
+// The window has no box of the model: its texts leave the key out.
+TEST(StudyModel, WindowTextsWithoutTheKeyAreOfTheClassicModel) {
+    const Study example = readStudyFile(examplePath("defaults.orvan"));
+    StudyTexts texts = studyTexts(example, ",");
+    texts.erase("model");
+    const Study study = studyFromTexts(texts, example.metric, ",", "window");
+    EXPECT_EQ(studyModel(study), CycleModel::Classic);
+    EXPECT_EQ(writeStudy(study), exampleText("defaults.orvan"));
+}
+
+class StudyOfModel : public testing::TestWithParam<CycleModelEntry> {};
+
+// Each model's key is read, chosen for Calculate and written back; the default model's file is
+// the file without the key, byte for byte.
+TEST_P(StudyOfModel, IsReadAndWrittenBackByItsKey) {
+    const CycleModelEntry& entry = GetParam();
+    nlohmann::ordered_json file = nlohmann::ordered_json::parse(exampleText("defaults.orvan"));
+    file["model"] = entry.key;
+    const Study study = readStudy(file.dump(4), "model.orvan");
+    EXPECT_EQ(studyModel(study), entry.model);
+    EXPECT_EQ(studyInputSource(study).model(), entry.model);
+
+    const std::string written = writeStudy(study);
+    EXPECT_EQ(studyModel(readStudy(written, "model.orvan")), entry.model);
+    if (entry.model == CycleModel{})
+        EXPECT_EQ(written, exampleText("defaults.orvan"));
+    else
+        EXPECT_EQ(nlohmann::ordered_json::parse(written).at("model"), entry.key);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, StudyOfModel, testing::ValuesIn(kCycleModels),
+                         [](const testing::TestParamInfo<CycleModelEntry>& info) {
+                             return std::string(info.param.key);
+                         });
+
 struct RoundTripCase {
     const char* name;
     const char* example;
