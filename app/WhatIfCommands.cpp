@@ -115,8 +115,12 @@ void WhatIfCommands::preview(const QString& key, double value) {
     const bool laterStep = drag.has_value();
     if (!laterStep) {
         const StudyWindow::CommandStates commands = window.commands();
-        drag = Drag{*commands.showResult, *commands.clearCharts, *commands.calculate,
-                    *commands.draw,       window.inputText(key), {}};
+        drag = Drag{.calculated = *commands.showResult,
+                    .drawn = *commands.clearCharts,
+                    .calculateOffered = *commands.calculate,
+                    .drawOffered = *commands.draw,
+                    .text = window.inputText(key),
+                    .lastGood = {}};
         // The study before the drag beneath the live one, when its results are the inputs'.
         if (drag->calculated)
             beforeDrag = std::make_shared<const ReferenceStudy>(
