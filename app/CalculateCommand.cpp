@@ -3,7 +3,6 @@
 #include "engine/Calculate.h"
 #include "engine/EngineError.h"
 #include "engine/StudyAxes.h"
-#include "inputs/StudyControls.h"
 #include "present/ChartWarmUp.h"
 #include "present/LineChart.h"
 #include "widgets/ErrorBox.h"
@@ -15,7 +14,7 @@
 
 void TForm1::Button1Click() {
     ::calculate(state(), WindowInputSource(inputControls, units->isChecked()));
-    calculatedTexts = shownStudyTexts(*this);
+    calculatedTexts = shownStudy();
     sizeResultTables(resultPage(), pointCount(state().loop2count));
     setCommands({.showResult = true, .draw = true});
     if (cmbCond->currentText() != QLatin1String("Both"))

@@ -34,13 +34,13 @@ bool CarpetCommands::shown() const {
 void CarpetCommands::toggle() {
     window.surface()->showInstead(toggleButton->isChecked() ? carpet : nullptr);
     if (shown() && window.drawn() && window.studyMode() == StudyMode::Both)
-        drawCarpet(*carpet, window.results(), window.keptReference());
+        drawCarpet(*carpet, window.results(), window.drawnReference());
     emit shownChanged();
 }
 
 void CarpetCommands::drawShown() {
     if (shown())
-        drawCarpet(*carpet, window.results(), window.keptReference());
+        drawCarpet(*carpet, window.results(), window.drawnReference());
 }
 
 void CarpetCommands::clear() {

@@ -17,8 +17,9 @@ public:
     CarpetChart* chart() const { return carpet; }
     // Whether the carpet stands in the surface's place.
     bool shown() const;
-    // Draws the study's carpet while it is shown; Draw calls it with the surface.
+    // Draws the study's carpet while it is shown; Draw's surfaceDrawn calls it.
     void drawShown();
+    // Clear Charts' surfaceCleared.
     void clear();
 
 signals:

@@ -3,6 +3,7 @@
 #include "analysis/Sensitivity.h"
 #include "app/WidgetFactory.h"
 #include "study/NumberInputs.h"
+#include "widgets/QtText.h"
 
 #include <QAction>
 #include <QIcon>
@@ -14,7 +15,7 @@
 QStringList designPointFigureNames() {
     QStringList figures;
     for (std::string_view figure : kSensitivityFigures)
-        figures << QString::fromUtf8(figure.data(), qsizetype(figure.size()));
+        figures << qtText(figure);
     return figures;
 }
 

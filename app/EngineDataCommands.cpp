@@ -8,10 +8,13 @@
 #include "inputs/EngineDataDialog.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
+#include "widgets/QtText.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QToolButton>
+
+#include <algorithm>
 
 EngineDataCommands::EngineDataCommands(StudyWindow& window, QObject* parent)
     : QObject(parent), window(window) {
@@ -28,7 +31,7 @@ EngineDataCommands::EngineDataCommands(StudyWindow& window, QObject* parent)
     nameCaption->setGeometry(12, 1, 330, 15);
     nameCaption->setToolTip(tr("The engine whose station data the captions show; the glyph at the "
                                "right edits them"));
-    showEngineName(QString::fromUtf8(kMeasuredEngineName.data(), kMeasuredEngineName.size()));
+    showEngineName(qtText(kMeasuredEngineName));
 }
 
 void EngineDataCommands::showEngineName(const QString& engine) {
@@ -44,26 +47,27 @@ void EngineDataCommands::setUncertainties(
     emit engineShown();
 }
 
-void EngineDataCommands::writeStation(const QString& key, const QString& text, bool quietly) {
-    stationCaption(key.toStdString())->setText(text);
-    if (quietly)
+void EngineDataCommands::showStudyEngine(const Study& study) {
+    showEngineName(QString::fromStdString(study.engine));
+    setUncertainties(study.uncertainties);
+}
+
+void EngineDataCommands::followStation(const QString& key) {
+    if (std::none_of(kStations.begin(), kStations.end(),
+                     [&key](const Station& station) { return qtText(station.key) == key; }))
         return;
     const EngineData engine = shownEngine();
     showEngineName(QString::fromStdString(engineNameFor(engine.name, engine.values)));
-}
-
-QLabel* EngineDataCommands::stationCaption(std::string_view key) const {
-    return window.constantsPage()->findChild<QLabel*>(
-        QString::fromUtf8(key.data(), qsizetype(key.size())));
 }
 
 EngineData EngineDataCommands::shownEngine() const {
     EngineData engine;
     engine.name = name.toStdString();
     for (std::size_t i = 0; i < kStations.size(); ++i)
-        engine.values[i] = tryParseFloatText(stationCaption(kStations[i].key)->text().toStdString(),
-                                             decimalSeparator())
-                               .value_or(kStations[i].measured);
+        engine.values[i] =
+            tryParseFloatText(window.inputText(qtText(kStations[i].key)).toStdString(),
+                              decimalSeparator())
+                .value_or(kStations[i].measured);
     return engine;
 }
 
@@ -82,10 +86,12 @@ void EngineDataCommands::edit() {
         EngineDataDialog::edit(window.widget(), shownEngine(), set, constants);
     if (!edited)
         return;
+    // Written quietly: the name is the dialog's.
     for (std::size_t i = 0; i < kStations.size(); ++i)
-        stationCaption(kStations[i].key)
-            ->setText(QString::fromStdString(
-                formatRoundTrip(edited->engine.values[i], decimalSeparator())));
+        window.writeInput(
+            qtText(kStations[i].key),
+            QString::fromStdString(formatRoundTrip(edited->engine.values[i], decimalSeparator())),
+            true);
     // The dialog gives back the constants' uncertainties it was given, beside the stations'.
     set = edited->uncertainties;
     showEngineName(QString::fromStdString(edited->engine.name));

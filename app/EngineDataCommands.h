@@ -6,8 +6,6 @@
 #include <QObject>
 #include <QString>
 
-#include <string_view>
-
 class QAction;
 class QLabel;
 class StudyWindow;
@@ -27,10 +25,12 @@ public:
     QString engineName() const { return name; }
     // Shows the engine's name above its stations, as a study file names it.
     void showEngineName(const QString& engine);
-    // Writes a station's caption by its key ("lpt13") as a command does: the engine's name then
-    // follows the data as in the dialog (the measured engine's name for its own data alone).
-    // `quietly` writes the caption alone, for a value tried on the way to the one kept.
-    void writeStation(const QString& key, const QString& text, bool quietly);
+    // The engine's name and the uncertainties of a study shown in the inputs.
+    void showStudyEngine(const Study& study);
+    // A command wrote the input of that key as if typed: where it is a station's caption
+    // ("lpt13"), the engine's name follows the data as in the dialog (the measured engine's name
+    // for its own data alone).
+    void followStation(const QString& key);
     // The uncertainties the study sets, by input key (io/Uncertainties.h): those of the stations,
     // which the dialog edits, and of the constants, which a study file or a script may set.
     const std::map<std::string, double, std::less<>>& uncertainties() const { return set; }
@@ -42,7 +42,6 @@ signals:
 
 private:
     void edit();
-    QLabel* stationCaption(std::string_view key) const;
 
     StudyWindow& window;
     QAction* editAction = nullptr;

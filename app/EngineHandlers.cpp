@@ -1,5 +1,5 @@
-#include "app/HelpCommands.h"
 #include "app/TForm1.h"
+#include "app/WindowEvents.h"
 #include "extras/AboutShowing.h"
 #include "extras/TZantor.h"
 #include "present/ChartWarmUp.h"
@@ -55,7 +55,7 @@ void TForm1::CheckBox1Click() {
 void TForm1::FormShow() {
     // The help texts are not needed before the window is on the screen; start-up does not wait
     // for them.
-    afterFirstPaint(this, [this] { help->showControlHelp(); });
+    afterFirstPaint(this, [this] { emit windowEvents->firstPainted(); });
     showSplashAfterFirstPaint(this, Zantor);
     // Once the splash stands opaque, nothing on screen moves and the main window takes no input
     // until it closes itself: the work that would otherwise keep the window from answering when

@@ -22,6 +22,7 @@
 #include "study/ReferenceStudy.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
+#include "widgets/QtText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -36,10 +37,6 @@
 namespace {
 
 constexpr int kSurfaceToolStrip = 30; // pixels above the 3D view
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 } // namespace
 
@@ -115,7 +112,7 @@ void ExportCommands::updateCommands() {
     const bool results = window.commands().showResult.value_or(false);
     saveResultsCsvAction->setEnabled(results);
     copyDesignPointAction->setEnabled(results);
-    const auto reference = window.keptReference();
+    const auto reference = window.drawnReference();
     compareDesignPointAction->setEnabled(results && reference &&
                                          reference->metric() == window.results().metric);
     compareDesignPointButton->setVisible(bool(reference));
@@ -135,7 +132,7 @@ bool ExportCommands::curvesShown() const {
 }
 
 bool ExportCommands::referenceShown() const {
-    const auto reference = window.keptReference();
+    const auto reference = window.drawnReference();
     return reference &&
            referenceDrawn(*reference, window.inputText(qtText(kModeKey)), window.metricUnits());
 }
@@ -146,7 +143,7 @@ NumberTable ExportCommands::shownCurves(int chart) {
     const std::string quantity = window.quantityBoxes().at(chart)->currentText().toStdString();
     NumberTable curves = referenceShown()
                              ? curveComparisonTable(window.results(), window.studyMode(), quantity,
-                                                    *window.keptReference())
+                                                    *window.drawnReference())
                              : curveTable(window.results(), window.studyMode(), quantity);
     const QList<CurveBand>& bands = window.lineCharts().at(chart)->curveBands();
     if (bands.isEmpty())
@@ -164,6 +161,10 @@ DataText ExportCommands::curveCsv(int chart) {
     if (!curvesShown())
         return {};
     return [this, chart] { return numberTableCsv(shownCurves(chart)); };
+}
+
+void ExportCommands::giveCurveData(int chart, DataText& data) {
+    data = curveCsv(chart);
 }
 
 void ExportCommands::copyChart(int chart) {
@@ -202,7 +203,7 @@ void ExportCommands::saveResultsCsv() {
     const AnalysisState& results = window.results();
     const std::string text =
         numberTableCsv(referenceShown() ? sweepComparisonTable(results, window.studyMode(),
-                                                               *window.keptReference())
+                                                               *window.drawnReference())
                                         : sweepTable(results, window.studyMode()));
     saveTextAtomically(choice.fileName, text);
 }
@@ -211,7 +212,7 @@ void ExportCommands::saveResultsCsv() {
 void ExportCommands::copyDesignPoint() {
     const AnalysisState& results = window.results();
     // Beside a reference of the same units, both studies' figures and their differences.
-    const auto reference = window.keptReference();
+    const auto reference = window.drawnReference();
     if (reference && reference->metric() == results.metric) {
         QGuiApplication::clipboard()->setText(
             QString::fromStdString(numberTableTabText(designComparisonTable(results, *reference))));
@@ -231,7 +232,7 @@ void ExportCommands::copyDesignPoint() {
 void ExportCommands::compareDesignPoint() {
     if (!designComparison)
         designComparison = new ComparisonTable(window.widget());
-    const auto reference = window.keptReference();
+    const auto reference = window.drawnReference();
     designComparison->show(
         tr("Design point: the study and %1").arg(QString::fromStdString(reference->name())),
         designComparisonTable(window.results(), *reference), decimalSeparator());
@@ -252,7 +253,7 @@ void ExportCommands::showSurfaceTools() {
 
 NumberTable ExportCommands::shownCarpet() {
     if (referenceShown())
-        return carpetComparisonTable(window.results(), *window.keptReference());
+        return carpetComparisonTable(window.results(), *window.drawnReference());
     return carpetTable(window.results(), StudyMode::Both);
 }
 

@@ -37,6 +37,8 @@ public:
     // The curve data of a chart (0 upper, 1 lower), while a drawing of curves is shown;
     // otherwise no data.
     DataText curveCsv(int chart);
+    // The same for a chart's save dialog (WindowEvents::curveDataRequested).
+    void giveCurveData(int chart, DataText& data);
 
     void copyChart(int chart); // 0 upper, 1 lower
     void printSurface();

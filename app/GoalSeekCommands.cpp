@@ -9,18 +9,11 @@
 #include "present/TypedRange.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
+#include "widgets/QtText.h"
 
 #include <QAction>
 
 #include <exception>
-
-namespace {
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
 
 GoalSeekCommands::GoalSeekCommands(StudyWindow& window, QObject* parent)
     : QObject(parent), window(window) {

@@ -5,6 +5,7 @@
 #include "extras/UserGuide.h"
 #include "help/ControlHelp.h"
 #include "widgets/HandlerGuard.h"
+#include "widgets/QtText.h"
 #include "widgets/WhatsThisText.h"
 
 #include <QAction>
@@ -106,7 +107,7 @@ void HelpCommands::showControlHelp() {
         describedByThemselves.append(drawing.area);
     for (std::string_view name : helpedControls()) {
         const ControlHelp help = *controlHelp(name, metric);
-        const QString objectName = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        const QString objectName = qtText(name);
         for (QWidget* control : host->findChildren<QWidget*>(objectName))
             showHelp(control, help, !describedByThemselves.contains(control));
     }

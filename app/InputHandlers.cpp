@@ -1,6 +1,5 @@
-#include "app/HelpCommands.h"
-#include "app/ReferenceCommands.h"
 #include "app/TForm1.h"
+#include "app/WindowEvents.h"
 #include "present/SurfacePlot.h"
 
 #include <QCheckBox>
@@ -77,7 +76,7 @@ void TForm1::unitsClick() {
     const bool metric = units->isChecked();
     showUnitCaptions(unitControls(), metric);
     writeUnitDefaults(unitControls(), metric);
-    help->showControlHelp();
+    emit windowEvents->unitsSwitched();
     ResetOnInputChange();
 }
 
@@ -91,7 +90,7 @@ void TForm1::ResetOnInputChange() {
         Button3Click();
     setCommands({.showResult = false, .draw = false});
     markResultsOfEarlierStudy(resultPage());
-    reference->showCaption();
+    emit windowEvents->inputsChanged();
 }
 
 StudyModeControls TForm1::studyModeControls() const {

@@ -15,6 +15,7 @@
 #include "results/ResultColumns.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
+#include "widgets/QtText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,7 +35,7 @@ std::string withPoint(QString text) {
 
 QString objectiveText(const FigureObjective& objective) {
     return (objective.highest ? QStringLiteral("max ") : QStringLiteral("min ")) +
-           QString::fromUtf8(kSensitivityFigures[objective.figure].data());
+           qtText(kSensitivityFigures[objective.figure]);
 }
 
 // The figure's value in a result's figures, by its name.

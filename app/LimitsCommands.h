@@ -29,8 +29,8 @@ public:
     const std::vector<FigureLimit>& limits() const { return set; }
     // The limits and optimum of an optimiser's run over the study as calculated.
     void takeOptimum(const OptimumResult& optimum);
-    // Draws the limits on the carpet, while it is drawn, and on the line charts on show; Draw and
-    // the carpet's glyph call them after drawing.
+    // Draws the limits on the carpet, while it is drawn, and on the line charts on show; Draw's
+    // studyDrawn and the carpet's glyph call them after drawing.
     void drawOnCarpet();
     void drawOnCharts();
     // Made on first use.

@@ -138,6 +138,8 @@ void TForm1::buildWindow() {
     buildOthersPage();
     buildChartPages();
     buildEnginePage();
+    // Found once, before the capabilities that read the inputs from the start.
+    studyInputs = studyControls(*this);
     buildCapabilities();
 
     showPage(MainPage::Constants);

@@ -9,16 +9,13 @@
 #include "study/NumberInputs.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
+#include "widgets/QtText.h"
 
 #include <QAction>
 
 #include <stdexcept>
 
 namespace {
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // The grid quantities at the optimum's design point, at a glance.
 QString figuresLine(const SensitivityFigures& figures) {

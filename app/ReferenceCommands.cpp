@@ -1,8 +1,6 @@
 #include "app/ReferenceCommands.h"
 
-#include "app/StudyWindow.h"
 #include "app/WidgetFactory.h"
-#include "inputs/StudyControls.h"
 #include "present/ChartDialogs.h"
 #include "present/Drawing.h"
 #include "present/LineChart.h"
@@ -12,6 +10,7 @@
 #include "widgets/ElidingLabel.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
+#include "widgets/QtText.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -38,7 +37,7 @@ ReferenceCommands::ReferenceCommands(StudyWindow& window, QList<LineChart*> char
     connect(keepAction, &QAction::triggered, this, [this] { runHandler([this] { keep(); }); });
     connect(openAction, &QAction::triggered, this, [this] { runHandler([this] { open(); }); });
     connect(removeAction, &QAction::triggered, this,
-            [this] { runHandler([this] { set(nullptr); }); });
+            [this] { runHandler([this] { removeAll(); }); });
     // Left of the study file glyphs, a glyph's width apart from them.
     QWidget* group = window.mainInputsGroup();
     makeActionButton(group, "KeepReferenceButton", keepAction, {228, 10});
@@ -70,7 +69,7 @@ ReferenceCommands::ReferenceCommands(StudyWindow& window, QList<LineChart*> char
 
 void ReferenceCommands::updateCommands() {
     keepAction->setEnabled(window.commands().showResult.value_or(false));
-    removeAction->setEnabled(bool(reference));
+    removeAction->setEnabled(!window.references().isEmpty());
 }
 
 bool ReferenceCommands::eventFilter(QObject* watched, QEvent* event) {
@@ -88,7 +87,7 @@ bool ReferenceCommands::eventFilter(QObject* watched, QEvent* event) {
 void ReferenceCommands::keep() {
     const QString name =
         QStringLiteral("Reference ") + QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    set(std::make_shared<const ReferenceStudy>(name.toStdString(), window.calculatedInputs(),
+    add(std::make_shared<const ReferenceStudy>(name.toStdString(), window.calculatedInputs(),
                                                decimalSeparator(), window.results()));
 }
 
@@ -98,17 +97,24 @@ void ReferenceCommands::open() {
     if (path.isEmpty())
         return;
     const Study study = readStudyFile(path.toStdString());
-    set(std::make_shared<const ReferenceStudy>(
+    add(std::make_shared<const ReferenceStudy>(
         calculateReference(study, QFileInfo(path).fileName().toStdString(), decimalSeparator())));
 }
 
-void ReferenceCommands::holdInPlace(std::shared_ptr<const ReferenceStudy> held) {
-    reference = std::move(held);
+void ReferenceCommands::add(std::shared_ptr<const ReferenceStudy> reference) {
+    keptStudies.push_back(std::move(reference));
+    while (keptStudies.size() > kReferencesKept)
+        keptStudies.pop_front();
+    showChange();
+}
+
+void ReferenceCommands::removeAll() {
+    keptStudies.clear();
+    showChange();
 }
 
 // A new reference, or none, shows at once on the drawing on show.
-void ReferenceCommands::set(std::shared_ptr<const ReferenceStudy> kept) {
-    reference = std::move(kept);
+void ReferenceCommands::showChange() {
     if (window.drawn()) {
         window.clearCharts();
         window.draw();
@@ -119,19 +125,17 @@ void ReferenceCommands::set(std::shared_ptr<const ReferenceStudy> kept) {
 }
 
 void ReferenceCommands::showCaption() {
+    const std::shared_ptr<const ReferenceStudy> reference = window.drawnReference();
     for (QLabel* caption : {chartsCaption, surfaceCaption})
         caption->setVisible(bool(reference));
     if (!reference)
         return;
     QString why;
     const bool metric = window.metricUnits();
-    referenceDrawn(*reference,
-                   window.inputText(QString::fromUtf8(kModeKey.data(), kModeKey.size())), metric,
-                   &why);
+    referenceDrawn(*reference, window.inputText(qtText(kModeKey)), metric, &why);
     const QString name = QString::fromStdString(reference->name());
     QStringList lines;
-    for (const std::string& difference :
-         studyDifferences(*reference, shownStudyTexts(*window.widget()), metric))
+    for (const std::string& difference : studyDifferences(*reference, window.shownStudy(), metric))
         lines << QString::fromStdString(difference);
     const QString differences = lines.isEmpty()
                                     ? tr("The reference has the inputs of the study on screen.")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/StudyWindow.h"
+
 #include <QList>
 #include <QObject>
 
@@ -9,11 +11,11 @@ class LineChart;
 class QAction;
 class QLabel;
 class ReferenceStudy;
-class StudyWindow;
 
-// Comparing designs: a study kept, or opened from a file, as the reference drawn beneath the
-// study on screen (dashed curves, a mesh over the surface, a dashed carpet), named by a caption
-// above the drawings whose tool tip lists the inputs in which the two differ.
+// Comparing designs: studies kept, or opened from a file, as the references compared with the
+// study on screen, the first drawn beneath it (dashed curves, a mesh over the surface, a dashed
+// carpet), named by a caption above the drawings whose tool tip lists the inputs in which the two
+// differ. As many are kept as kReferencesKept; a new one beyond takes the place of the oldest.
 class ReferenceCommands : public QObject {
     Q_OBJECT
 
@@ -21,20 +23,24 @@ public:
     // `charts` offer the reference's commands on their context menu.
     ReferenceCommands(StudyWindow& window, QList<LineChart*> charts, QObject* parent);
 
-    // The reference; null while none is kept.
-    std::shared_ptr<const ReferenceStudy> kept() const { return reference; }
-    // Puts a reference in place without drawing it: the next Draw does. What if holds the study
-    // before a drag here for the drag's length.
-    void holdInPlace(std::shared_ptr<const ReferenceStudy> held);
-    // A study is kept once calculated, for as long as its results stand; a reference is removed
-    // once there is one.
+    static constexpr qsizetype kReferencesKept = 1;
+
+    // The references, the oldest first; empty while none is kept.
+    const StudyReferences& references() const { return keptStudies; }
+    // The reference kept last; null while none is kept.
+    std::shared_ptr<const ReferenceStudy> kept() const {
+        return keptStudies.isEmpty() ? nullptr : keptStudies.last();
+    }
+    // A study is kept once calculated, for as long as its results stand; the references are
+    // removed while one is drawn (during a What if drag, the study before it).
     void updateCommands();
-    // The reference's name by the charts and the surface, why it is not drawn where it is not,
-    // and as tool tip the inputs in which it differs from the study on screen.
+    // The name of the reference drawn (StudyWindow::drawnReference) by the charts and the
+    // surface, why it is not drawn where it is not, and as tool tip the inputs in which it
+    // differs from the study on screen.
     void showCaption();
 
 signals:
-    // A reference was kept, opened or removed, and is drawn where a drawing is shown.
+    // A reference was kept or opened, or the references removed; the drawing shown shows them.
     void changed();
 
 protected:
@@ -43,11 +49,14 @@ protected:
 private:
     void keep();
     void open();
-    void set(std::shared_ptr<const ReferenceStudy> kept);
+    void add(std::shared_ptr<const ReferenceStudy> reference);
+    void removeAll();
+    // Shows the references as they now stand on the drawing on show.
+    void showChange();
 
     StudyWindow& window;
     const QList<LineChart*> charts;
-    std::shared_ptr<const ReferenceStudy> reference;
+    StudyReferences keptStudies;
     QAction *keepAction = nullptr, *openAction = nullptr, *removeAction = nullptr;
     QLabel *chartsCaption = nullptr, *surfaceCaption = nullptr;
 };

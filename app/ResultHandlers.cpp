@@ -1,10 +1,5 @@
-#include "app/CarpetCommands.h"
-#include "app/ExportCommands.h"
-#include "app/LimitsCommands.h"
-#include "app/ReferenceCommands.h"
 #include "app/TForm1.h"
-#include "app/UncertaintyCommands.h"
-#include "present/CarpetChart.h"
+#include "app/WindowEvents.h"
 #include "present/ChartTools.h"
 #include "present/LineChart.h"
 #include "present/SurfacePlot.h"
@@ -24,14 +19,14 @@ void TForm1::Button2Click() {
 
 void TForm1::Button4Click() {
     const QString mode = cmbCond->currentText();
-    const auto beneath = keptReference();
+    const auto beneath = drawnReference();
     if (mode == QLatin1String("Both")) {
         showNotebookPage(NotebookPage::Surface);
         drawSurface(*Plot3D1, chart3z->currentText(), state(), beneath);
-        carpet->drawShown();
+        emit windowEvents->surfaceDrawn();
     } else {
         showNotebookPage(NotebookPage::Default);
-        uncertainty->giveBands();
+        emit windowEvents->aboutToDrawCurves();
         const bool metric = units->isChecked();
         drawChart(*Chart1, series1, chart1y->currentText(), ChartPosition::Upper, mode, metric,
                   state(), beneath);
@@ -39,9 +34,7 @@ void TForm1::Button4Click() {
                   state(), beneath);
     }
     setCommands({.calculate = false, .clearCharts = true, .draw = false});
-    limits->drawOnCarpet();
-    limits->drawOnCharts();
-    reference->showCaption();
+    emit windowEvents->studyDrawn();
 }
 
 // Clear Charts. The page shown decides what is cleared: the surface on page "3D", the curves
@@ -49,7 +42,7 @@ void TForm1::Button4Click() {
 void TForm1::Button3Click() {
     if (Notebook1->currentIndex() == int(NotebookPage::Surface)) {
         Plot3D1->clear();
-        carpet->clear();
+        emit windowEvents->surfaceCleared();
     } else {
         clearChart(*Chart1, series1);
         clearChart(*Chart2, series2);
@@ -82,7 +75,9 @@ void TForm1::SpeedButton1Click() {
 }
 
 void TForm1::SpeedButton2Click() {
-    saveChart(*Chart1, this, exports->curveCsv(0));
+    DataText curveCsv;
+    emit windowEvents->curveDataRequested(0, curveCsv);
+    saveChart(*Chart1, this, curveCsv);
 }
 
 void TForm1::SpeedButton3Click() {
@@ -90,7 +85,9 @@ void TForm1::SpeedButton3Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-    saveChart(*Chart2, this, exports->curveCsv(1));
+    DataText curveCsv;
+    emit windowEvents->curveDataRequested(1, curveCsv);
+    saveChart(*Chart2, this, curveCsv);
 }
 
 ResultPage TForm1::resultPage() const {

@@ -3,7 +3,6 @@
 #include "app/StudyWindow.h"
 #include "app/WidgetFactory.h"
 #include "app/WindowTitle.h"
-#include "inputs/StudyControls.h"
 #include "present/ChartDialogs.h"
 #include "present/SaveFile.h"
 #include "study/RecentStudies.h"
@@ -101,7 +100,7 @@ StudyFileCommands::StudyFileCommands(StudyWindow& window, QObject* parent)
 }
 
 void StudyFileCommands::rememberSavedStudy() {
-    savedTexts = shownStudyTexts(*window.widget());
+    savedTexts = window.shownStudy();
     savedMetric = window.metricUnits();
     savedEngineName = window.engineName();
     savedUncertainties = window.uncertainties();
@@ -109,7 +108,7 @@ void StudyFileCommands::rememberSavedStudy() {
 }
 
 bool StudyFileCommands::studyModified() const {
-    return shownStudyTexts(*window.widget()) != savedTexts || window.metricUnits() != savedMetric ||
+    return window.shownStudy() != savedTexts || window.metricUnits() != savedMetric ||
            window.engineName() != savedEngineName || window.uncertainties() != savedUncertainties;
 }
 
@@ -136,6 +135,11 @@ bool StudyFileCommands::mayReplaceStudy() {
     }
 }
 
+void StudyFileCommands::answerClose(std::optional<bool>& mayClose) {
+    if (studyModified())
+        mayClose = mayReplaceStudy();
+}
+
 void StudyFileCommands::openStudyFile(const QString& path) {
     if (!mayReplaceStudy())
         return;
@@ -157,8 +161,8 @@ bool StudyFileCommands::saveStudy(QString path) {
             return false;
         path = choice.fileName;
     }
-    Study study = studyFromTexts(shownStudyTexts(*window.widget()), window.metricUnits(),
-                                 decimalSeparator(), path.toStdString());
+    Study study = studyFromTexts(window.shownStudy(), window.metricUnits(), decimalSeparator(),
+                                 path.toStdString());
     study.engine = window.engineName().toStdString();
     study.uncertainties = window.uncertainties();
     const std::string text = writeStudy(study);

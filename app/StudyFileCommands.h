@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QAction;
 class QMenu;
 class QToolButton;
@@ -28,6 +30,9 @@ public:
     // Asks before a modified study is replaced: Save (and go on only when saved), Discard,
     // Cancel. True when the study may go.
     bool mayReplaceStudy();
+    // Before the window closes: while the study is modified, the question whether to save it
+    // takes the place of the window's confirmation.
+    void answerClose(std::optional<bool>& mayClose);
     // The studies last opened or saved, the latest first, as the open glyph's menu offers them.
     QStringList recentStudies() const;
     void openRecentStudy(const QString& path);

@@ -18,10 +18,15 @@ class QTabWidget;
 class QWidget;
 class ReferenceStudy;
 class SurfacePlot;
+class WindowEvents;
+
+// The studies compared with the study on screen, in the order kept.
+using StudyReferences = QList<std::shared_ptr<const ReferenceStudy>>;
 
 // What a capability of the window (study files, the reference, What if, exports, the guide, ...)
 // may ask of the window that hosts it. A capability sees the window through this alone: whatever
-// it touches beyond its own actions and controls is listed here.
+// it touches beyond its own actions and controls is listed here, and what happens in the window
+// reaches it through events().
 class StudyWindow {
 public:
     // The enabled states of the four command buttons, which record where the user stands; a
@@ -36,17 +41,22 @@ public:
     // The window itself: the parent of a capability's dialogs and of the actions whose shortcuts
     // work anywhere in it.
     virtual QWidget* widget() = 0;
+    // What happens in the window, for the capabilities to follow.
+    virtual WindowEvents& events() = 0;
 
     // --- The study's inputs as they stand ---
     virtual bool metricUnits() const = 0;
     virtual StudyMode studyMode() const = 0;
-    // The text of an input Calculate reads, by its key ("egamac", "cmbCond"), as shown.
+    // The text of an input of the study, by its key ("egamac", "cmbCond", "lpt7"), as shown.
     virtual QString inputText(const QString& key) const = 0;
+    // The texts of every input a study holds, by key, as shown (the "Metric" box is
+    // metricUnits()).
+    virtual StudyTexts shownStudy() const = 0;
     // Whether Calculate reads the input of that key (not so the shown-only efficiency).
     virtual bool readByCalculate(const QString& key) const = 0;
     // Writes an input's text as if typed; `quietly` holds back the input's own reaction to a
     // change (withdrawing the results, the title, the reference caption, for a station's caption
-    // the engine's name).
+    // the engine's name: WindowEvents::inputWritten).
     virtual void writeInput(const QString& key, const QString& text, bool quietly) = 0;
     // Runs the check the window runs as the focus leaves the input, where it has one.
     virtual void checkInput(const QString& key) = 0;
@@ -65,9 +75,15 @@ public:
     // The study the last Calculate ran on, with the engine's name and uncertainties as they
     // stand (they enter no figure of Calculate's).
     virtual Study calculatedStudy() const = 0;
-    // The study drawn beneath the study on screen (during a What if drag, the study before the
-    // drag); null while none is kept.
-    virtual std::shared_ptr<const ReferenceStudy> keptReference() const = 0;
+    // The studies compared with the study on screen, those the user keeps or, during a What if
+    // drag, the study before the drag alone; empty while none.
+    virtual StudyReferences references() const = 0;
+    // The first of them, which the drawings draw beneath the study on screen and the exports
+    // and the comparisons take; null while none.
+    std::shared_ptr<const ReferenceStudy> drawnReference() const {
+        const StudyReferences all = references();
+        return all.isEmpty() ? nullptr : all.first();
+    }
 
     // --- The commands of the analysis, run as by their buttons, and their states ---
     virtual void calculate() = 0;

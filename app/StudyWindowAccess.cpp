@@ -1,12 +1,11 @@
 // What the window's capabilities ask of it: the study's inputs, the results, the commands and
 // the controls they place their glyphs on.
 
-#include "app/EngineDataCommands.h"
-#include "app/ReferenceCommands.h"
 #include "app/TForm1.h"
-#include "inputs/StudyControls.h"
+#include "app/WindowEvents.h"
 #include "present/LineChart.h"
 #include "present/SurfacePlot.h"
+#include "widgets/ControlText.h"
 #include "widgets/LocaleText.h"
 #include "widgets/SvgPicture.h"
 
@@ -28,14 +27,11 @@ StudyMode TForm1::studyMode() const {
 }
 
 QString TForm1::inputText(const QString& key) const {
-    QWidget* control = inputControls.value(key);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return edit->text();
-    if (auto* caption = qobject_cast<QLabel*>(control))
-        return caption->text();
-    if (auto* box = qobject_cast<QComboBox*>(control))
-        return box->currentText();
-    return {};
+    return controlText(studyInputs.value(key)).value_or(QString());
+}
+
+StudyTexts TForm1::shownStudy() const {
+    return shownStudyTexts(studyInputs);
 }
 
 bool TForm1::readByCalculate(const QString& key) const {
@@ -43,16 +39,21 @@ bool TForm1::readByCalculate(const QString& key) const {
 }
 
 // A number written into a narrow edit shows from its first digit, as one typed and left would; a
-// station's caption takes the engine's name with it as the Engine data dialog does.
+// station's caption takes the engine's name with it as the Engine data dialog does (the engine
+// data's, on inputWritten).
 void TForm1::writeInput(const QString& key, const QString& text, bool quietly) {
-    QWidget* control = inputControls.value(key);
-    const QSignalBlocker quiet(quietly ? control : nullptr);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->setText(text);
-        edit->home(false);
-    } else if (qobject_cast<QLabel*>(control)) {
-        engineData->writeStation(key, text, quietly);
+    QWidget* control = studyInputs.value(key);
+    {
+        const QSignalBlocker quiet(quietly ? control : nullptr);
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->setText(text);
+            edit->home(false);
+        } else if (auto* caption = qobject_cast<QLabel*>(control)) {
+            caption->setText(text);
+        }
     }
+    if (!quietly)
+        emit windowEvents->inputWritten(key);
 }
 
 void TForm1::checkInput(const QString& key) {
@@ -68,19 +69,10 @@ void TForm1::showStudy(const Study& study) {
         units->setChecked(study.metric);
     }
     showUnitCaptions(unitControls(), study.metric);
-    showStudyTexts(*this, texts);
-    engineData->showEngineName(QString::fromStdString(study.engine));
-    engineData->setUncertainties(study.uncertainties);
+    showStudyTexts(studyInputs, texts);
+    emit windowEvents->studyShown(study);
     showStudyMode(studyModeControls(), cmbCond->currentText());
     ResetOnInputChange();
-}
-
-QString TForm1::engineName() const {
-    return engineData->engineName();
-}
-
-std::map<std::string, double, std::less<>> TForm1::uncertainties() const {
-    return engineData->uncertainties();
 }
 
 Study TForm1::calculatedStudy() const {
@@ -88,10 +80,6 @@ Study TForm1::calculatedStudy() const {
     study.engine = engineName().toStdString();
     study.uncertainties = uncertainties();
     return study;
-}
-
-std::shared_ptr<const ReferenceStudy> TForm1::keptReference() const {
-    return reference ? reference->kept() : nullptr;
 }
 
 StudyWindow::CommandStates TForm1::commands() const {

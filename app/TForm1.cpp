@@ -1,18 +1,6 @@
 #include "app/TForm1.h"
 
-#include "app/CarpetCommands.h"
-#include "app/EngineDataCommands.h"
-#include "app/ExportCommands.h"
-#include "app/GoalSeekCommands.h"
-#include "app/HelpCommands.h"
-#include "app/LimitsCommands.h"
-#include "app/OptimiseCommands.h"
-#include "app/ReferenceCommands.h"
-#include "app/SensitivityCommands.h"
-#include "app/StudyFileCommands.h"
-#include "app/UncertaintyCommands.h"
-#include "app/WhatIfCommands.h"
-#include "present/CarpetChart.h"
+#include "app/WindowEvents.h"
 #include "present/LineChart.h"
 #include "present/SurfacePlot.h"
 
@@ -34,9 +22,13 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <optional>
+
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), analysis(std::make_unique<AnalysisState>()) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), windowEvents(new WindowEvents(this)),
+      analysis(std::make_unique<AnalysisState>()) {
     buildWindow();
     bindEvents();
     FormCreate();
@@ -47,62 +39,11 @@ TForm1::~TForm1() {
         Form1 = nullptr;
 }
 
-// Made in the order their glyphs take in the keyboard's tab chain; each is made after what it
-// is handed.
-void TForm1::buildCapabilities() {
-    exports = new ExportCommands(
-        *this, [this] { return carpet && carpet->shown() ? carpet->chart() : nullptr; }, this);
-    carpet = new CarpetCommands(*this, this);
-    connect(carpet, &CarpetCommands::shownChanged, this, [this] {
-        exports->showSurfaceTools();
-        exports->updateCommands();
-    });
-    whatIf = new WhatIfCommands(*this,
-                                {[this](std::shared_ptr<const ReferenceStudy> held) {
-                                     reference->holdInPlace(std::move(held));
-                                 },
-                                 [this] { reference->showCaption(); }},
-                                this);
-    engineData = new EngineDataCommands(*this, this);
-    studyFiles = new StudyFileCommands(*this, this);
-    connect(engineData, &EngineDataCommands::engineShown, this, &TForm1::showEngine);
-    showEngine();
-    reference = new ReferenceCommands(*this, {Chart1, Chart2, carpet->chart()}, this);
-    connect(reference, &ReferenceCommands::changed, exports, &ExportCommands::updateCommands);
-    help = new HelpCommands(*this,
-                            {{carpet->chart(), QStringLiteral("carpet")},
-                             {Chart1, QStringLiteral("charts")},
-                             {Chart2, QStringLiteral("charts")},
-                             {Plot3D1, QStringLiteral("surface")}},
-                            this);
-    connect(help, &HelpCommands::controlHelpShown, exports, &ExportCommands::showSurfaceTools);
-    sensitivity = new SensitivityCommands(*this, this);
-    uncertainty = new UncertaintyCommands(*this, this);
-    goalSeek = new GoalSeekCommands(*this, this);
-    optimum = new OptimiseCommands(*this, this);
-    limits = new LimitsCommands(*this, carpet->chart(), this);
-    // The capabilities' commands follow the window's.
-    connect(this, &TForm1::commandsChanged, exports, &ExportCommands::updateCommands);
-    connect(this, &TForm1::commandsChanged, reference, &ReferenceCommands::updateCommands);
-    connect(this, &TForm1::commandsChanged, sensitivity, &SensitivityCommands::updateCommands);
-    connect(this, &TForm1::commandsChanged, uncertainty, &UncertaintyCommands::updateCommands);
-    connect(this, &TForm1::commandsChanged, goalSeek, &GoalSeekCommands::updateCommands);
-    connect(this, &TForm1::commandsChanged, optimum, &OptimiseCommands::updateCommands);
-    connect(optimum, &OptimiseCommands::optimumFound, limits, &LimitsCommands::takeOptimum);
-    connect(carpet, &CarpetCommands::shownChanged, limits, &LimitsCommands::drawOnCarpet);
-}
-
 // Typed, picked or written by a command alike. The engine's name and its station captions change
-// only through the engine data and study commands, which show the title themselves.
+// only through the engine data and study commands, which say so themselves.
 void TForm1::watchStudyChanges() {
-    const auto changed = [this] {
-        runHandler([this] {
-            studyFiles->showTitle();
-            reference->showCaption();
-        });
-    };
-    for (const StudyKey& key : kStudyKeys) {
-        auto* control = findChild<QWidget*>(QString::fromUtf8(key.name.data(), key.name.size()));
+    const auto changed = [this] { runHandler([this] { emit windowEvents->studyTextsChanged(); }); };
+    for (QWidget* control : std::as_const(studyInputs)) {
         if (auto* edit = qobject_cast<QLineEdit*>(control))
             connect(edit, &QLineEdit::textChanged, this, changed);
         else if (auto* box = qobject_cast<QComboBox*>(control))
@@ -225,8 +166,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 bool TForm1::FormCloseQuery() {
     // Changes not saved: the question whether to save them takes the place of the confirmation.
-    if (studyFiles->studyModified())
-        return studyFiles->mayReplaceStudy();
+    std::optional<bool> mayClose;
+    emit windowEvents->closeRequested(mayClose);
+    if (mayClose)
+        return *mayClose;
     QMessageBox box(QMessageBox::Question, kApplicationTitle,
                     QStringLiteral("Are you sure you want to close Orvan analysis?"),
                     QMessageBox::Ok | QMessageBox::Cancel, this);
@@ -255,7 +198,7 @@ void TForm1::setCommands(const CommandStates& states) {
     for (const auto& [enabled, button] : commands)
         if (enabled)
             button->setEnabled(*enabled);
-    emit commandsChanged();
+    emit windowEvents->commandsChanged();
 }
 
 void TForm1::showPage(MainPage page) {
@@ -265,7 +208,6 @@ void TForm1::showPage(MainPage page) {
 void TForm1::showEngine() {
     ductPt2->setText(lpt2->text());
     ductTt2->setText(ltt2->text());
-    studyFiles->showTitle();
 }
 
 void TForm1::showNotebookPage(NotebookPage page) {

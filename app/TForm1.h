@@ -7,6 +7,7 @@
 #include "engine/StudyAxes.h"
 #include "extras/EngineIllustration.h"
 #include "inputs/ExitChecks.h"
+#include "inputs/StudyControls.h"
 #include "inputs/StudyModeSelector.h"
 #include "inputs/UnitSwitch.h"
 #include "present/ChartTools.h"
@@ -47,17 +48,19 @@ class SensitivityCommands;
 class StudyFileCommands;
 class UncertaintyCommands;
 class WhatIfCommands;
+class WindowEvents;
 
 // The main window: every input, command and result of the analysis. It owns the one analysis
 // record and the curve references of the two line charts. Controls keep the names the rest of
 // the program and the tests know them by (objectName); handlers are named after their control
 // and event. Each handler is a short body that hands the work to the folder that owns it
-// (present/, inputs/, extras/, the engine) and sets the command states. The capabilities beyond
-// the analysis (study files, the reference, What if, the carpet, engine data, exports, help,
-// sensitivity, uncertainty, goal seek, optimum, limits) are
-// classes of their own that see the window through StudyWindow; the window creates and connects
-// them (buildCapabilities).
-//   TForm1.cpp          start-up, close, page change, event binding, the capabilities
+// (present/, inputs/, extras/, the engine), sets the command states and says what happened
+// (WindowEvents); it calls no capability. The capabilities beyond the analysis (study files, the
+// reference, What if, the carpet, engine data, exports, help, sensitivity, uncertainty, goal
+// seek, optimum, limits) are classes of their own that see the window through StudyWindow; the
+// window creates them and subscribes them to its events (buildCapabilities).
+//   TForm1.cpp          start-up, close, page change, event binding
+//   WindowCapabilities  the capabilities made, subscribed, and what the window serves of theirs
 //   StudyWindowAccess   what the capabilities ask of the window
 //   CalculateCommand    Calculate
 //   ResultHandlers      Show Result, Draw, Clear Charts, quantity change, print and save
@@ -214,10 +217,6 @@ public:
     QCheckBox* CheckBox1 = nullptr;
     QPushButton* Button5 = nullptr;
 
-signals:
-    // The command states changed: the capabilities' commands follow them.
-    void commandsChanged();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -226,10 +225,12 @@ protected:
 private:
     // --- What the capabilities ask of the window (StudyWindowAccess.cpp) ---
     QWidget* widget() override { return this; }
+    WindowEvents& events() override { return *windowEvents; }
     bool metricUnits() const override;
     // The study mode of the results shown: any change of the mode withdraws them.
     StudyMode studyMode() const override;
     QString inputText(const QString& key) const override;
+    StudyTexts shownStudy() const override;
     bool readByCalculate(const QString& key) const override;
     void writeInput(const QString& key, const QString& text, bool quietly) override;
     void checkInput(const QString& key) override;
@@ -239,7 +240,7 @@ private:
     const AnalysisState& results() override { return *analysis; }
     const StudyTexts& calculatedInputs() const override { return calculatedTexts; }
     Study calculatedStudy() const override;
-    std::shared_ptr<const ReferenceStudy> keptReference() const override;
+    StudyReferences references() const override;
     void calculate() override { Button1Click(); }
     void draw() override { Button4Click(); }
     void clearCharts() override { Button3Click(); }
@@ -287,10 +288,13 @@ private:
 
     // The controls Calculate reads, by name.
     QHash<QString, QWidget*> inputControls;
+    // The control of every input a study holds, by its key.
+    StudyControls studyInputs;
     // The handler of each edit's exit and of each cover's mouse movement.
     QHash<QObject*, void (TForm1::*)()> exitHandlers;
     QHash<QObject*, void (TForm1::*)()> mouseMoveHandlers;
 
+    WindowEvents* windowEvents = nullptr;
     std::unique_ptr<AnalysisState> analysis;
     // The inputs the last Calculate read, beside the figures it stored.
     StudyTexts calculatedTexts;

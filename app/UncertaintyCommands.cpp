@@ -16,6 +16,7 @@
 #include "widgets/BackgroundTask.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
+#include "widgets/QtText.h"
 #include "widgets/ToolPlacement.h"
 
 #include <QAction>
@@ -158,8 +159,7 @@ void UncertaintyCommands::giveBands() {
     const QList<QComboBox*> quantities = window.quantityBoxes();
     for (int chart = 0; chart < charts.size(); ++chart)
         for (const QuantityBands& quantity : run->grid)
-            if (QString::fromUtf8(quantity.name.data(), qsizetype(quantity.name.size())) ==
-                quantities[chart]->currentText())
+            if (qtText(quantity.name) == quantities[chart]->currentText())
                 charts[chart]->setCurveBands(bandsOf(*run, quantity));
 }
 

@@ -25,7 +25,8 @@ public:
     // Offered while Show Result is.
     void updateCommands();
     // The bands of the last run for the line charts, when the run is of the study calculated;
-    // Draw gives them ahead of the curves, which they wait for, so that the axes are fitted once.
+    // Draw gives them ahead of the curves (aboutToDrawCurves), which they wait for, so that the
+    // axes are fitted once.
     void giveBands();
     // Made on first use.
     UncertaintyView* view() const { return uncertainty; }

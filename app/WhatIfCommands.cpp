@@ -13,6 +13,7 @@
 #include "study/WhatIfRange.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
+#include "widgets/QtText.h"
 #include "widgets/ToolPlacement.h"
 
 #include <QAction>
@@ -21,10 +22,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QString valueText(double value) {
     return QString::fromStdString(formatRoundTrip(value, decimalSeparator()));
@@ -45,8 +42,8 @@ QList<WhatIfPanel::Input> whatIfInputs(const StudyWindow& window) {
 
 } // namespace
 
-WhatIfCommands::WhatIfCommands(StudyWindow& window, ReferenceHold reference, QObject* parent)
-    : QObject(parent), window(window), reference(std::move(reference)) {
+WhatIfCommands::WhatIfCommands(StudyWindow& window, QObject* parent)
+    : QObject(parent), window(window) {
     openAction = windowAction(window.widget(), "WhatIf",
                               tr("What if...: drag any input's value and watch the study follow"),
                               QKeySequence(), ":/assets/what-if.svg");
@@ -118,18 +115,17 @@ void WhatIfCommands::preview(const QString& key, double value) {
     const bool laterStep = drag.has_value();
     if (!laterStep) {
         const StudyWindow::CommandStates commands = window.commands();
-        drag = Drag{window.keptReference(),
-                    *commands.showResult,
-                    *commands.clearCharts,
-                    *commands.calculate,
-                    *commands.draw,
-                    window.inputText(key),
-                    {}};
+        drag = Drag{.calculated = *commands.showResult,
+                    .drawn = *commands.clearCharts,
+                    .calculateOffered = *commands.calculate,
+                    .drawOffered = *commands.draw,
+                    .text = window.inputText(key),
+                    .lastGood = {}};
         // The study before the drag beneath the live one, when its results are the inputs'.
         if (drag->calculated)
-            reference.put(std::make_shared<const ReferenceStudy>(
+            beforeDrag = std::make_shared<const ReferenceStudy>(
                 tr("Before the drag").toStdString(), window.calculatedInputs(), decimalSeparator(),
-                window.results()));
+                window.results());
     }
     ++calculationCount;
     window.writeInput(key, valueText(value), true);
@@ -149,17 +145,15 @@ void WhatIfCommands::preview(const QString& key, double value) {
             window.setCommands({.calculate = false, .clearCharts = true, .draw = false});
         }
     }
-    reference.showCaption();
+    emit dragShown();
 }
 
 // The value kept: written into its input as if typed, its exit check run, then Calculate and
-// Draw, the user's own reference back in place. Should the check replace the value (the
+// Draw, the user's own references back in place. Should the check replace the value (the
 // altitude's bounds change with the unit system), the panel turns to the value kept.
 void WhatIfCommands::commit(const QString& key, double value) {
-    if (drag) {
-        reference.put(drag->reference);
-        drag.reset();
-    }
+    beforeDrag.reset();
+    drag.reset();
     window.writeInput(key, valueText(value), false);
     window.checkInput(key);
     if (tryParseFloatText(window.inputText(key).toStdString(), decimalSeparator()) != value)
@@ -167,15 +161,15 @@ void WhatIfCommands::commit(const QString& key, double value) {
     ++calculationCount;
     calculateAndDraw();
     whatIf->showFault({});
-    reference.showCaption();
+    emit dragShown();
 }
 
-// Escape during a drag: the value, the reference and the picture as they were before it.
+// Escape during a drag: the value, the references and the picture as they were before it.
 void WhatIfCommands::cancel(const QString& key) {
     if (!drag)
         return;
     const Drag before = *std::exchange(drag, std::nullopt);
-    reference.put(before.reference);
+    beforeDrag.reset();
     window.writeInput(key, before.text, true);
     whatIf->showFault({});
     if (window.drawn())
@@ -189,5 +183,5 @@ void WhatIfCommands::cancel(const QString& key) {
                         .showResult = before.calculated,
                         .clearCharts = before.drawn,
                         .draw = before.drawOffered});
-    reference.showCaption();
+    emit dragShown();
 }

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,18 +19,21 @@ class WhatIfCommands : public QObject {
     Q_OBJECT
 
 public:
-    // What the reference's commands lend a drag: the study drawn beneath is the study before
-    // the drag for as long as it lasts, then the user's own again.
-    struct ReferenceHold {
-        std::function<void(std::shared_ptr<const ReferenceStudy>)> put;
-        std::function<void()> showCaption;
-    };
-    WhatIfCommands(StudyWindow& window, ReferenceHold reference, QObject* parent);
+    WhatIfCommands(StudyWindow& window, QObject* parent);
 
     // Made on first use.
     WhatIfPanel* panel() const { return whatIf; }
     // The calculations the panel asked for: positions dropped while one ran are not among them.
     int calculations() const { return calculationCount; }
+    // The study as it was before the drag, while one lasts and the study was calculated then:
+    // the window draws it beneath the live study in place of the user's references. Null
+    // otherwise.
+    std::shared_ptr<const ReferenceStudy> studyBeforeDrag() const { return beforeDrag; }
+
+signals:
+    // A step of a drag, the value kept or the study before the drag is on screen: the study
+    // drawn beneath it, and what it differs in, follow.
+    void dragShown();
 
 private:
     void open();
@@ -42,14 +44,12 @@ private:
     bool calculateAndRedrawInPlace();
 
     StudyWindow& window;
-    const ReferenceHold reference;
     QAction* openAction = nullptr;
     WhatIfPanel* whatIf = nullptr;
     int calculationCount = 0;
-    // What the window was before a drag, for Escape to go back to and release to restore the
-    // reference of.
+    std::shared_ptr<const ReferenceStudy> beforeDrag;
+    // What the window was before a drag, for Escape to go back to.
     struct Drag {
-        std::shared_ptr<const ReferenceStudy> reference;
         bool calculated;
         bool drawn;
         bool calculateOffered;

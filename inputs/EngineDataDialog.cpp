@@ -6,6 +6,7 @@
 #include "inputs/StationClipboard.h"
 #include "study/Uncertainties.h"
 #include "widgets/LocaleText.h"
+#include "widgets/QtText.h"
 
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -38,10 +39,6 @@ enum Column {
     kUnitColumn,
     kColumnCount
 };
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // Shown as a stored number is, so that a value left alone is taken back as the very same double.
 QString valueText(double value) {
@@ -80,7 +77,7 @@ QTableWidgetItem* uncertaintyCell(const Station& station) {
     const QString help =
         QObject::tr("Uncertainty of %1 in %2: the half-width of the 95 % interval. Grey is the "
                     "default, %3, which follows the value; clear the cell to return to it.")
-            .arg(fromView(station.caption), fromView(stationUnit(station)),
+            .arg(qtText(station.caption), qtText(stationUnit(station)),
                  defaultUncertaintyWords(station));
     item->setToolTip(help);
     item->setData(Qt::AccessibleDescriptionRole, help);
@@ -96,7 +93,7 @@ QTableWidgetItem* uncertaintyHeader() {
 }
 
 QTableWidgetItem* fixedCell(std::string_view text) {
-    auto* item = new QTableWidgetItem(fromView(text));
+    auto* item = new QTableWidgetItem(qtText(text));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
 }
@@ -213,10 +210,10 @@ SetUncertainties readSetUncertainties(const QTableWidget* table,
         if (!value)
             read.refusal =
                 QObject::tr("The uncertainty of %1 must be a number, not %2.")
-                    .arg(fromView(station.caption), QString::fromStdString(quotedTyped(typed)));
+                    .arg(qtText(station.caption), QString::fromStdString(quotedTyped(typed)));
         else if (*value < 0)
             read.refusal = QObject::tr("The uncertainty of %1 must be at least 0 %2, not %3.")
-                               .arg(fromView(station.caption), fromView(stationUnit(station)),
+                               .arg(qtText(station.caption), qtText(stationUnit(station)),
                                     QString::fromStdString(formatGeneral(*value, ".")));
         if (!read.refusal.isEmpty())
             return read;
@@ -406,7 +403,7 @@ void EngineDataDialog::proposeName() {
 }
 
 void EngineDataDialog::restoreMeasuredEngine() {
-    nameEdit->setText(fromView(kMeasuredEngineName));
+    nameEdit->setText(qtText(kMeasuredEngineName));
     showStationValues(EngineData().values);
     showUncertainties({});
     showMessage({});

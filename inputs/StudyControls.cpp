@@ -1,51 +1,39 @@
 #include "inputs/StudyControls.h"
 
+#include "widgets/ControlText.h"
+#include "widgets/QtText.h"
+
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-// The window's named widgets, found in one walk over its tree: a search by name per key would
-// walk the whole tree for each of them.
-QHash<QString, QWidget*> namedControls(const QWidget& window) {
+StudyControls studyControls(const QWidget& window) {
     QHash<QString, QWidget*> byName;
     for (QWidget* widget : window.findChildren<QWidget*>())
         if (const QString name = widget->objectName(); !name.isEmpty() && !byName.contains(name))
             byName.insert(name, widget);
-    return byName;
+    StudyControls controls;
+    for (const StudyKey& key : kStudyKeys)
+        if (QWidget* control = byName.value(qtText(key.name)))
+            controls.insert(qtText(key.name), control);
+    return controls;
 }
 
-QWidget* control(const QHash<QString, QWidget*>& controls, std::string_view name) {
-    return controls.value(QString::fromUtf8(name.data(), qsizetype(name.size())));
-}
-
-} // namespace
-
-StudyTexts shownStudyTexts(const QWidget& window) {
+StudyTexts shownStudyTexts(const StudyControls& controls) {
     StudyTexts texts;
-    const QHash<QString, QWidget*> controls = namedControls(window);
-    for (const StudyKey& key : kStudyKeys) {
-        QWidget* widget = control(controls, key.name);
-        QString text;
-        if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            text = edit->text();
-        else if (auto* label = qobject_cast<QLabel*>(widget))
-            text = label->text();
-        else if (auto* box = qobject_cast<QComboBox*>(widget))
-            text = box->currentText();
-        else
-            continue; // the "Metric" box is no text
-        texts.emplace(std::string(key.name), text.toStdString());
-    }
+    for (const StudyKey& key : kStudyKeys)
+        if (const std::optional<QString> text = controlText(controls.value(qtText(key.name))))
+            texts.emplace(std::string(key.name), text->toStdString());
     return texts;
 }
 
-void showStudyTexts(QWidget& window, const StudyTexts& texts) {
-    const QHash<QString, QWidget*> controls = namedControls(window);
+StudyTexts shownStudyTexts(const QWidget& window) {
+    return shownStudyTexts(studyControls(window));
+}
+
+void showStudyTexts(const StudyControls& controls, const StudyTexts& texts) {
     for (const auto& [name, text] : texts) {
-        QWidget* widget = control(controls, name);
+        QWidget* widget = controls.value(QString::fromStdString(name));
         const QString shown = QString::fromStdString(text);
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             edit->setText(shown);

@@ -4,6 +4,7 @@
 #include "present/NumberAxis.h"
 #include "present/Quantities.h"
 #include "widgets/LocaleText.h"
+#include "widgets/QtText.h"
 
 #include <QChart>
 #include <QFont>
@@ -31,10 +32,6 @@ constexpr double kGroundMargin = 1;
 constexpr double kLabelLayer = 3.1;
 // A marked point's dot, in pixels across: larger than a line's width by far, smaller than a label.
 constexpr double kMarkSize = 9;
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // The quantities along the carpet's axes.
 const QString kCarpetAbscissa = QStringLiteral("F/mo");

@@ -2,6 +2,7 @@
 
 #include "engine/NumberText.h"
 #include "present/TableCopy.h"
+#include "widgets/QtText.h"
 
 #include <QHeaderView>
 #include <QScreen>
@@ -72,8 +73,7 @@ void ComparisonTable::show(const QString& title, const NumberTable& table,
     forEachRow(table, [&](std::span<const std::string_view> words, std::span<const double> cells) {
         int column = 0;
         for (std::string_view word : words)
-            view->setItem(row, column++,
-                          cell(QString::fromUtf8(word.data(), qsizetype(word.size()))));
+            view->setItem(row, column++, cell(qtText(word)));
         for (double value : cells)
             view->setItem(row, column++, figureCell(value, decimalSeparator));
         ++row;

@@ -5,6 +5,7 @@
 #include "results/DesignPointFigures.h"
 #include "results/ResultColumns.h"
 #include "widgets/ElidingLabel.h"
+#include "widgets/QtText.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -41,7 +42,7 @@ public:
                 column = kBypassRatioColumn;
             const std::string_view header = column.caption.in(metric);
             QTableWidgetItem* headerItem = table->horizontalHeaderItem(c);
-            headerItem->setText(QString::fromUtf8(header.data(), qsizetype(header.size())));
+            headerItem->setText(qtText(header));
             headerItem->setToolTip(headerToolTip(header));
             const AxisArray& values = s.*column.values;
             for (int r = 0; r < rows; ++r)
@@ -55,7 +56,7 @@ private:
     // The whole header, which a narrow column cuts, and what its quantity is.
     QString headerToolTip(std::string_view header) const {
         const std::string_view symbol = header.substr(0, header.find(' '));
-        QString tip = QString::fromUtf8(header.data(), qsizetype(header.size()));
+        QString tip = qtText(header);
         if (const std::optional<ControlHelp> help = quantityHelp(symbol, metric))
             tip += QLatin1Char('\n') + QString::fromStdString(help->toolTip);
         return tip;

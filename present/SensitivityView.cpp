@@ -8,6 +8,7 @@
 #include "study/NumberInputs.h"
 #include "widgets/ControlDescription.h"
 #include "widgets/LocaleText.h"
+#include "widgets/QtText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,10 +25,6 @@ namespace {
 
 constexpr int kSignificantDigits = 6;
 constexpr int kLeadingColumns = 2; // the input and its measure
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QString effectText(double effect) {
     return QString::fromStdString(

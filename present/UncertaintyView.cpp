@@ -5,6 +5,7 @@
 #include "present/TableCopy.h"
 #include "widgets/ControlDescription.h"
 #include "widgets/LocaleText.h"
+#include "widgets/QtText.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -29,10 +30,6 @@
 namespace {
 
 constexpr int kSignificantDigits = 6;
-
-QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QString figureText(double value) {
     if (std::isnan(value))

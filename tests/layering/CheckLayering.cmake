@@ -12,7 +12,11 @@
 # The folders below widgets, and python, never include Qt.
 # Within app, a capability of the window (a class XCommands with its header app/XCommands.h)
 # sees the window through app/StudyWindow.h alone: its files include neither the window's class
-# (app/TForm1.h) nor another capability's header.
+# (app/TForm1.h) nor another capability's header, and it reads the study's inputs as the window
+# serves them, not from the window's widget tree (inputs/StudyControls.h). The window only wires:
+# of its own files (the header and those that define TForm1's members), app/WindowCapabilities.cpp
+# alone, which makes the capabilities and subscribes them to the window's events, includes a
+# capability's header; the handlers say what happened and call none.
 # Run as: cmake -DSOURCE_DIR=<root> -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.25)
 set(below_engine "")
@@ -84,6 +88,32 @@ foreach(header IN LISTS capability_headers)
                      "${shown}: ${line} (a capability sees the window through StudyWindow only)")
             endif()
         endforeach()
+        file(STRINGS ${source} tree_walks
+             REGEX "^[ \t]*#[ \t]*include[ \t]*\"inputs/StudyControls\\.h\"")
+        foreach(line IN LISTS tree_walks)
+            string(STRIP "${line}" line)
+            list(APPEND violations
+                 "${shown}: ${line} (a capability reads the inputs through StudyWindow)")
+        endforeach()
+    endforeach()
+endforeach()
+
+file(GLOB window_sources ${SOURCE_DIR}/app/*.cpp)
+foreach(source IN ITEMS ${SOURCE_DIR}/app/TForm1.h ${window_sources})
+    get_filename_component(name ${source} NAME)
+    if(name STREQUAL "WindowCapabilities.cpp")
+        continue()
+    endif()
+    file(STRINGS ${source} members REGEX "TForm1::")
+    if(NOT members AND NOT name STREQUAL "TForm1.h")
+        continue()
+    endif()
+    file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+    file(STRINGS ${source} includes
+         REGEX "^[ \t]*#[ \t]*include[ \t]*\"app/[A-Za-z0-9_]+Commands\\.h\"")
+    foreach(line IN LISTS includes)
+        string(STRIP "${line}" line)
+        list(APPEND violations "${shown}: ${line} (the window's handlers call no capability)")
     endforeach()
 endforeach()
 

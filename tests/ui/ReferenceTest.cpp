@@ -389,6 +389,24 @@ private slots:
         QVERIFY(!namedChild<QLabel>(window, "SurfaceReferenceCaption")->isVisible());
     }
 
+    // Keep as reference again takes the place of the reference kept: one is kept at a time, and
+    // the one drawn beneath is the latest.
+    void keepingAgainReplacesTheReference() {
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        namedChild<QAction>(window, "KeepReference")->trigger();
+        const auto first = window.reference->kept();
+        window.epn->setText(QStringLiteral("0.95"));
+        calculateAndDraw(window);
+        namedChild<QAction>(window, "KeepReference")->trigger();
+
+        QCOMPARE(window.reference->references().size(), 1);
+        QVERIFY(window.reference->kept() != first);
+        QCOMPARE(window.reference->kept()->texts().at("epn"), "0.95");
+        QCOMPARE(window.Chart1->referenceCurves().points()[3], window.Chart1->curve(3)->points());
+    }
+
     // The first comparison a user tries: the drawn study kept, one constant changed. The
     // drawing is withdrawn at the keystroke, the caption's tooltip lists the constant as it
     // stands, and Calculate and Draw show the study with it over the reference. A shown-only

@@ -9,6 +9,7 @@
 
 #include "ResultsWindowDriver.h"
 #include "app/EngineDataCommands.h"
+#include "app/ReferenceCommands.h"
 #include "app/WhatIfCommands.h"
 #include "engine/Calculate.h"
 #include "engine/NumberText.h"
@@ -207,6 +208,52 @@ private slots:
         slider.setSliderDown(false); // the mouse let go: nothing more happens
         QCOMPARE(window.eto->text(), QStringLiteral("30"));
         QCOMPARE(window.whatIf->calculations(), 1);
+    }
+
+    // The study before a drag is drawn beneath the live one in place of the reference the user
+    // keeps, for the drag's length only: that reference stays kept throughout, and is drawn again
+    // once the drag ends, released or escaped.
+    void keptReferenceStaysKeptThroughADrag_data() {
+        QTest::addColumn<bool>("escaped");
+        QTest::newRow("released") << false;
+        QTest::newRow("escaped") << true;
+    }
+
+    void keptReferenceStaysKeptThroughADrag() {
+        QFETCH(bool, escaped);
+        TForm1 window;
+        QVERIFY(showActive(window));
+        clickCommand(window, window.Button1);
+        namedChild<QAction>(window, "KeepReference")->trigger();
+        const auto kept = window.reference->kept();
+        QVERIFY(kept);
+        window.epn->setText(QStringLiteral("0.95"));
+        calculateAndDraw(window);
+        const QList<QPointF> keptCurve = window.Chart1->referenceCurves().points()[3];
+        const QList<QPointF> beforeDrag = studyCurve(*window.Chart1, 3);
+        QVERIFY(keptCurve != beforeDrag);
+
+        namedChild<QAction>(window, "WhatIf")->trigger();
+        WhatIfPanel& panel = *window.whatIf->panel();
+        panel.pickInput(QStringLiteral("epn"));
+        QSlider& slider = *panel.slider();
+        slider.setSliderDown(true);
+        slider.setValue(slider.value() - 20);
+        QTRY_COMPARE(window.whatIf->calculations(), 1);
+        QCOMPARE(window.Chart1->referenceCurves().points()[3], beforeDrag);
+        const QLabel& caption = *namedChild<QLabel>(window, "ReferenceCaption");
+        QCOMPARE(caption.text(), QStringLiteral("Reference: Before the drag (dashed)"));
+        QCOMPARE(window.reference->kept(), kept);
+
+        if (escaped)
+            QTest::keyClick(&panel, Qt::Key_Escape);
+        slider.setSliderDown(false);
+        QCOMPARE(window.reference->kept(), kept);
+        QCOMPARE(window.Chart1->referenceCurves().points()[3], keptCurve);
+        QCOMPARE(
+            caption.text(),
+            QStringLiteral("Reference: %1 (dashed)").arg(QString::fromStdString(kept->name())));
+        QVERIFY(namedChild<QAction>(window, "RemoveReference")->isEnabled());
     }
 
     // The drag Escape cancelled ends at the release: the keys and clicks that follow are
