@@ -294,7 +294,8 @@ private slots:
 
     // The progress bar moves while the samples are calculated, before any band: in a run of
     // 10^5 samples over 94 curves of 99 points, which takes a second or more to calculate the
-    // samples alone, it stands above 0 within a fraction of that.
+    // samples alone (several on two cores), it stands above 0 within a second, the progress
+    // dialog's delay of 300 ms and a loaded machine's scheduling included.
     void progressBarMovesWhileTheSamplesAreCalculated() {
         TForm1 window;
         QVERIFY(showActive(window));
@@ -311,7 +312,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             (progress = window.findChild<QProgressDialog*>(QStringLiteral("BackgroundProgress"))) &&
                 progress->value() > 0,
-            600);
+            1000);
         QVERIFY(window.uncertainty->running());
         QTRY_VERIFY(progress->isVisible());
         QTest::keyClick(progress, Qt::Key_Escape);

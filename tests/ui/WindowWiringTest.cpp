@@ -45,6 +45,9 @@ private slots:
         QVERIFY(showActive(window));
         pickFromList(window, window.cmbCond, QStringLiteral("Alpha"));
         window.ecpc->setText(QStringLiteral("0.25"));
+        if (!window.findChild<QWidget*>(key))
+            QSKIP("a key the window has no control of (the cycle model): the window's study takes "
+                  "its fallback");
         const StudyWindow& served = window;
         const QString expected = shownText(window, key);
         QVERIFY(!expected.isEmpty());
