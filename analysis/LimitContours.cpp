@@ -1,7 +1,7 @@
 #include "analysis/LimitContours.h"
 
 #include "analysis/Sensitivity.h"
-#include "results/DesignPointFigures.h"
+#include "results/StudyFigures.h"
 
 #include <cmath>
 #include <memory>
@@ -20,7 +20,7 @@ const GridMatrix& gridQuantity(const AnalysisState& s, std::size_t figure) {
             quantities += (quantities.empty() ? "" : ", ") + std::string(column.name);
         throw std::invalid_argument(name + " is no grid quantity (" + quantities + ")");
     }
-    return s.*kGridColumns[figure - kDesignPointFigures.size()].values;
+    return s.*kSolverFigures[figure]->grid;
 }
 
 // The grid a limit is judged over, with the carpet's figures at its nodes.
@@ -190,7 +190,7 @@ std::vector<LimitLine> joinedLines(const std::vector<CellSegment>& segments,
 } // namespace
 
 bool isGridFigure(std::size_t figure) {
-    return figure >= kDesignPointFigures.size() && figure < kSensitivityFigures.size();
+    return figure < kSolverFigures.size() && kSolverFigures[figure]->grid;
 }
 
 LimitBoundary limitBoundary(const AnalysisState& s, StudyMode mode, const FigureLimit& limit) {

@@ -16,8 +16,8 @@
 // limit across the Mach number x bypass ratio grid, carried into the carpet's F/mo-S plane, which
 // grid points break a limit, and the best grid point that keeps a set of them.
 //
-// A limit here bounds a grid quantity: a figure of kSensitivityFigures past the sixteen of the
-// design point. The functions throw std::invalid_argument naming the figure for any other.
+// A limit here bounds a grid quantity: a figure of kSensitivityFigures that the grid holds. The
+// functions throw std::invalid_argument naming the figure for any other.
 
 // Whether the figure (an index into kSensitivityFigures) is a grid quantity.
 bool isGridFigure(std::size_t figure);

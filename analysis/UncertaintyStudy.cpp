@@ -4,11 +4,11 @@
 #include "engine/AnalysisState.h"
 #include "engine/Calculate.h"
 #include "engine/EngineError.h"
+#include "engine/FigureCatalogue.h"
 #include "engine/NormalDeviates.h"
 #include "engine/OperatingPoint.h"
 #include "engine/RecordParts.h"
 #include "engine/StudyKernel.h"
-#include "results/DesignPointFigures.h"
 #include "results/ResultColumns.h"
 #include "study/StudyChecks.h"
 #include "study/Uncertainties.h"
@@ -25,45 +25,15 @@
 
 namespace {
 
-// The figures of a sample that are kept themselves, for a histogram: a member of the record, or a
-// quantity of the grid at the design point's Mach number and bypass ratio, which
-// evaluateAtDesignPoint puts into the matrix's cell [0][0].
-struct SampledFigure {
-    std::string_view symbol;
-    double AnalysisState::*value;
-    GridMatrix AnalysisState::*atDesignPoint;
-    UnitText unit;
-};
-
-// The units of F/mo and S as the captions of io/ResultColumns.h write them.
-constexpr UnitText kThrustUnit{"lbf/lbm.s", "N/kg.s"};
-constexpr UnitText kConsumptionUnit{"lbm/lbf.hr", "mg/N.s"};
-
-constexpr auto kSampledFigures = [] {
-    std::array<SampledFigure, kDesignPointFigures.size() + 4> figures{};
-    std::size_t f = 0;
-    for (const DesignPointFigure& figure : kDesignPointFigures)
-        figures[f++] = {figure.symbol, figure.value, nullptr, figure.unit};
-    figures[f++] = {"F/mo", nullptr, &AnalysisState::gridfmo, kThrustUnit};
-    figures[f++] = {"S", nullptr, &AnalysisState::grids, kConsumptionUnit};
-    figures[f++] = {"ecl", &AnalysisState::ecl, nullptr, kNoUnit};
-    figures[f++] = {"et", &AnalysisState::et, nullptr, kNoUnit};
-    return figures;
-}();
-
-double figureValue(const AnalysisState& s, const SampledFigure& figure) {
-    return figure.value ? s.*figure.value : (s.*figure.atDesignPoint)[0][0];
-}
-
 // The grid's quantities at the design point (emo, ealpha), as the sensitivity takes them: into
 // cell [0][0] of the matrices, over the grid's own; none where the model faults there.
 void evaluateAtDesignPoint(AnalysisState& s) {
     try {
         evaluateGridPoint(s, s.mo, s.alpha, 0, 0);
     } catch (const EngineError&) {
-        for (const SampledFigure& figure : kSampledFigures)
-            if (figure.atDesignPoint)
-                (s.*figure.atDesignPoint)[0][0] = std::numeric_limits<double>::quiet_NaN();
+        for (const Figure* figure : kSampledFigures)
+            if (figure->grid)
+                (s.*figure->grid)[0][0] = std::numeric_limits<double>::quiet_NaN();
     }
 }
 
@@ -74,17 +44,12 @@ SampledValues sampledValues(AnalysisState& s) {
     evaluateAtDesignPoint(s);
     SampledValues values{};
     for (std::size_t f = 0; f < values.size(); ++f)
-        values[f] = figureValue(s, kSampledFigures[f]);
+        values[f] = designPointValue(s, *kSampledFigures[f]);
     return values;
 }
 
 constexpr std::size_t kGridQuantities = kGridColumns.size();
-// A sweep holds the grid's quantities but the efficiencies: F/mo ... S.
-constexpr std::size_t kSweepQuantities = 7;
-constexpr std::array<AxisArray AnalysisState::*, kSweepQuantities> kSweepArrays = {
-    &AnalysisState::sweepfmo, &AnalysisState::sweepfcmc, &AnalysisState::sweepffmf,
-    &AnalysisState::sweepm9,  &AnalysisState::sweepm19,  &AnalysisState::sweepf,
-    &AnalysisState::sweeps};
+constexpr std::size_t kSweepQuantities = kSweepFigures.size();
 
 // A job calculates at most this many samples, and about kPointsPerJob points of the grid and the
 // sweep among them, a sample at least: a millisecond or so of work on a processor of 2025 (10^4
@@ -183,7 +148,8 @@ void calculateSample(const Study& study, std::uint64_t seed, std::size_t i,
         store.figures[f * store.count + i] = figures[f];
     for (std::size_t q = 0; q < kSweepQuantities; ++q)
         for (std::size_t m = 0; m < layout.sweepCount; ++m)
-            store.sweep[(q * layout.sweepCount + m) * store.count + i] = (work.*kSweepArrays[q])[m];
+            store.sweep[(q * layout.sweepCount + m) * store.count + i] =
+                (work.*kSweepFigures[q]->sweep)[m];
 }
 
 std::vector<SampleFailure> failureCounts(const SampleStore& store) {
@@ -348,7 +314,7 @@ private:
     void figureDistributions(const SampledValues& nominal) {
         for (std::size_t f = 0; f < kSampledFigures.size(); ++f)
             results.figures.push_back(
-                {kSampledFigures[f].symbol, kSampledFigures[f].unit, nominal[f], {}, {}, 0});
+                {kSampledFigures[f]->key, figureUnit(*kSampledFigures[f]), nominal[f], {}, {}, 0});
         parallel(kSampledFigures.size(), [&](std::size_t f, unsigned) {
             FigureDistribution& figure = results.figures[f];
             std::vector<double> values =
@@ -368,15 +334,15 @@ private:
 
     void sweepBands(const AnalysisState& nominal) {
         const std::size_t m = layout.sweepCount;
-        for (std::size_t q = 0; q < kSweepQuantities; ++q) {
+        for (const Figure* figure : kSweepFigures) {
             QuantityBands& bands =
-                results.sweep.emplace_back(QuantityBands{kGridColumns[q].name,
-                                                         kGridColumns[q].caption,
+                results.sweep.emplace_back(QuantityBands{figure->key,
+                                                         figure->caption,
                                                          {},
                                                          std::vector<PercentileBand>(m),
                                                          std::vector<double>(m)});
             for (std::size_t p = 0; p < m; ++p)
-                bands.nominal.push_back((nominal.*kSweepArrays[q])[p]);
+                bands.nominal.push_back((nominal.*figure->sweep)[p]);
         }
         parallel(kSweepQuantities * m, [&](std::size_t job, unsigned) {
             std::vector<double> values =

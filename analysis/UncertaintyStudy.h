@@ -1,10 +1,11 @@
 #pragma once
 
 #include "analysis/Percentiles.h"
+#include "engine/FigureCatalogue.h"
 #include "engine/StudyAxes.h"
+#include "engine/UnitText.h"
 #include "results/ResultExport.h"
 #include "study/Study.h"
-#include "study/UnitText.h"
 
 #include <atomic>
 #include <cstddef>
@@ -58,6 +59,11 @@ struct SampleFailure {
     std::size_t count;
 };
 
+// The figures of a sample that are kept themselves, for a histogram each, as the figure catalogue
+// marks them: members of the record, and quantities of the grid at the design point's Mach number
+// and bypass ratio.
+inline constexpr auto kSampledFigures = figuresWhere<isSampledFigure>();
+
 // A figure of the design point or of the components, over the samples.
 struct FigureDistribution {
     std::string_view symbol; // as the result page shows it, UTF-8
@@ -85,13 +91,14 @@ struct UncertaintyResults {
     bool cancelled = false;              // stopped early: nothing below is filled
     bool metric = false;
     StudyMode mode = StudyMode::Unknown;
-    // The sixteen figures under the result tables (kDesignPointFigures), F/mo and S at the design
-    // point's Mach number and bypass ratio (emo, ealpha) as the sensitivity takes them, then the
-    // polytropic efficiencies of the low-pressure compressor and the turbine.
+    // The figures the figure catalogue marks as sampled, in its order: the sixteen under the
+    // result tables (kDesignPointFigures), F/mo and S at the design point's Mach number and
+    // bypass ratio (emo, ealpha) as the sensitivity takes them, then the polytropic efficiencies
+    // of the low-pressure compressor and the turbine.
     std::vector<FigureDistribution> figures;
     // The grid's points in the order of gridTable (loop-1 point outer, loop-2 point inner), its
     // ten quantities in the order of kGridColumns; the sweep's points in their order, with the
-    // first seven of them (F/mo ... S), which a sweep holds.
+    // quantities of kGridColumns that have a sweep array (F/mo ... S), in that order.
     std::vector<PointCoordinates> gridPoints, sweepPoints;
     std::size_t gridRows = 0, gridColumns = 0; // K loop-1 points by L loop-2 points
     std::vector<QuantityBands> grid, sweep;

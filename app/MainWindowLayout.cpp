@@ -6,6 +6,7 @@
 #include "app/WindowTitle.h"
 #include "present/LineChart.h"
 #include "present/SurfacePlot.h"
+#include "study/Study.h"
 #include "widgets/ElidingLabel.h"
 #include "widgets/LocaleText.h"
 #include "widgets/SvgPicture.h"
@@ -25,7 +26,13 @@
 
 namespace {
 
-const QStringList kQuantities = {"F/mo", "Ff/mf", "Fc/mc", "S", "f", "Etta_p", "Etta_t", "Etta_o"};
+// The items of the quantity boxes, in the figure catalogue's order for them.
+const QStringList kQuantities = [] {
+    QStringList texts;
+    for (std::string_view text : kQuantityTexts)
+        texts << QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return texts;
+}();
 
 // A station row: name, value label (the fixed figure) and unit, all 14 pixels high.
 // `station` names the caption whose help the row shares; the duct's repeat of station 2 has no
@@ -254,16 +261,14 @@ void TForm1::buildMainInputsPage() {
         makeGroup(GroupBox5, "GroupBox6", QStringLiteral("  CHART 1 : "), {16, 28, 329, 69});
     makeLabel(GroupBox6, QStringLiteral("On X axis"), 19, 23);
     Label37 = makeLabel(GroupBox6, QStringLiteral("Mo"), 83, 25, "Label37");
-    chart1y =
-        makeCombo(GroupBox6, "chart1y", kQuantities, QStringLiteral("F/mo"), {248, 20, 65, 22});
+    chart1y = makeCombo(GroupBox6, "chart1y", kQuantities, kQuantities.front(), {248, 20, 65, 22});
     makeLabel(GroupBox6, QStringLiteral("On Y axis"), 188, 23)->setBuddy(chart1y);
 
     GroupBox7 =
         makeGroup(GroupBox5, "GroupBox7", QStringLiteral("  CHART 2 : "), {16, 109, 329, 68});
     makeLabel(GroupBox7, QStringLiteral("On X axis"), 19, 23);
     Label43 = makeLabel(GroupBox7, QStringLiteral("Mo"), 83, 23, "Label43");
-    chart2y =
-        makeCombo(GroupBox7, "chart2y", kQuantities, QStringLiteral("F/mo"), {248, 20, 65, 22});
+    chart2y = makeCombo(GroupBox7, "chart2y", kQuantities, kQuantities.front(), {248, 20, 65, 22});
     makeLabel(GroupBox7, QStringLiteral("On Y axis"), 182, 23)->setBuddy(chart2y);
 
     GroupBox8 =
@@ -272,8 +277,7 @@ void TForm1::buildMainInputsPage() {
     makeLabel(GroupBox8, QStringLiteral("Mo"), 83, 25);
     makeLabel(GroupBox8, QStringLiteral("On Y axis"), 19, 55);
     makeLabel(GroupBox8, QStringLiteral("Alpha"), 83, 55);
-    chart3z =
-        makeCombo(GroupBox8, "chart3z", kQuantities, QStringLiteral("F/mo"), {248, 36, 65, 22});
+    chart3z = makeCombo(GroupBox8, "chart3z", kQuantities, kQuantities.front(), {248, 36, 65, 22});
     chart3z->setEnabled(false);
     makeLabel(GroupBox8, QStringLiteral("On Z axis"), 188, 39)->setBuddy(chart3z);
 

@@ -20,10 +20,11 @@ namespace {
 // The grid quantities at the optimum's design point, at a glance.
 QString figuresLine(const SensitivityFigures& figures) {
     QStringList parts;
-    for (std::size_t q = kDesignPointFigures.size(); q < kSensitivityFigures.size(); ++q)
-        parts << QStringLiteral("%1 = %2").arg(
-            qtText(kSensitivityFigures[q]),
-            QString::fromStdString(formatSignificant(figures[q], 6, decimalSeparator())));
+    for (std::size_t q = 0; q < kSensitivityFigures.size(); ++q)
+        if (kSolverFigures[q]->grid)
+            parts << QStringLiteral("%1 = %2").arg(
+                qtText(kSensitivityFigures[q]),
+                QString::fromStdString(formatSignificant(figures[q], 6, decimalSeparator())));
     return QObject::tr("There: %1").arg(parts.join(QStringLiteral(", ")));
 }
 

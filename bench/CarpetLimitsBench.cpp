@@ -36,11 +36,11 @@ const AnalysisState& fullStudy() {
 // The limit halfway between the quantity's lowest and highest value over the grid.
 FigureLimit halfwayLimit(const AnalysisState& s, std::string_view quantity, LimitSide side) {
     const std::size_t figure = figureIndexOf(quantity);
-    const GridColumn& column = kGridColumns[figure - kDesignPointFigures.size()];
+    const GridMatrix AnalysisState::*matrix = kSolverFigures[figure]->grid;
     double low = std::numeric_limits<double>::infinity(), high = -low;
     for (int k = 0; k < pointCount(s.loop1count); ++k)
         for (int l = 0; l < pointCount(s.loop2count); ++l)
-            if (const double value = (s.*column.values)[k][l]; std::isfinite(value)) {
+            if (const double value = (s.*matrix)[k][l]; std::isfinite(value)) {
                 low = std::min(low, value);
                 high = std::max(high, value);
             }

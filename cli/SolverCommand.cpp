@@ -4,8 +4,11 @@
 #include "analysis/GoalSeek.h"
 #include "analysis/Optimise.h"
 #include "cli/Failures.h"
+#include "engine/FigureCatalogue.h"
+#include "results/DesignPointFigures.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -37,21 +40,28 @@ OptimumRequest optimumRequest(const SolverRequest& request, StudyCheck check) {
     return optimum;
 }
 
+// The help of --goal, naming the figures a target may name.
+std::string goalHelp() {
+    return "Goal seek: change the input of --vary until the design point's "
+           "FIGURE reaches VALUE (to 1e-10 of it), then write the study so "
+           "changed (--output design by default). FIGURE is a design-point "
+           "symbol (" +
+           std::string(kDesignPointFigures.front().symbol) + " ... " +
+           std::string(kDesignPointFigures.back().symbol) +
+           ") or a quantity at the design point (" + keyList(kGridFigures) +
+           "), e.g. "
+           "--goal \"F/mo=35\". The range is scanned at 65 values and at the "
+           "study's own, each peak or trough between them found, and each "
+           "crossing solved; a study that already meets the target keeps "
+           "its value; of several solutions the one nearest the study's own "
+           "value is taken and the others reported. No solution: exit 7, "
+           "the figure's lowest and highest values reported";
+}
+
 } // namespace
 
 void describeSolverOptions(CLI::App& app, SolverRequest& request) {
-    auto* goal = app.add_option("--goal", request.goal,
-                                "Goal seek: change the input of --vary until the design point's "
-                                "FIGURE reaches VALUE (to 1e-10 of it), then write the study so "
-                                "changed (--output design by default). FIGURE is a design-point "
-                                "symbol (πcl ... P0/P19) or a quantity at the design point (F/mo, "
-                                "Fc/mc, Ff/mf, M9, M19, f, S, Etta_p, Etta_t, Etta_o), e.g. "
-                                "--goal \"F/mo=35\". The range is scanned at 65 values and at the "
-                                "study's own, each peak or trough between them found, and each "
-                                "crossing solved; a study that already meets the target keeps "
-                                "its value; of several solutions the one nearest the study's own "
-                                "value is taken and the others reported. No solution: exit 7, "
-                                "the figure's lowest and highest values reported")
+    auto* goal = app.add_option("--goal", request.goal, goalHelp())
                      ->type_name("FIGURE=VALUE")
                      ->check(readableBy(parseFigureTarget));
     app.add_option("--vary", request.vary,

@@ -1,16 +1,28 @@
 #include "cli/UncertaintyCommand.h"
 
 #include "analysis/UncertaintyOutput.h"
+#include "analysis/UncertaintyStudy.h"
 #include "cli/Failures.h"
 #include "engine/EngineError.h"
+#include "engine/FigureCatalogue.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
+
+// The grid's quantities whose samples at the design point the Monte Carlo keeps: "F/mo and S".
+std::string sampledGridQuantities() {
+    std::vector<const Figure*> quantities;
+    for (const Figure* figure : kSampledFigures)
+        if (figure->grid)
+            quantities.push_back(figure);
+    return keyList(quantities, ", ", " and ");
+}
 
 // The value of an option that is a whole number from `least` to `most`, written in decimal digits
 // with an optional sign: refused otherwise, in CLI11's words for a range ("Value 0 not in range 1
@@ -59,14 +71,17 @@ void describeUncertaintyOptions(CLI::App& app, UncertaintyRequest& request) {
                    "for each temperature, 0 for the constants), and write the seed, the samples "
                    "that failed by reason (drawn station data the Engine data checks refuse, a "
                    "fault of Calculate), then the 2.5, 50 and 97.5 % percentiles over the "
-                   "samples that succeeded of each design figure (F/mo and S at the design point "
+                   "samples that succeeded of each design figure (" +
+                   sampledGridQuantities() +
+                   " at the design point "
                    "among them) and of each quantity at each point of the sweep and the grid "
                    "(--output design, sweep, grid or all). A figure without a value in some of "
                    "those samples (the square root of a negative number) has its percentiles "
                    "over the others, and beside them the share without a value, 0 to 1, where "
                    "some share of its table is not 0: the design table's last column \"Without "
-                   "value\" (JSON: \"without value\"), the sweep's and the grid's \"F/mo "
-                   "(lbf/lbm.s) without value\" after each quantity's P97.5. Not with --compare "
+                   "value\" (JSON: \"without value\"), the sweep's and the grid's \"" +
+                   std::string(kSweepFigures.front()->caption.british) +
+                   " without value\" after each quantity's P97.5. Not with --compare "
                    "or --sweep")
             ->type_name("N")
             ->transform(wholeNumberIn(1, kMostUncertaintySamples));

@@ -1,6 +1,7 @@
 #include "engine/StudyKernel.h"
 
 #include "engine/CycleModels.h"
+#include "engine/FigureCatalogue.h"
 #include "engine/PointSteps.h"
 
 #include <algorithm>
@@ -68,10 +69,19 @@ struct SameAlpha {
     double operator()(int) const { return alpha; }
 };
 
-// One grid row or the sweep, built before it is stored.
-struct PointRow {
-    AxisArray m9, m19, f, fcmc, ffmf, fmo, sfc, etap, etat, etao;
-};
+// One grid row or the sweep, built before it is stored: the cells of each grid quantity, in the
+// order of kGridFigures.
+using PointRow = std::array<AxisArray, kGridFigures.size()>;
+constexpr std::size_t kM9 = gridFigureIndex(&AnalysisState::gridm9);
+constexpr std::size_t kM19 = gridFigureIndex(&AnalysisState::gridm19);
+constexpr std::size_t kFuelAir = gridFigureIndex(&AnalysisState::gridf);
+constexpr std::size_t kCoreThrust = gridFigureIndex(&AnalysisState::gridfcmc);
+constexpr std::size_t kFanThrust = gridFigureIndex(&AnalysisState::gridffmf);
+constexpr std::size_t kThrust = gridFigureIndex(&AnalysisState::gridfmo);
+constexpr std::size_t kConsumption = gridFigureIndex(&AnalysisState::grids);
+constexpr std::size_t kPropulsive = gridFigureIndex(&AnalysisState::gridettap);
+constexpr std::size_t kThermal = gridFigureIndex(&AnalysisState::gridettat);
+constexpr std::size_t kOverall = gridFigureIndex(&AnalysisState::gridettao);
 
 // Cells c < count of a row at the Mach figures machAt(c) and the bypass ratio alphaAt(c). Either
 // is the same for the whole row in a study: what depends on it alone the compiler computes once.
@@ -81,21 +91,21 @@ void evaluateRow(const AnalysisState& s, const MachAt& machAt, const AlphaAt& al
     for (int c = 0; c < count; ++c) {
         const CellMach m = machAt(c);
         const double alpha = alphaAt(c);
-        row.m9[c] = m.m9f;
-        row.m19[c] = m.m19;
-        row.f[c] = m.f;
+        row[kM9][c] = m.m9f;
+        row[kM19][c] = m.m19;
+        row[kFuelAir][c] = m.f;
         const double fcmc = coreSpecificThrust(s, m.m0, alpha, m.t9to, m.v9ao);
         const double fmo = specificThrust(alpha, fcmc, m.ffmf);
-        row.fcmc[c] = fcmc;
-        row.ffmf[c] = m.ffmf;
-        row.fmo[c] = fmo;
-        row.sfc[c] = fuelConsumption(s, alpha, m.f, fmo);
+        row[kCoreThrust][c] = fcmc;
+        row[kFanThrust][c] = m.ffmf;
+        row[kThrust][c] = fmo;
+        row[kConsumption][c] = fuelConsumption(s, alpha, m.f, fmo);
         if constexpr (withEfficiencies) {
             const double etap = propulsiveEfficiency(m.m0, alpha, m.f, m.v9ao, m.v19ao);
             const double etat = thermalEfficiency(s, m.m0, alpha, m.f, m.v9ao, m.v19ao);
-            row.etap[c] = etap;
-            row.etat[c] = etat;
-            row.etao[c] = etat * etap;
+            row[kPropulsive][c] = etap;
+            row[kThermal][c] = etat;
+            row[kOverall][c] = etat * etap;
         }
     }
 }
@@ -105,26 +115,15 @@ void store(double* target, const double* values, int count) {
 }
 
 void storeGridRow(AnalysisState& s, const PointRow& row, int k, int count) {
-    store(s.gridm9[k], row.m9, count);
-    store(s.gridm19[k], row.m19, count);
-    store(s.gridf[k], row.f, count);
-    store(s.gridfcmc[k], row.fcmc, count);
-    store(s.gridffmf[k], row.ffmf, count);
-    store(s.gridfmo[k], row.fmo, count);
-    store(s.grids[k], row.sfc, count);
-    store(s.gridettap[k], row.etap, count);
-    store(s.gridettat[k], row.etat, count);
-    store(s.gridettao[k], row.etao, count);
+    for (std::size_t q = 0; q < kGridFigures.size(); ++q)
+        store((s.*kGridFigures[q]->grid)[k], row[q], count);
 }
 
+// The efficiencies have no sweep array, and a sweep's row no cells of them.
 void storeSweep(AnalysisState& s, const PointRow& row, int count) {
-    store(s.sweepm9, row.m9, count);
-    store(s.sweepm19, row.m19, count);
-    store(s.sweepf, row.f, count);
-    store(s.sweepfcmc, row.fcmc, count);
-    store(s.sweepffmf, row.ffmf, count);
-    store(s.sweepfmo, row.fmo, count);
-    store(s.sweeps, row.sfc, count);
+    for (std::size_t q = 0; q < kGridFigures.size(); ++q)
+        if (kGridFigures[q]->sweep)
+            store(s.*kGridFigures[q]->sweep, row[q], count);
 }
 
 bool hasGrid(StudyMode mode) {

@@ -1,10 +1,13 @@
 // Help for the commands, the selectors and the views of the results.
 
+#include "engine/FigureCatalogue.h"
 #include "help/HelpCatalog.h"
 #include "results/DesignPointFigures.h"
 #include "study/Study.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -210,6 +213,15 @@ ControlHelp tableHelp(std::string_view name, std::string_view columns, std::stri
                             "right-click menu saves the whole sweep as CSV."})};
 }
 
+// The figures of a result table's columns after the Mach number: "F/mo, Fc/mc and Ff/mf".
+std::string tableFigures(ResultTab table) {
+    std::vector<const Figure*> figures;
+    for (const Figure& figure : kFigures)
+        if (figure.table == table)
+            figures.push_back(&figure);
+    return keyList(figures, ", ", " and ");
+}
+
 } // namespace
 
 void addCommandHelp(HelpCatalog& catalog, bool metric) {
@@ -223,12 +235,13 @@ void addCommandHelp(HelpCatalog& catalog, bool metric) {
     catalog.push_back(
         {"chart3z", quantityBoxHelp("the 3D surface", "value (Z) axis", "the mode Both", metric)});
     catalog.push_back({"units", unitSwitchHelp(metric)});
-    catalog.push_back({"StringGrid1", tableHelp("Specific thrust table", "F/mo, Fc/mc and Ff/mf",
-                                                unitLine(quantityUnit("F/mo").in(metric)))});
     catalog.push_back(
-        {"StringGrid2", tableHelp("Exit Mach number table", "M9 and M19", unitLine(""))});
+        {"StringGrid1", tableHelp("Specific thrust table", tableFigures(ResultTab::Thrust),
+                                  unitLine(quantityUnit("F/mo").in(metric)))});
+    catalog.push_back({"StringGrid2", tableHelp("Exit Mach number table",
+                                                tableFigures(ResultTab::Mach), unitLine(""))});
     catalog.push_back(
         {"StringGrid3",
-         tableHelp("Fuel table", "f and S",
+         tableHelp("Fuel table", tableFigures(ResultTab::Fuel),
                    "S in " + std::string(quantityUnit("S").in(metric)) + ", f without unit")});
 }

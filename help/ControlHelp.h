@@ -21,8 +21,8 @@ struct ControlHelp {
 // nothing for an unknown name.
 std::optional<ControlHelp> controlHelp(std::string_view objectName, bool metric);
 
-// Help for a result quantity by the symbol the chart selectors and result tables show ("F/mo",
-// "Ff/mf", "Fc/mc", "S", "f", "Etta_p", "Etta_t", "Etta_o", "M9", "M19", "Mo", "Alpha").
+// Help for a result quantity by the symbol the chart selectors and result tables show: a grid
+// quantity of the figure catalogue ("F/mo", "M9"), or a study variable ("Mo", "Alpha").
 std::optional<ControlHelp> quantityHelp(std::string_view symbol, bool metric);
 
 // Every objectName controlHelp knows, for the window's walk over its controls.

@@ -2,30 +2,22 @@
 
 namespace {
 
-struct QuantityEntry {
-    const char* text;
-    GridMatrix AnalysisState::*matrix;
-};
-
-constexpr QuantityEntry kQuantities[] = {
-    {"F/mo", &AnalysisState::gridfmo},     {"Ff/mf", &AnalysisState::gridffmf},
-    {"Fc/mc", &AnalysisState::gridfcmc},   {"S", &AnalysisState::grids},
-    {"f", &AnalysisState::gridf},          {"Etta_p", &AnalysisState::gridettap},
-    {"Etta_t", &AnalysisState::gridettat}, {"Etta_o", &AnalysisState::gridettao},
-};
-
-bool isSpecificThrust(const QString& quantity) {
-    return quantity == QLatin1String("F/mo") || quantity == QLatin1String("Ff/mf") ||
-           quantity == QLatin1String("Fc/mc");
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
 
-GridMatrix AnalysisState::*quantityMember(const QString& quantity) {
-    for (const QuantityEntry& entry : kQuantities)
-        if (quantity == QLatin1String(entry.text))
-            return entry.matrix;
+const Figure* quantityFigure(const QString& quantity) {
+    for (const Figure* figure : kQuantityBoxFigures)
+        if (QAnyStringView::equal(quantity, QUtf8StringView(figure->key)))
+            return figure;
     return nullptr;
+}
+
+GridMatrix AnalysisState::*quantityMember(const QString& quantity) {
+    const Figure* figure = quantityFigure(quantity);
+    return figure ? figure->grid : nullptr;
 }
 
 const GridMatrix* quantityMatrix(const AnalysisState& state, const QString& quantity) {
@@ -34,16 +26,15 @@ const GridMatrix* quantityMatrix(const AnalysisState& state, const QString& quan
 }
 
 QString chartTitle(const QString& quantity, bool metric, ChartPosition position) {
+    const Figure* figure = quantityFigure(quantity);
+    if (!figure || figure->chartUnit.in(metric).empty())
+        return quantity;
+    const bool upperSpelling =
+        metric && position == ChartPosition::Upper && !figure->upperChartMetricUnit.empty();
+    const std::string_view unit =
+        upperSpelling ? figure->upperChartMetricUnit : figure->chartUnit.in(metric);
     // Two blanks stand between the quantity and its unit.
-    if (isSpecificThrust(quantity)) {
-        if (!metric)
-            return quantity + QStringLiteral("  (lbf.s/lbm)");
-        return quantity + (position == ChartPosition::Upper ? QStringLiteral("  (N.S/Kg)")
-                                                            : QStringLiteral("  (N.s/Kg)"));
-    }
-    if (quantity == QLatin1String("S"))
-        return metric ? QStringLiteral("S  (mg/N.s)") : QStringLiteral("S  (lbm/lbf.h)");
-    return quantity;
+    return quantity + QStringLiteral("  (") + qtText(unit) + QLatin1Char(')');
 }
 
 QString axisTitle(const QString& quantity, bool metric) {

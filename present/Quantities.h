@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/AnalysisState.h"
+#include "engine/FigureCatalogue.h"
 
 #include <QString>
 
-// The quantity boxes (chart1y, chart2y, chart3z) name one grid matrix each: "F/mo", "Ff/mf",
-// "Fc/mc", "S", "f", "Etta_p", "Etta_t", "Etta_o" (compared exactly, with case).
+// The quantity boxes (chart1y, chart2y, chart3z) name one grid quantity of the figure catalogue
+// each (kQuantityBoxFigures), by its key ("F/mo"), compared exactly, with case.
+
+// The figure a quantity text names; null for any other text.
+const Figure* quantityFigure(const QString& quantity);
 
 // The matrix a quantity text names; null for any other text.
 const GridMatrix* quantityMatrix(const AnalysisState& state, const QString& quantity);
@@ -16,8 +20,9 @@ GridMatrix AnalysisState::*quantityMember(const QString& quantity);
 // "N.S/Kg", the lower one "N.s/Kg".
 enum class ChartPosition { Upper, Lower };
 
-// The chart title of a quantity: the quantity with its unit for the four dimensional ones, the
-// bare text for the rest (and for any text that names no quantity).
+// The chart title of a quantity: the quantity with its chart unit where the catalogue gives it
+// one ("F/mo  (lbf.s/lbm)"), the bare text for the rest (and for any text that names no
+// quantity).
 QString chartTitle(const QString& quantity, bool metric, ChartPosition position);
 // The title of an axis along a quantity: its chart title with one blank before the unit, in the
 // lower chart's spelling ("F/mo (N.s/Kg)").

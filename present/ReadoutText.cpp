@@ -1,32 +1,18 @@
 #include "present/ReadoutText.h"
 
 #include "engine/NumberText.h"
+#include "present/Quantities.h"
 
 #include <cmath>
 
 namespace {
 
-struct ValueForm {
-    const char* quantity;
-    int britishDecimals;
-    const char* britishUnit;
-    int metricDecimals;
-    const char* metricUnit;
-};
-
-constexpr ValueForm kValueForms[] = {
-    {"F/mo", 2, "lbf.s/lbm", 1, "N.s/Kg"},
-    {"Ff/mf", 2, "lbf.s/lbm", 1, "N.s/Kg"},
-    {"Fc/mc", 2, "lbf.s/lbm", 1, "N.s/Kg"},
-    {"S", 4, "lbm/lbf.h", 2, "mg/N.s"},
-    {"f", 5, "", 5, ""},
-    {"Etta_p", 4, "", 4, ""},
-    {"Etta_t", 4, "", 4, ""},
-    {"Etta_o", 4, "", 4, ""},
-};
-
 // Parts of a read-out stand three blanks apart, so that they read as columns.
 const QString kPartSeparator = QStringLiteral("   ");
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 QString general(double value, const std::string& decimalSeparator) {
     return QString::fromStdString(formatGeneral(value, decimalSeparator));
@@ -36,25 +22,18 @@ QString variableText(const QString& name, double value, const std::string& decim
     return name + QStringLiteral(" = ") + general(value, decimalSeparator);
 }
 
-const ValueForm* valueForm(const QString& quantity) {
-    for (const ValueForm& form : kValueForms)
-        if (quantity == QLatin1String(form.quantity))
-            return &form;
-    return nullptr;
-}
-
 // The value alone, with the quantity's decimals.
 QString valueNumber(const ReadoutFormat& format, double value) {
-    const ValueForm* form = valueForm(format.quantity);
-    if (!form)
+    const Figure* figure = quantityFigure(format.quantity);
+    if (!figure)
         return general(value, format.decimalSeparator);
-    const int decimals = format.metric ? form->metricDecimals : form->britishDecimals;
+    const int decimals = format.metric ? figure->readout.metric : figure->readout.british;
     return QString::fromStdString(formatFixed(value, decimals, format.decimalSeparator));
 }
 
 QString valueUnit(const ReadoutFormat& format) {
-    const ValueForm* form = valueForm(format.quantity);
-    return form ? QLatin1String(format.metric ? form->metricUnit : form->britishUnit) : QString();
+    const Figure* figure = quantityFigure(format.quantity);
+    return figure ? qtText(figure->chartUnit.in(format.metric)) : QString();
 }
 
 // The value and its unit after a blank where it has one.

@@ -9,18 +9,12 @@
 // chart and the picked point of the surface.
 //
 // Study variables (Mach number, bypass ratio) read in the general number form, as the curve titles
-// do ("0.55", "1.1"); a quantity reads with fixed decimals chosen for about four significant
-// digits of its usual size, and its unit:
-//
-//   quantity              British                  metric
-//   F/mo, Ff/mf, Fc/mc    2 decimals, lbf.s/lbm    1 decimal, N.s/Kg
-//   S                     4 decimals, lbm/lbf.h    2 decimals, mg/N.s
-//   f                     5 decimals, no unit      5 decimals, no unit
-//   Etta_p, _t, _o        4 decimals, no unit      4 decimals, no unit
-//
-// The units are those of the chart titles, except that both charts write the metric thrust unit
-// "N.s/Kg" (the upper chart's title has "N.S/Kg"). A text that names no quantity reads its value
-// in the general form without unit. Every number has the given decimal separator.
+// do ("0.55", "1.1"); a quantity of the boxes reads with the fixed read-out decimals its figure
+// has in the catalogue, chosen for about four significant digits of its usual size, and its chart
+// unit: F/mo 2 decimals in lbf.s/lbm, 1 decimal in N.s/Kg; S 4 in lbm/lbf.h, 2 in mg/N.s; the
+// ratios without unit. Both charts write the metric thrust unit "N.s/Kg" (the upper chart's title
+// has "N.S/Kg"). A text that names no quantity reads its value in the general form without unit.
+// Every number has the given decimal separator.
 
 // What a drawing shows and how its numbers read.
 struct ReadoutFormat {

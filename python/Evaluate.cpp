@@ -1,6 +1,7 @@
 #include "python/Evaluate.h"
 
 #include "engine/Calculate.h"
+#include "engine/FigureCatalogue.h"
 #include "engine/StudyKernel.h"
 #include "python/StudyBinding.h"
 #include "python/Table.h"
@@ -105,25 +106,27 @@ py::object evaluate(const PythonStudy& study, py::object mach, py::object alpha)
 } // namespace
 
 void addEvaluate(py::module_& module) {
-    module.def(
-        "evaluate", &evaluate, py::arg("study"), py::arg("mach") = py::none(),
-        py::arg("alpha") = py::none(),
+    static const std::string doc =
         R"(The grid's figures of `study` at flight Mach numbers `mach` and bypass ratios `alpha`.
 
 Each may be a real number or an array of them; they broadcast as numpy does
 (mach[:, None] with alpha[None, :] gives a table of points), and anything else
 (a text, None, a complex number, a date) raises TypeError naming the argument.
-Either left out is the study's own (emo, ealpha). Returns an orvan.Table of F/mo, Fc/mc, Ff/mf, M9, M19, f, S,
-Etta_p, Etta_t, Etta_o with their units: floats for scalars, arrays of the
-broadcast shape otherwise; each the very double Calculate stores for a grid
-point at the same Mach number and bypass ratio. Only the study's inputs are
-read, not its ranges, and nothing is checked but what Calculate checks: a fault
-raises orvan.FloatingPointFault (orvan.InvalidNumberError for an input that is
-no number). The figures that depend on the Mach number alone are computed once
-per Mach number, as Calculate computes them.
+Either left out is the study's own (emo, ealpha). Returns an orvan.Table of
+)" + keyList(kGridFigures) +
+        R"(
+with their units: floats for scalars, arrays of the broadcast shape otherwise;
+each the very double Calculate stores for a grid point at the same Mach number
+and bypass ratio. Only the study's inputs are read, not its ranges, and nothing
+is checked but what Calculate checks: a fault raises orvan.FloatingPointFault
+(orvan.InvalidNumberError for an input that is no number). The figures that
+depend on the Mach number alone are computed once per Mach number, as
+Calculate computes them.
 
     from scipy.optimize import minimize_scalar
     best = minimize_scalar(lambda a: orvan.evaluate(study, alpha=a)["S"],
                            bounds=(0.3, 2), method="bounded")
-)");
+)";
+    module.def("evaluate", &evaluate, py::arg("study"), py::arg("mach") = py::none(),
+               py::arg("alpha") = py::none(), doc.c_str());
 }

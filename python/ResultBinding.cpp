@@ -1,6 +1,7 @@
 #include "python/ResultBinding.h"
 
 #include "engine/Calculate.h"
+#include "engine/FigureCatalogue.h"
 #include "engine/RecordParts.h"
 #include "python/FilePath.h"
 #include "python/ResultFrame.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <span>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace py = pybind11;
@@ -149,19 +151,32 @@ PythonResult calculateStudy(const PythonStudy& study) {
 }
 
 void addResultClass(py::module_& module) {
-    py::class_<PythonResult>(
-        module, "Result",
+    static const std::string doc =
         R"(The results of a calculated study, with the very doubles the window shows.
 
 design  the sixteen design-point figures by symbol (design["a0"]), with units
 sweep   the sweep behind the result tables: 1-D arrays by the names of the CSV's
-        columns (Alpha, Mo, F/mo, Fc/mc, Ff/mf, M9, M19, f, S); empty in mode Both
+        columns (Alpha, Mo, )" +
+        keyList(kSweepFigures) + R"(); empty in mode Both
 grid    K x L arrays of the grid by the names of the CSV's columns (Alpha, Mo,
-        F/mo, Fc/mc, Ff/mf, M9, M19, f, S, Etta_p, Etta_t, Etta_o)
+        )" +
+        keyList(kGridFigures) + R"()
 mach, alpha  the grid's axes: in modes Mo and Both grid[q][k, l] is at
         alpha[k], mach[l]; in mode Alpha at mach[k], alpha[l]
 
-Each of design, sweep and grid has .units, the unit of each name.)")
+Each of design, sweep and grid has .units, the unit of each name.)";
+    static const std::string frameDoc =
+        R"(The result as a pandas DataFrame, with the rows and columns of the CSV.
+
+output: "grid" (one row per grid point in the order of the CSV's grid records,
+loop-1 point outer, with the columns of result.grid: Alpha, Mo, )" +
+        std::string(kGridFigures.front()->key) + ", ...,\n" +
+        std::string(kGridFigures.back()->key) +
+        R"(; frame.attrs["units"] the unit of each), "sweep" (one row per sweep
+point with the columns of result.sweep; no rows in mode Both) or "design" (one
+row per symbol, index "Symbol", columns Value and Unit). The frame holds copies
+of the figures. pandas is imported on the first call; ImportError without it.)";
+    py::class_<PythonResult>(module, "Result", doc.c_str())
         .def_readonly("design", &PythonResult::design, "The design-point figures (an orvan.Table).")
         .def_readonly("sweep", &PythonResult::sweep, "The sweep's arrays (an orvan.Table).")
         .def_readonly("grid", &PythonResult::grid, "The grid's K x L arrays (an orvan.Table).")
@@ -180,15 +195,7 @@ output: "all" (design point, sweep and grid, as orvan-study writes by default),
 --output. Written as Study.save writes: through a temporary file renamed over
 `path` (a str, bytes or os.PathLike; or over the file a link at `path` names),
 keeping that file's mode; raises OSError for what is not a regular file.)")
-        .def("to_frame", &resultFrame, py::arg("output") = "grid",
-             R"(The result as a pandas DataFrame, with the rows and columns of the CSV.
-
-output: "grid" (one row per grid point in the order of the CSV's grid records,
-loop-1 point outer, with the columns of result.grid: Alpha, Mo, F/mo, ...,
-Etta_o; frame.attrs["units"] the unit of each), "sweep" (one row per sweep
-point with the columns of result.sweep; no rows in mode Both) or "design" (one
-row per symbol, index "Symbol", columns Value and Unit). The frame holds copies
-of the figures. pandas is imported on the first call; ImportError without it.)")
+        .def("to_frame", &resultFrame, py::arg("output") = "grid", frameDoc.c_str())
         .def(
             "__repr__",
             [](const PythonResult& self) {

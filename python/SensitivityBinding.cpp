@@ -2,7 +2,9 @@
 
 #include "analysis/Sensitivity.h"
 #include "analysis/SensitivityOutput.h"
+#include "engine/FigureCatalogue.h"
 #include "python/StudyBinding.h"
+#include "results/DesignPointFigures.h"
 #include "study/StudyChecks.h"
 
 #include <pybind11/numpy.h>
@@ -51,8 +53,9 @@ const SensitivityTable& tableOf(const py::object& self) {
     return self.cast<const SensitivityTable&>();
 }
 
-constexpr const char* kDoc =
-    R"(The effect of a small change of each input on the design point's figures.
+// The class's help, with the figures' names from the catalogue.
+std::string classDoc() {
+    return R"(The effect of a small change of each input on the design point's figures.
 
 values[i, j] is the change of figure j in per cent per one per cent of input i
 (the elasticity dF/dx * x/F), by central differences at a step of
@@ -64,8 +67,13 @@ inputs, captions  the inputs' keys ("epn") and window captions ("Pn"): the
                   constants, station values, flight condition and bypass
                   ratio that enter the figures, in the order of a study file
 figures           the figures' names: the sixteen of the design point
-                  ("πcl" ... "P0/P19"), then F/mo, Fc/mc, Ff/mf, M9, M19, f,
-                  S, Etta_p, Etta_t, Etta_o at the study's emo and ealpha
+                  (")" +
+           std::string(kDesignPointFigures.front().symbol) + "\" ... \"" +
+           std::string(kDesignPointFigures.back().symbol) +
+           R"("), then at the study's emo and ealpha
+                  )" +
+           keyList(kGridFigures) +
+           R"(
 figure_values     the figures themselves; input_values the inputs
 per_unit          bool per input, as above
 sides             per input "both", or "above"/"below" where the study's
@@ -78,11 +86,13 @@ below, above      the one-sided values at a kink; equal to values elsewhere
 
 values, below, above and kinks view the result without copying, read-only.
 The numbers are those of orvan-study --output sensitivity, bit for bit.)";
+}
 
 } // namespace
 
 void addSensitivity(py::module_& module) {
-    py::class_<SensitivityTable>(module, "Sensitivity", kDoc)
+    static const std::string doc = classDoc();
+    py::class_<SensitivityTable>(module, "Sensitivity", doc.c_str())
         .def_property_readonly(
             "values",
             [](const py::object& self) {

@@ -78,7 +78,10 @@ struct OptimumAnswer {
     std::optional<PythonStudy> study;
 };
 
-constexpr const char* kGoalSeekDoc = R"(What Study.goal_seek found.
+// The number of the solvers' figures, as the results' help gives it.
+const std::string kFigureCount = std::to_string(kSensitivityFigures.size());
+
+const std::string kGoalSeekDoc = R"(What Study.goal_seek found.
 
 status       "found", "no solution" or "several solutions"
 value        the input's value (nan without a solution)
@@ -95,17 +98,19 @@ faulted      [(from, to, crossed)]: stretches of the scan the checks refused, wh
              lies inside
 evaluations  of the design point
 study        the study with the value in place (None without a solution)
-figures      its 26 figures by name, as kSensitivityFigures names them
+figures      its )" + kFigureCount +
+                                 R"( figures by name, as kSensitivityFigures names them
 report       the lines orvan-study writes to standard error)";
 
-constexpr const char* kOptimumDoc = R"(What Study.optimise found.
+const std::string kOptimumDoc = R"(What Study.optimise found.
 
 status       "found", "infeasible" (no point keeps every limit: the closest) or
              "no value" (the checks refuse the study or the model has no answer at
              every point tried: inputs empty, figures nan, study None)
 inputs       {key: value} at the optimum or the closest point
 ranges       {key: (low, high)} the inputs were taken over
-figures      the 26 figures there by name
+figures      the )" + kFigureCount +
+                                R"( figures there by name
 objective    the figure made least or greatest, and its value: figures[name]
 active       the limits held exactly (within 1e-6 of their bounds), as texts
 conflicting  with "infeasible" the limits violated or held exactly at the
@@ -153,7 +158,7 @@ py::list limitTexts(const OptimumResult& r, const std::vector<std::size_t>& indi
 } // namespace
 
 void addSolvers(py::module_& module) {
-    py::class_<GoalSeekAnswer>(module, "GoalSeekResult", kGoalSeekDoc)
+    py::class_<GoalSeekAnswer>(module, "GoalSeekResult", kGoalSeekDoc.c_str())
         .def_property_readonly("status",
                                [](const GoalSeekAnswer& a) { return statusName(a.result.status); })
         .def_property_readonly("key", [](const GoalSeekAnswer& a) { return a.result.key; })
@@ -208,7 +213,7 @@ void addSolvers(py::module_& module) {
             return "<orvan.GoalSeekResult: " + goalSeekReport(a.result).front() + ">";
         });
 
-    py::class_<OptimumAnswer>(module, "OptimumResult", kOptimumDoc)
+    py::class_<OptimumAnswer>(module, "OptimumResult", kOptimumDoc.c_str())
         .def_property_readonly("status",
                                [](const OptimumAnswer& a) { return statusName(a.result.status); })
         .def_property_readonly("inputs",

@@ -1,6 +1,7 @@
 #include "python/UncertaintyBinding.h"
 
 #include "analysis/UncertaintyStudy.h"
+#include "engine/FigureCatalogue.h"
 #include "python/StudyBinding.h"
 #include "study/StudyChecks.h"
 #include "study/Uncertainties.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <string>
+#include <vector>
 
 namespace py = pybind11;
 
@@ -152,9 +154,51 @@ py::dict runMonteCarlo(const PythonStudy& self, std::size_t samples, std::uint64
     return resultsDict(results);
 }
 
+// The keys of the sampled figures beyond the result page's: the grid's quantities, or the others.
+std::string sampledKeys(bool gridQuantities, std::string_view lastSeparator) {
+    std::vector<const Figure*> figures;
+    for (const Figure* figure : kSampledFigures)
+        if (figure->label.empty() && (figure->grid != nullptr) == gridQuantities)
+            figures.push_back(figure);
+    return keyList(figures, ", ", lastSeparator);
+}
+
 } // namespace
 
 void addUncertainty(py::module_& module) {
+    static const std::string runDoc =
+        R"(Monte Carlo of the uncertainty of the engine data: n samples, each with every
+station value and constant drawn from its normal distribution (see
+uncertainties), each calculated as calculate() does. The same seed gives the
+same numbers as orvan-study --uncertainty N --seed S, with any number of
+threads (0: every processor the process may use, and never more than they).
+n is from 1 to 100000 (ValueError otherwise). The study passes the checks
+first, as for calculate() (the window's skipped with check=False); the run
+reads a copy of the study as it is at the call. Returns a dict:
+
+seed, samples, succeeded  the run; percentiles are over the samples that succeeded
+                    (calculated) and give the figure a value there
+failures            {reason: count} of the samples that failed (drawn station data the
+                    Engine data checks refuse, a fault of Calculate), most frequent first
+design              {symbol: numpy array} of the design figures, one value per
+                    sample that succeeded and gives it one: the result page's,
+                    )" +
+        sampledKeys(true, " and ") + R"( at the design point (emo, ealpha) and the
+                    polytropic efficiencies )" +
+        sampledKeys(false, ", ") + R"(
+design_percentiles  {symbol: [2.5 %, 50 %, 97.5 %]} of each
+design_without_value  {symbol: share} of the samples that succeeded without a value
+                    (the square root of a negative number), 0 to 1
+grid                {quantity: K x L x 3 array} of the 2.5, 50 and 97.5 % percentiles
+grid_without_value  {quantity: K x L array} of the shares without a value
+grid_alpha, grid_mach  K x L arrays of the grid's points
+sweep               {quantity: L x 3 array}; )" +
+        std::string(kSweepFigures.front()->key) + " ... " + std::string(kSweepFigures.back()->key) +
+        R"(, none in mode Both
+sweep_without_value  {quantity: L array}
+
+Percentiles interpolate linearly between order statistics, as numpy.percentile
+does by default. Ctrl+C stops the run (KeyboardInterrupt).)";
     auto study = py::reinterpret_borrow<py::class_<PythonStudy>>(module.attr("Study"));
     study
         .def_property_readonly(
@@ -171,32 +215,5 @@ ltt4=5). Each a finite number at or above 0 (orvan.StudyError otherwise), of
 a station value or a constant; save() writes them into the study file.)")
         .def("uncertainty", &runMonteCarlo, py::arg("n") = kDefaultUncertaintySamples,
              py::arg("seed") = kDefaultUncertaintySeed, py::kw_only(), py::arg("threads") = 0,
-             py::arg("check").noconvert() = true,
-             R"(Monte Carlo of the uncertainty of the engine data: n samples, each with every
-station value and constant drawn from its normal distribution (see
-uncertainties), each calculated as calculate() does. The same seed gives the
-same numbers as orvan-study --uncertainty N --seed S, with any number of
-threads (0: every processor the process may use, and never more than they).
-n is from 1 to 100000 (ValueError otherwise). The study passes the checks
-first, as for calculate() (the window's skipped with check=False); the run
-reads a copy of the study as it is at the call. Returns a dict:
-
-seed, samples, succeeded  the run; percentiles are over the samples that succeeded
-                    (calculated) and give the figure a value there
-failures            {reason: count} of the samples that failed (drawn station data the
-                    Engine data checks refuse, a fault of Calculate), most frequent first
-design              {symbol: numpy array} of the design figures, F/mo and S at the
-                    design point (emo, ealpha) and the polytropic efficiencies ecl,
-                    et, one value per sample that succeeded and gives it one
-design_percentiles  {symbol: [2.5 %, 50 %, 97.5 %]} of each
-design_without_value  {symbol: share} of the samples that succeeded without a value
-                    (the square root of a negative number), 0 to 1
-grid                {quantity: K x L x 3 array} of the 2.5, 50 and 97.5 % percentiles
-grid_without_value  {quantity: K x L array} of the shares without a value
-grid_alpha, grid_mach  K x L arrays of the grid's points
-sweep               {quantity: L x 3 array}; F/mo ... S, none in mode Both
-sweep_without_value  {quantity: L array}
-
-Percentiles interpolate linearly between order statistics, as numpy.percentile
-does by default. Ctrl+C stops the run (KeyboardInterrupt).)");
+             py::arg("check").noconvert() = true, runDoc.c_str());
 }

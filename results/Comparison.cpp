@@ -24,19 +24,6 @@ std::string quoted(std::string_view name) {
     return StudyFileError::quoted(name);
 }
 
-// The unit of a figure of kSensitivityFigures: a design-point figure's own, a grid quantity's
-// from its caption ("F/mo (lbf/lbm.s)", "S   (mg/N.s)"); empty for a ratio or a Mach number.
-std::string_view figureUnit(std::size_t figure, bool metric) {
-    if (figure < kDesignPointFigures.size())
-        return kDesignPointFigures[figure].unit.in(metric);
-    const std::string_view caption =
-        kGridColumns[figure - kDesignPointFigures.size()].caption.in(metric);
-    const std::size_t open = caption.find('(');
-    if (open == std::string_view::npos || caption.back() != ')')
-        return {};
-    return caption.substr(open + 1, caption.size() - open - 2);
-}
-
 } // namespace
 
 std::string comparisonRefusal(const ComparedStudy& current, const ComparedStudy& reference) {
@@ -115,7 +102,7 @@ NumberTable designComparisonTable(const AnalysisState& current, const ReferenceS
     table.rowCount = kSensitivityFigures.size();
     table.labels = [metric](std::size_t index, std::span<std::string_view> words) {
         words[0] = kSensitivityFigures[index];
-        words[1] = figureUnit(index, metric);
+        words[1] = figureUnit(*kSolverFigures[index]).in(metric);
     };
     table.row = [own, theirs](std::size_t index, std::span<double> cells) {
         const double difference = own[index] - theirs[index];

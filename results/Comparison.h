@@ -39,8 +39,8 @@ NumberTable curveComparisonTable(const AnalysisState& current, StudyMode mode,
 // study's rows, then the reference's, after a first column naming the study.
 NumberTable carpetComparisonTable(const AnalysisState& current, const ReferenceStudy& reference);
 
-// The sweep table of the study with seven more columns: the reference's F/mo, Fc/mc, Ff/mf, M9,
-// M19, f and S at each row's operating point, evaluated with the reference's inputs and
+// The sweep table of the study with the reference's figures of it (F/mo ... S) after its own, at
+// each row's operating point, evaluated with the reference's inputs and
 // captioned "<reference name>: <caption>". Throws EngineError where the reference's model faults
 // at one of the study's points.
 NumberTable sweepComparisonTable(const AnalysisState& current, StudyMode mode,

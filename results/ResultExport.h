@@ -24,7 +24,7 @@ PointCoordinates sweepPoint(const AnalysisState& s, StudyMode mode, std::size_t 
 PointCoordinates gridPoint(const AnalysisState& s, StudyMode mode, std::size_t k, std::size_t l);
 
 // The sweep behind the result tables: one row per sweep point m < L with the bypass ratio and
-// Mach number it was evaluated at, then F/mo, Fc/mc, Ff/mf, M9, M19, f and S. In "Alpha" the
+// Mach number it was evaluated at, then the result tables' figures (F/mo ... S). In "Alpha" the
 // Mach number is mo for every row: unlike the tables' first column, which shows the Mach axis,
 // each row names its own point. "Both" and an unknown mode evaluate no sweep: no rows.
 NumberTable sweepTable(const AnalysisState& s, StudyMode mode);

@@ -10,18 +10,23 @@
 // The figures of a calculated study's design point, which the comparison lists and the
 // sensitivity, goal seek and optimum evaluate.
 
-// The figures: the sixteen of the design point by their symbols (kDesignPointFigures), then the
-// ten grid quantities by their names (kGridColumns) at the design point's Mach number and bypass
-// ratio (emo, ealpha), which Calculate evaluates only where its axes hold that point.
-inline constexpr auto kSensitivityFigures = [] {
-    std::array<std::string_view, kDesignPointFigures.size() + kGridColumns.size()> names{};
-    auto name = names.begin();
-    for (const DesignPointFigure& figure : kDesignPointFigures)
-        *name++ = figure.symbol;
-    for (const GridColumn& column : kGridColumns)
-        *name++ = column.name;
-    return names;
-}();
+// The figures the solvers take, as the figure catalogue marks them: the sixteen of the design
+// point by their symbols (kDesignPointFigures), then the ten grid quantities by their names
+// (kGridColumns) at the design point's Mach number and bypass ratio (emo, ealpha), which Calculate
+// evaluates only where its axes hold that point.
+inline constexpr auto kSolverFigures = figuresWhere<isSolverFigure>();
+inline constexpr auto kSensitivityFigures = keysOf(kSolverFigures);
+static_assert(
+    [] {
+        bool gridSeen = false;
+        for (const Figure* figure : kSolverFigures) {
+            if (figure->designPoint && gridSeen)
+                return false;
+            gridSeen = gridSeen || figure->grid;
+        }
+        return true;
+    }(),
+    "the solvers' figures list those of the design point before the grid quantities");
 
 using SensitivityFigures = std::array<double, kSensitivityFigures.size()>;
 

@@ -2,6 +2,7 @@
 
 #include "engine/CycleModel.h"
 #include "engine/EngineStations.h"
+#include "engine/FigureCatalogue.h"
 #include "engine/InputSource.h"
 
 #include <array>
@@ -37,8 +38,8 @@ inline constexpr std::string_view kMetricKey = "metric";
 inline constexpr std::string_view kModeKey = "cmbCond";
 inline constexpr std::string_view kModelKey = "model";
 inline constexpr auto kStudyModes = std::to_array<std::string_view>({"Mo", "Alpha", "Both"});
-inline constexpr auto kQuantityTexts = std::to_array<std::string_view>(
-    {"F/mo", "Ff/mf", "Fc/mc", "S", "f", "Etta_p", "Etta_t", "Etta_o"});
+// The items of the quantity boxes, as the figure catalogue orders them.
+inline constexpr auto kQuantityTexts = keysOf(kQuantityBoxFigures);
 
 // The number inputs in the order a study file lists them: the constants; the station data (total
 // pressures in psia, total temperatures in F, as captioned in both unit systems); flight Mach

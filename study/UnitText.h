@@ -1,11 +1,4 @@
 #pragma once
 
-#include <string_view>
-
-// A caption or unit that depends on the unit system of the results.
-struct UnitText {
-    std::string_view british;
-    std::string_view metric;
-
-    constexpr std::string_view in(bool metricUnits) const { return metricUnits ? metric : british; }
-};
+// UnitText lives in engine/, beside the figure catalogue that needs it.
+#include "engine/UnitText.h"

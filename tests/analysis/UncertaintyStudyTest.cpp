@@ -6,6 +6,7 @@
 
 #include "analysis/Sensitivity.h"
 #include "engine/Calculate.h"
+#include "engine/FigureCatalogue.h"
 #include "engine/NormalDeviates.h"
 #include "results/ResultColumns.h"
 #include "study/NumberInputs.h"
@@ -137,6 +138,37 @@ TEST_P(OneSample, IsTheCalculationOfItsDrawnStudy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, OneSample, testing::Values("Mo", "Alpha", "Both"));
+
+class SweepBands : public testing::TestWithParam<const char*> {};
+
+// Each band of the sweep holds the sweep array of the figure it names, in the nominal study and
+// in its one sample, whatever the order of the figures: a band paired with its array by its place
+// in another list would name the wrong figure once a column is put before it.
+TEST_P(SweepBands, HoldTheSweepOfTheFigureTheyName) {
+    const Study study = smallStudy(GetParam());
+    const UncertaintyResults results = runUncertainty(study, optionsOf(1, 1, 99));
+    ASSERT_EQ(results.succeeded, 1u);
+    auto nominal = std::make_unique<AnalysisState>();
+    calculate(*nominal, studyInputSource(study));
+    auto drawn = std::make_unique<AnalysisState>();
+    calculate(*drawn, studyInputSource(drawnStudy(study, 99, 0)));
+    ASSERT_EQ(results.sweep.size(), kSweepFigures.size());
+    ASSERT_FALSE(results.sweepPoints.empty());
+    for (const QuantityBands& bands : results.sweep) {
+        SCOPED_TRACE(std::string(bands.name));
+        const Figure* figure = findFigure(bands.name);
+        ASSERT_TRUE(figure && figure->sweep);
+        EXPECT_EQ(bands.caption.british, figure->caption.british);
+        EXPECT_EQ(bands.caption.metric, figure->caption.metric);
+        ASSERT_EQ(bands.nominal.size(), results.sweepPoints.size());
+        for (std::size_t m = 0; m < results.sweepPoints.size(); ++m) {
+            EXPECT_TRUE(sameDouble((nominal.get()->*figure->sweep)[m], bands.nominal[m])) << m;
+            EXPECT_TRUE(sameDouble((drawn.get()->*figure->sweep)[m], bands.bands[m].median)) << m;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SweepBands, testing::Values("Mo", "Alpha"));
 
 TEST(UncertaintyStudy, SmallUncertaintyGivesTheFirstOrderInterval) {
     // Tt4 alone is uncertain, by ±2 F: the interval of F/mo at each point is the derivative
