@@ -2,9 +2,9 @@
 
 #include "analysis/Percentiles.h"
 #include "engine/StudyAxes.h"
+#include "engine/UnitText.h"
 #include "results/ResultExport.h"
 #include "study/Study.h"
-#include "study/UnitText.h"
 
 #include <atomic>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/AnalysisState.h"
-#include "study/UnitText.h"
+#include "engine/UnitText.h"
 
 #include <array>
 #include <string_view>
