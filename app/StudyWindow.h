@@ -42,8 +42,6 @@ public:
     virtual StudyMode studyMode() const = 0;
     // The text of an input Calculate reads, by its key ("egamac", "cmbCond"), as shown.
     virtual QString inputText(const QString& key) const = 0;
-    // Whether Calculate reads the input of that key (not so the shown-only efficiency).
-    virtual bool readByCalculate(const QString& key) const = 0;
     // Writes an input's text as if typed; `quietly` holds back the input's own reaction to a
     // change (withdrawing the results, the title, the reference caption, for a station's caption
     // the engine's name).

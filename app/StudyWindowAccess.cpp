@@ -38,10 +38,6 @@ QString TForm1::inputText(const QString& key) const {
     return {};
 }
 
-bool TForm1::readByCalculate(const QString& key) const {
-    return inputControls.contains(key);
-}
-
 // A number written into a narrow edit shows from its first digit, as one typed and left would; a
 // station's caption takes the engine's name with it as the Engine data dialog does.
 void TForm1::writeInput(const QString& key, const QString& text, bool quietly) {

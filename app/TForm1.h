@@ -230,7 +230,6 @@ private:
     // The study mode of the results shown: any change of the mode withdraws them.
     StudyMode studyMode() const override;
     QString inputText(const QString& key) const override;
-    bool readByCalculate(const QString& key) const override;
     void writeInput(const QString& key, const QString& text, bool quietly) override;
     void checkInput(const QString& key) override;
     void showStudy(const Study& study) override;

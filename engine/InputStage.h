@@ -22,9 +22,10 @@ double absoluteStationTemperature(double fahrenheit, bool metric);
 // or -151.75 (metric).
 double absoluteZeroFahrenheit(bool metric);
 
-// First stage of Calculate: station data, altitude, unit constants, absolute station
-// temperatures, T0, then the gas constants' inputs, mo and alpha. Stops at the first text that
-// is not a number or the first floating-point fault; what was stored before stays.
+// First stage of Calculate: station data and altitude, unit constants, absolute station
+// temperatures, T0, then the constants and the flight condition: the inputs of the input
+// catalogue (engine/InputCatalogue.h) read at CalculateRead::Stations and ::Constants. Stops at the
+// first text that is not a number or the first floating-point fault; what was stored before stays.
 void runInputStage(AnalysisState& s, const InputSource& source);
 
 // Gas constants rc, rt and the ambient speed of sound a0; runs after the component figures.

@@ -4,11 +4,19 @@
 #include "study/StudyChecks.h"
 #include "study/StudyFileError.h"
 
-const StudyKey* findStudyKey(std::string_view name) {
-    for (const StudyKey& key : kStudyKeys)
-        if (key.name == name)
-            return &key;
-    return nullptr;
+void setDefault(Study& study, const StudyKey& key) {
+    const std::string name(key.name);
+    switch (key.kind) {
+    case StudyValueKind::Number:
+        study.numbers[name] = key.defaultNumber(study.metric);
+        return;
+    case StudyValueKind::Choice:
+        study.choices[name] = key.defaultChoice;
+        return;
+    case StudyValueKind::Switch:
+        study.metric = false;
+        return;
+    }
 }
 
 StudyTexts studyTexts(const Study& study, std::string_view separator) {

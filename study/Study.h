@@ -1,77 +1,34 @@
 #pragma once
 
 #include "engine/EngineStations.h"
+#include "engine/InputCatalogue.h"
 #include "engine/InputSource.h"
 
-#include <array>
 #include <map>
-#include <span>
 #include <string>
 #include <string_view>
 
-// Every input of the window, as a study file holds it, by the names of the window's controls.
-
-// The kinds of value a study holds.
-enum class StudyValueKind {
-    Number, // an edit or a station label: a finite double
-    Choice, // the study mode or a quantity box: one of a fixed list of texts
-    Switch, // the "Metric" box: true or false
-};
-
-struct StudyKey {
-    std::string_view name;
-    StudyValueKind kind;
-    std::span<const std::string_view> choices = {};
-};
+// Every input of the window, as a study file holds it, by the names of the window's controls:
+// the keys of the input catalogue (engine/InputCatalogue.h).
 
 // The key of the engine's name, which a study holds besides the window's inputs.
 inline constexpr std::string_view kEngineKey = "engine";
-// The key of the uncertainties a study sets (io/Uncertainties.h), an object by input key.
+// The key of the uncertainties a study sets (study/Uncertainties.h), an object by input key.
 inline constexpr std::string_view kUncertaintyKey = "uncertainty";
-inline constexpr std::string_view kMetricKey = "metric";
-inline constexpr std::string_view kModeKey = "cmbCond";
-inline constexpr auto kStudyModes = std::to_array<std::string_view>({"Mo", "Alpha", "Both"});
-inline constexpr auto kQuantityTexts = std::to_array<std::string_view>(
-    {"F/mo", "Ff/mf", "Fc/mc", "S", "f", "Etta_p", "Etta_t", "Etta_o"});
-
-// The number inputs in the order a study file lists them: the constants; the station data (total
-// pressures in psia, total temperatures in F, as captioned in both unit systems); flight Mach
-// number, altitude (kft or km) and bypass ratio; the two range rows.
-inline constexpr auto kStudyNumberNames = std::to_array<std::string_view>(
-    {"egamac",    "egamat",     "ecpc",      "ecpt",      "ehpr",      "eettam", "eettab",
-     "epd",       "epn",        "epfn",      "lpt2",      "lpt25",     "lpt3",   "lpt4",
-     "lpt6a",     "lpt7",       "lpt13",     "ltt2",      "ltt25",     "ltt3",   "ltt4",
-     "ltt6a",     "ltt7",       "ltt13",     "emo",       "eto",       "ealpha", "eloop1min",
-     "eloop1max", "eloop1step", "eloop2min", "eloop2max", "eloop2step"});
-inline constexpr auto kQuantityBoxes =
-    std::to_array<std::string_view>({"chart1y", "chart2y", "chart3z"});
-
-// Every key of a study, in the order a study file lists them: unit system, study mode, the
-// numbers, the quantity boxes.
-inline constexpr auto kStudyKeys = [] {
-    std::array<StudyKey, 2 + kStudyNumberNames.size() + kQuantityBoxes.size()> keys{};
-    auto key = keys.begin();
-    *key++ = {kMetricKey, StudyValueKind::Switch};
-    *key++ = {kModeKey, StudyValueKind::Choice, kStudyModes};
-    for (std::string_view name : kStudyNumberNames)
-        *key++ = {name, StudyValueKind::Number};
-    for (std::string_view name : kQuantityBoxes)
-        *key++ = {name, StudyValueKind::Choice, kQuantityTexts};
-    return keys;
-}();
-
-// The key of that name; null for any other name.
-const StudyKey* findStudyKey(std::string_view name);
 
 struct Study {
     std::string engine{kMeasuredEngineName}; // the name of the engine whose stations it holds
     std::map<std::string, double, std::less<>> numbers;      // every Number key
     std::map<std::string, std::string, std::less<>> choices; // every Choice key
     bool metric = false;
-    // The uncertainties the study sets, by input key (io/Uncertainties.h): the half-width of a
+    // The uncertainties the study sets, by input key (study/Uncertainties.h): the half-width of a
     // 95 % interval, finite and at least 0. An input not here has its default.
     std::map<std::string, double, std::less<>> uncertainties;
 };
+
+// Gives the study the key's default: a number the default of the study's unit system, a choice
+// its default text, the unit system British.
+void setDefault(Study& study, const StudyKey& key);
 
 // The texts of the window's edits, labels and boxes by control name: every Number and Choice
 // key. The "Metric" box is a separate bool.
