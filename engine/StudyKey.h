@@ -84,6 +84,8 @@ struct StudyKey {
     int uncertaintyPlace = kNoUncertainty;
     bool varied = false;          // the sensitivity and the solvers vary it (analysis/)
     bool stationConstant = false; // the Engine data checks read it with the station data
+    // A study file leaves it out at its default, and so reads as before it existed.
+    bool omittedAtDefault = false;
 
     constexpr bool isNumber() const { return kind == StudyValueKind::Number; }
     constexpr bool shownOnly() const {

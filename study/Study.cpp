@@ -4,6 +4,8 @@
 #include "study/StudyChecks.h"
 #include "study/StudyFileError.h"
 
+#include <cmath>
+
 void setDefault(Study& study, const StudyKey& key) {
     const std::string name(key.name);
     switch (key.kind) {
@@ -17,6 +19,22 @@ void setDefault(Study& study, const StudyKey& key) {
         study.metric = false;
         return;
     }
+}
+
+bool holdsDefault(const Study& study, const StudyKey& key) {
+    switch (key.kind) {
+    case StudyValueKind::Number: {
+        // -0 is no default: a file that left it out would read +0.
+        const double value = study.numbers.at(std::string(key.name));
+        const double fallback = key.defaultNumber(study.metric);
+        return value == fallback && std::signbit(value) == std::signbit(fallback);
+    }
+    case StudyValueKind::Choice:
+        return study.choices.at(std::string(key.name)) == key.defaultChoice;
+    case StudyValueKind::Switch:
+        return !study.metric;
+    }
+    return false;
 }
 
 StudyTexts studyTexts(const Study& study, std::string_view separator) {
@@ -48,8 +66,10 @@ Study readStudyTexts(const StudyTexts& texts, bool metric, std::string_view sepa
         if (key.kind == StudyValueKind::Switch)
             continue;
         const auto found = texts.find(key.name);
-        if (found == texts.end())
-            throw StudyFileError(fileName, key.name, "is missing.");
+        if (found == texts.end()) {
+            setDefault(study, key);
+            continue;
+        }
         const std::string& text = found->second;
         if (key.kind == StudyValueKind::Choice) {
             checkChoice(key, text, fileName);

@@ -26,9 +26,13 @@ struct Study {
     std::map<std::string, double, std::less<>> uncertainties;
 };
 
-// Gives the study the key's default: a number the default of the study's unit system, a choice
-// its default text, the unit system British.
+// Gives the study the key's default, as a study file or the window's texts that lack the key have
+// it: a number the default of the study's unit system, a choice its default text, the unit system
+// British.
 void setDefault(Study& study, const StudyKey& key);
+
+// Whether the study holds the key's default (setDefault).
+bool holdsDefault(const Study& study, const StudyKey& key);
 
 // The texts of the window's edits, labels and boxes by control name: every Number and Choice
 // key. The "Metric" box is a separate bool.
@@ -43,10 +47,10 @@ StudyTexts studyTexts(const Study& study, std::string_view separator);
 // Calculate stores the very doubles it stores for the window showing the same study.
 TableInputSource studyInputSource(const Study& study);
 
-// A study from the window's texts, read with its decimal separator: all or nothing. Throws
-// StudyFileError naming `fileName` and the key for a missing text, a text that is no number, an
-// unknown mode or quantity, a value that a check of the window would replace, and station data
-// that the Engine data checks refuse (checkStudyInputs).
+// A study from the window's texts, read with its decimal separator: all or nothing; a key without
+// a text has its default (setDefault). Throws StudyFileError naming `fileName` and the key for a
+// text that is no number, an unknown mode or quantity, a value that a check of the window would
+// replace, and station data that the Engine data checks refuse (checkStudyInputs).
 Study studyFromTexts(const StudyTexts& texts, bool metric, std::string_view separator,
                      std::string_view fileName);
 

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <limits>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -220,12 +221,16 @@ Study readStudy(std::string_view content, std::string_view fileName, StudyCheck 
 
     Study study;
     study.engine = engineName(document, fileName);
+    // A key the file lacks has its default, in the unit system the file sets.
+    std::vector<const StudyKey*> lacking;
     for (const StudyKey& key : kStudyKeys) {
-        const auto value = document.find(key.name);
-        if (value == document.end())
-            throw StudyFileError(fileName, key.name, "is missing.");
-        readValue(key, *value, study, fileName);
+        if (const auto value = document.find(key.name); value != document.end())
+            readValue(key, *value, study, fileName);
+        else
+            lacking.push_back(&key);
     }
+    for (const StudyKey* key : lacking)
+        setDefault(study, *key);
     readUncertainties(document, study, fileName);
     checkStudyInputs(study, fileName, check);
     return study;
@@ -259,6 +264,8 @@ std::string writeStudy(const Study& study, std::string_view fileName) {
     document[kVersionKey] = kStudyFileVersion;
     document[kEngineKey] = study.engine;
     for (const StudyKey& key : kStudyKeys) {
+        if (key.omittedAtDefault && holdsDefault(study, key))
+            continue;
         Json& value = document[key.name];
         switch (key.kind) {
         case StudyValueKind::Switch:
