@@ -13,14 +13,12 @@
 // The effect of a small change of each input on the figures of a study's design point: the
 // derivatives of the figures by central differences, as elasticities.
 
-// The number inputs that enter the figures, in the order of a study file: the constants that
-// Calculate reads (not eettam, which is shown only), the station values it reads (not Pt7, Tt7
-// and Tt13, which are shown only), the flight Mach number, the altitude and the bypass ratio.
-// The range rows set the study's axes alone.
-inline constexpr auto kSensitivityInputs = std::to_array<std::string_view>(
-    {"egamac", "egamat", "ecpc",  "ecpt",  "ehpr", "eettab", "epd",   "epn",
-     "epfn",   "lpt2",   "lpt25", "lpt3",  "lpt4", "lpt6a",  "lpt13", "ltt2",
-     "ltt25",  "ltt3",   "ltt4",  "ltt6a", "emo",  "eto",    "ealpha"});
+// The number inputs that enter the figures, in the order of a study file: those the input
+// catalogue has varied (StudyKey::varied). They are the constants that Calculate reads (not
+// eettam, which is shown only), the station values it reads (not Pt7, Tt7 and Tt13, which are
+// shown only), the flight Mach number, the altitude and the bypass ratio; the range rows set the
+// study's axes alone.
+inline constexpr auto kSensitivityInputs = studyKeyNamesWhere<&StudyKey::varied>();
 
 // The figures of a study, in the order of kSensitivityFigures: the very doubles Calculate stores
 // for the design point, and the very doubles it stores for a grid point at emo and ealpha. The

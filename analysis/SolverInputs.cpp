@@ -1,7 +1,7 @@
 #include "analysis/SolverInputs.h"
 
 #include "analysis/Sensitivity.h"
-#include "engine/EngineStations.h"
+#include "engine/InputCatalogue.h"
 #include "engine/NumberText.h"
 #include "study/StudyFileError.h"
 #include "study/WhatIfRange.h"
@@ -17,8 +17,8 @@ std::string numberText(double value) {
 }
 
 bool isStation(std::string_view key) {
-    return std::any_of(kStations.begin(), kStations.end(),
-                       [key](const Station& station) { return station.key == key; });
+    const StudyKey* input = findStudyKey(key);
+    return input && input->station;
 }
 
 // Where an input's halving and doubling are measured from.

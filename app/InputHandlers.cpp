@@ -105,7 +105,7 @@ StudyModeControls TForm1::studyModeControls() const {
 }
 
 UnitControls TForm1::unitControls() const {
-    return {Label93, Label61, Label60, Label63, Label29, Label55, ecpc, ecpt, ehpr, eto};
+    return {Label93, Label61, Label60, Label63, Label29, Label55, inputControls};
 }
 
 RangeRowEdits TForm1::upperRangeRow() const {

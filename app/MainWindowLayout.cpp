@@ -4,11 +4,12 @@
 #include "app/TForm1.h"
 #include "app/WidgetFactory.h"
 #include "app/WindowTitle.h"
+#include "engine/InputCatalogue.h"
 #include "present/LineChart.h"
 #include "present/SurfacePlot.h"
 #include "study/Study.h"
 #include "widgets/ElidingLabel.h"
-#include "widgets/LocaleText.h"
+#include "widgets/NumberEdits.h"
 #include "widgets/SvgPicture.h"
 
 #include <QCheckBox>
@@ -26,23 +27,31 @@
 
 namespace {
 
-// The items of the quantity boxes, in the figure catalogue's order for them.
-const QStringList kQuantities = [] {
-    QStringList texts;
-    for (std::string_view text : kQuantityTexts)
-        texts << QString::fromUtf8(text.data(), qsizetype(text.size()));
-    return texts;
-}();
+// What the control of a number input opens with: its British default, in the user's form.
+QString defaultText(const char* key) {
+    return numberText(studyKey(key).britishDefault);
+}
 
-// A station row: name, value label (the fixed figure) and unit, all 14 pixels high.
-// `station` names the caption whose help the row shares; the duct's repeat of station 2 has no
-// name of its own. The value takes the room up to its unit, whatever value it is given later: a
-// value too long for it is elided, and its tool tip gives it whole.
-QLabel* stationRow(QWidget* group, const QString& name, const char* valueName, const char* value,
-                   const QString& unit, int xName, int xValue, int xUnit, int y,
-                   const char* station) {
+// A box of a choice of the study: its texts, its default shown.
+QComboBox* choiceBox(QWidget* parent, const char* key, const QRect& place) {
+    const StudyKey& choice = studyKey(key);
+    QStringList texts;
+    for (std::string_view text : choice.choices)
+        texts << QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return makeCombo(
+        parent, key, texts,
+        QString::fromUtf8(choice.defaultChoice.data(), qsizetype(choice.defaultChoice.size())),
+        place);
+}
+
+// A station row: name, value label (the fixed figure, the measured engine's) and unit, all 14
+// pixels high. `station` names the caption whose help and value the row shares; the duct's repeat
+// of station 2 has no name of its own. The value takes the room up to its unit, whatever value it
+// is given later: a value too long for it is elided, and its tool tip gives it whole.
+QLabel* stationRow(QWidget* group, const QString& name, const char* valueName, const QString& unit,
+                   int xName, int xValue, int xUnit, int y, const char* station) {
     QLabel* nameLabel = makeLabel(group, name, xName, y);
-    QLabel* valueLabel = new ElidingLabel(localNumber(value), group);
+    QLabel* valueLabel = new ElidingLabel(defaultText(station), group);
     if (valueName)
         valueLabel->setObjectName(QLatin1String(valueName));
     valueLabel->setGeometry(xValue, y, xUnit - xValue, 14);
@@ -54,12 +63,14 @@ QLabel* stationRow(QWidget* group, const QString& name, const char* valueName, c
     return valueLabel;
 }
 
-// An edit of the constants group with its name label on the left and unit label on the right.
-QLineEdit* constantEdit(QWidget* group, const char* name, const QString& caption, const char* text,
-                        const QString& unit, int x, int y, int width, QLabel** unitLabel = nullptr,
-                        const char* unitName = nullptr) {
-    QLineEdit* edit = makeEdit(group, name, localNumber(text), QRect(x, y, width, 22));
-    QLabel* nameLabel = makeLabel(group, caption, 0, y + 4);
+// An edit of the constants group with its name label (the input's caption) on the left and unit
+// label on the right.
+QLineEdit* constantEdit(QWidget* group, const char* name, const QString& unit, int x, int y,
+                        int width, QLabel** unitLabel = nullptr, const char* unitName = nullptr) {
+    QLineEdit* edit = makeEdit(group, name, defaultText(name), QRect(x, y, width, 22));
+    const std::string_view caption = studyKey(name).caption;
+    QLabel* nameLabel =
+        makeLabel(group, QString::fromUtf8(caption.data(), qsizetype(caption.size())), 0, y + 4);
     nameLabel->move(x - 6 - nameLabel->width(), y + 4);
     nameLabel->setBuddy(edit);
     QLabel* unitText = makeLabel(group, unit, x + width + 6, y + 4, unitName);
@@ -159,23 +170,20 @@ void TForm1::buildConstantsPage() {
     const int pressureRows[] = {24, 51, 78, 105, 132, 155};
     const int temperatureRows[] = {25, 52, 80, 107, 133, 155};
     struct Station {
-        const char *pName, *pLabel, *pValue, *tName, *tLabel, *tValue;
+        const char *pName, *pLabel, *tName, *tLabel;
     };
     const Station core[] = {
-        {"Pt2     =", "lpt2", "14.7", "Tt2     =", "ltt2", "59"},
-        {"Pt2.5  =", "lpt25", "60", "Tt2.5  =", "ltt25", "355"},
-        {"Pt3     =", "lpt3", "233", "Tt3     =", "ltt3", "800"},
-        {"Pt4     =", "lpt4", "220", "Tt4     =", "ltt4", "1720"},
-        {"Pt6a   =", "lpt6a", "29", "Tt6a   =", "ltt6a", "890"},
-        {"Pt7     =", "lpt7", "29", "Tt7     =", "ltt7", "890"},
+        {"Pt2     =", "lpt2", "Tt2     =", "ltt2"}, {"Pt2.5  =", "lpt25", "Tt2.5  =", "ltt25"},
+        {"Pt3     =", "lpt3", "Tt3     =", "ltt3"}, {"Pt4     =", "lpt4", "Tt4     =", "ltt4"},
+        {"Pt6a   =", "lpt6a", "Tt6a   =", "ltt6a"}, {"Pt7     =", "lpt7", "Tt7     =", "ltt7"},
     };
     QLabel* pressures[6];
     QLabel* temperatures[6];
     for (int row = 0; row < 6; ++row) {
         const Station& s = core[row];
-        pressures[row] = stationRow(GroupBox1, QString::fromLatin1(s.pName), s.pLabel, s.pValue,
-                                    psia, 48, 88, 119, pressureRows[row], s.pLabel);
-        temperatures[row] = stationRow(GroupBox1, QString::fromLatin1(s.tName), s.tLabel, s.tValue,
+        pressures[row] = stationRow(GroupBox1, QString::fromLatin1(s.pName), s.pLabel, psia, 48, 88,
+                                    119, pressureRows[row], s.pLabel);
+        temperatures[row] = stationRow(GroupBox1, QString::fromLatin1(s.tName), s.tLabel,
                                        fahrenheit, 224, 264, 295, temperatureRows[row], s.tLabel);
     }
     lpt2 = pressures[0], lpt25 = pressures[1], lpt3 = pressures[2], lpt4 = pressures[3];
@@ -185,75 +193,70 @@ void TForm1::buildConstantsPage() {
 
     // The duct's first row repeats the station 2 figures for the eye; nothing reads them.
     GroupBox2 = makeGroup(TabSheet1, "GroupBox2", QStringLiteral(" DUCT : "), {8, 224, 361, 89});
-    ductPt2 = stationRow(GroupBox2, QStringLiteral("Pt2     ="), nullptr, "14.7", psia, 46, 86, 117,
-                         29, "lpt2");
-    ductTt2 = stationRow(GroupBox2, QStringLiteral("Tt2     ="), nullptr, "59", fahrenheit, 222,
-                         262, 293, 29, "ltt2");
-    lpt13 = stationRow(GroupBox2, QStringLiteral("Pt13   ="), "lpt13", "28", psia, 46, 86, 117, 56,
-                       "lpt13");
-    ltt13 = stationRow(GroupBox2, QStringLiteral("Tt13   ="), "ltt13", "190", fahrenheit, 222, 262,
-                       293, 56, "ltt13");
+    ductPt2 =
+        stationRow(GroupBox2, QStringLiteral("Pt2     ="), nullptr, psia, 46, 86, 117, 29, "lpt2");
+    ductTt2 = stationRow(GroupBox2, QStringLiteral("Tt2     ="), nullptr, fahrenheit, 222, 262, 293,
+                         29, "ltt2");
+    lpt13 =
+        stationRow(GroupBox2, QStringLiteral("Pt13   ="), "lpt13", psia, 46, 86, 117, 56, "lpt13");
+    ltt13 = stationRow(GroupBox2, QStringLiteral("Tt13   ="), "ltt13", fahrenheit, 222, 262, 293,
+                       56, "ltt13");
 
     GroupBox3 =
         makeGroup(TabSheet1, "GroupBox3", QStringLiteral(" CONSTANTS : "), {8, 328, 361, 297});
     const QString noUnit = QStringLiteral("(no Unit)");
-    egamac = constantEdit(GroupBox3, "egamac", "Gama C", "1.4", noUnit, 60, 39, 48);
-    egamat = constantEdit(GroupBox3, "egamat", "Gama t", "1.33", noUnit, 235, 39, 48);
-    ecpc = constantEdit(GroupBox3, "ecpc", "Cpc", "0.24", QStringLiteral("(Btu/Lbm.R)"), 59, 76, 48,
-                        &Label61, "Label61");
-    ecpt = constantEdit(GroupBox3, "ecpt", "Cpt", "0.276", QStringLiteral("(Btu/Lbm.R)"), 234, 76,
-                        48, &Label60, "Label60");
-    ehpr = constantEdit(GroupBox3, "ehpr", "Hpr", "18400", QStringLiteral("(Btu/Lbm)"), 147, 113,
-                        48, &Label63, "Label63");
-    eettam = constantEdit(GroupBox3, "eettam", "Etta M", "0.99", noUnit, 60, 168, 48);
-    eettab = constantEdit(GroupBox3, "eettab", "Etta B", "0.99", noUnit, 235, 168, 48);
-    epd = constantEdit(GroupBox3, "epd", "Pdmax", "0.99", noUnit, 60, 204, 48);
-    epn = constantEdit(GroupBox3, "epn", "Pn", "0.99", noUnit, 236, 204, 48);
-    epfn = constantEdit(GroupBox3, "epfn", "Pfn", "0.99", noUnit, 144, 241, 51);
+    egamac = constantEdit(GroupBox3, "egamac", noUnit, 60, 39, 48);
+    egamat = constantEdit(GroupBox3, "egamat", noUnit, 235, 39, 48);
+    ecpc = constantEdit(GroupBox3, "ecpc", QStringLiteral("(Btu/Lbm.R)"), 59, 76, 48, &Label61,
+                        "Label61");
+    ecpt = constantEdit(GroupBox3, "ecpt", QStringLiteral("(Btu/Lbm.R)"), 234, 76, 48, &Label60,
+                        "Label60");
+    ehpr = constantEdit(GroupBox3, "ehpr", QStringLiteral("(Btu/Lbm)"), 147, 113, 48, &Label63,
+                        "Label63");
+    eettam = constantEdit(GroupBox3, "eettam", noUnit, 60, 168, 48);
+    eettab = constantEdit(GroupBox3, "eettab", noUnit, 235, 168, 48);
+    epd = constantEdit(GroupBox3, "epd", noUnit, 60, 204, 48);
+    epn = constantEdit(GroupBox3, "epn", noUnit, 236, 204, 48);
+    epfn = constantEdit(GroupBox3, "epfn", noUnit, 144, 241, 51);
     chainTabOrder({egamac, egamat, ecpc, ecpt, ehpr, eettam, eettab, epd, epn, epfn});
 }
 
 void TForm1::buildMainInputsPage() {
     GroupBox4 = makeGroup(TabSheet2, "GroupBox4", QStringLiteral(" INPUTS : "), {8, 4, 361, 293});
-    auto inputRow = [this](const char* name, const char* caption, int captionY, const char* text,
+    auto inputRow = [this](const char* name, const char* caption, int captionY,
                            const char* unitName, const char* unit, int unitX, int unitY, int y) {
-        QLineEdit* edit = makeEdit(GroupBox4, name, localNumber(text), QRect(193, y, 65, 22));
+        QLineEdit* edit = makeEdit(GroupBox4, name, defaultText(name), QRect(193, y, 65, 22));
         makeLabel(GroupBox4, QString::fromLatin1(caption), 55, captionY)->setBuddy(edit);
         QLabel* unitLabel = makeLabel(GroupBox4, QString::fromLatin1(unit), unitX, unitY, unitName);
         shareHelp(unitLabel, name);
         return std::pair{edit, unitLabel};
     };
     std::tie(emo, Label92) =
-        inputRow("emo", "Mach Number :      (Mo)", 39, "0.8", "Label92", "(no Unit)", 273, 41, 37);
+        inputRow("emo", "Mach Number :      (Mo)", 39, "Label92", "(no Unit)", 273, 41, 37);
     std::tie(eto, Label93) =
-        inputRow("eto", "Altitude :                (h)", 71, "30", "Label93", "(Kft)", 287, 71, 69);
-    std::tie(ealpha, Label95) = inputRow("ealpha", "By-Pass Ratio :      (alpha)", 103, "1.1",
-                                         "Label95", "(no Unit)", 273, 105, 101);
+        inputRow("eto", "Altitude :                (h)", 71, "Label93", "(Kft)", 287, 71, 69);
+    std::tie(ealpha, Label95) = inputRow("ealpha", "By-Pass Ratio :      (alpha)", 103, "Label95",
+                                         "(no Unit)", 273, 105, 101);
 
-    cmbCond = makeCombo(GroupBox4, "cmbCond", {"Mo", "Alpha", "Both"}, QStringLiteral("Mo"),
-                        {147, 144, 145, 22});
+    cmbCond = choiceBox(GroupBox4, "cmbCond", {147, 144, 145, 22});
     makeLabel(GroupBox4, QStringLiteral("Study For :"), 71, 144)->setBuddy(cmbCond);
 
-    auto rangeEdit = [this](const char* name, const char* text, int x, int y, const char* labelName,
+    auto rangeEdit = [this](const char* name, int x, int y, const char* labelName,
                             const char* caption, int labelX, int labelY) {
-        QLineEdit* edit = makeEdit(GroupBox4, name, localNumber(text), QRect(x, y, 41, 22));
+        QLineEdit* edit = makeEdit(GroupBox4, name, defaultText(name), QRect(x, y, 41, 22));
         QLabel* label =
             makeLabel(GroupBox4, QString::fromLatin1(caption), labelX, labelY, labelName);
         label->setBuddy(edit);
         return std::pair{edit, label};
     };
-    std::tie(eloop1min, Label4) =
-        rangeEdit("eloop1min", "0.7", 80, 200, "Label4", "min Alpha", 24, 202);
-    std::tie(eloop1max, Label5) =
-        rangeEdit("eloop1max", "2.1", 192, 200, "Label5", "max Alpha", 133, 202);
+    std::tie(eloop1min, Label4) = rangeEdit("eloop1min", 80, 200, "Label4", "min Alpha", 24, 202);
+    std::tie(eloop1max, Label5) = rangeEdit("eloop1max", 192, 200, "Label5", "max Alpha", 133, 202);
     std::tie(eloop1step, Label23) =
-        rangeEdit("eloop1step", "0.2", 304, 200, "Label23", "step Alpha", 244, 202);
-    std::tie(eloop2min, Label26) =
-        rangeEdit("eloop2min", "0", 80, 240, "Label26", "min Mo", 27, 244);
-    std::tie(eloop2max, Label33) =
-        rangeEdit("eloop2max", "1", 192, 240, "Label33", "max Mo", 138, 242);
+        rangeEdit("eloop1step", 304, 200, "Label23", "step Alpha", 244, 202);
+    std::tie(eloop2min, Label26) = rangeEdit("eloop2min", 80, 240, "Label26", "min Mo", 27, 244);
+    std::tie(eloop2max, Label33) = rangeEdit("eloop2max", 192, 240, "Label33", "max Mo", 138, 242);
     std::tie(eloop2step, Label35) =
-        rangeEdit("eloop2step", "0.05", 304, 240, "Label35", "step Mo", 249, 242);
+        rangeEdit("eloop2step", 304, 240, "Label35", "step Mo", 249, 242);
 
     GroupBox5 =
         makeGroup(TabSheet2, "GroupBox5", QStringLiteral(" CHARTS DETAILS : "), {8, 304, 361, 297});
@@ -261,14 +264,14 @@ void TForm1::buildMainInputsPage() {
         makeGroup(GroupBox5, "GroupBox6", QStringLiteral("  CHART 1 : "), {16, 28, 329, 69});
     makeLabel(GroupBox6, QStringLiteral("On X axis"), 19, 23);
     Label37 = makeLabel(GroupBox6, QStringLiteral("Mo"), 83, 25, "Label37");
-    chart1y = makeCombo(GroupBox6, "chart1y", kQuantities, kQuantities.front(), {248, 20, 65, 22});
+    chart1y = choiceBox(GroupBox6, "chart1y", {248, 20, 65, 22});
     makeLabel(GroupBox6, QStringLiteral("On Y axis"), 188, 23)->setBuddy(chart1y);
 
     GroupBox7 =
         makeGroup(GroupBox5, "GroupBox7", QStringLiteral("  CHART 2 : "), {16, 109, 329, 68});
     makeLabel(GroupBox7, QStringLiteral("On X axis"), 19, 23);
     Label43 = makeLabel(GroupBox7, QStringLiteral("Mo"), 83, 23, "Label43");
-    chart2y = makeCombo(GroupBox7, "chart2y", kQuantities, kQuantities.front(), {248, 20, 65, 22});
+    chart2y = choiceBox(GroupBox7, "chart2y", {248, 20, 65, 22});
     makeLabel(GroupBox7, QStringLiteral("On Y axis"), 182, 23)->setBuddy(chart2y);
 
     GroupBox8 =
@@ -277,7 +280,7 @@ void TForm1::buildMainInputsPage() {
     makeLabel(GroupBox8, QStringLiteral("Mo"), 83, 25);
     makeLabel(GroupBox8, QStringLiteral("On Y axis"), 19, 55);
     makeLabel(GroupBox8, QStringLiteral("Alpha"), 83, 55);
-    chart3z = makeCombo(GroupBox8, "chart3z", kQuantities, kQuantities.front(), {248, 36, 65, 22});
+    chart3z = choiceBox(GroupBox8, "chart3z", {248, 36, 65, 22});
     chart3z->setEnabled(false);
     makeLabel(GroupBox8, QStringLiteral("On Z axis"), 188, 39)->setBuddy(chart3z);
 

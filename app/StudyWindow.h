@@ -52,8 +52,6 @@ public:
     // The texts of every input a study holds, by key, as shown (the "Metric" box is
     // metricUnits()).
     virtual StudyTexts shownStudy() const = 0;
-    // Whether Calculate reads the input of that key (not so the shown-only efficiency).
-    virtual bool readByCalculate(const QString& key) const = 0;
     // Writes an input's text as if typed; `quietly` holds back the input's own reaction to a
     // change (withdrawing the results, the title, the reference caption, for a station's caption
     // the engine's name: WindowEvents::inputWritten).

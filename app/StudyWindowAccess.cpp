@@ -34,10 +34,6 @@ StudyTexts TForm1::shownStudy() const {
     return shownStudyTexts(studyInputs);
 }
 
-bool TForm1::readByCalculate(const QString& key) const {
-    return inputControls.contains(key);
-}
-
 // A number written into a narrow edit shows from its first digit, as one typed and left would; a
 // station's caption takes the engine's name with it as the Engine data dialog does (the engine
 // data's, on inputWritten).

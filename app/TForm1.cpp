@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -119,12 +120,16 @@ void TForm1::bindEvents() {
     }
     keepPictureMovesOffPageBackground(OtherPage);
 
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             lpt2,      lpt25,      lpt3,      lpt4,      lpt6a,      lpt13,  ltt2,   ltt25,
-             ltt3,      ltt4,       ltt6a,     eto,       egamac,     egamat, ecpc,   ecpt,
-             ehpr,      eettab,     epd,       epn,       epfn,       emo,    ealpha, eloop1min,
-             eloop1max, eloop1step, eloop2min, eloop2max, eloop2step, cmbCond})
-        inputControls.insert(control->objectName(), control);
+    // The controls whose texts Calculate reads, found in one walk over the window; it reads the
+    // "Metric" box as the unit system.
+    QSet<QString> readByCalculate;
+    for (const StudyKey& key : kStudyKeys)
+        if (key.read != CalculateRead::No && key.kind != StudyValueKind::Switch)
+            readByCalculate.insert(QString::fromUtf8(key.name.data(), qsizetype(key.name.size())));
+    for (QWidget* control : findChildren<QWidget*>())
+        if (readByCalculate.contains(control->objectName()) &&
+            !inputControls.contains(control->objectName()))
+            inputControls.insert(control->objectName(), control);
     watchStudyChanges();
 }
 

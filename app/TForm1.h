@@ -231,7 +231,6 @@ private:
     StudyMode studyMode() const override;
     QString inputText(const QString& key) const override;
     StudyTexts shownStudy() const override;
-    bool readByCalculate(const QString& key) const override;
     void writeInput(const QString& key, const QString& text, bool quietly) override;
     void checkInput(const QString& key) override;
     void showStudy(const Study& study) override;

@@ -3,6 +3,7 @@
 #include "app/StudyWindow.h"
 #include "app/WidgetFactory.h"
 #include "engine/AnalysisState.h"
+#include "engine/InputCatalogue.h"
 #include "engine/NumberText.h"
 #include "inputs/WhatIfPanel.h"
 #include "present/Drawing.h"
@@ -27,15 +28,17 @@ QString valueText(double value) {
     return QString::fromStdString(formatRoundTrip(value, decimalSeparator()));
 }
 
-// Every number input Calculate reads but the ranges, which shape the study rather than the
-// engine or its flight.
-QList<WhatIfPanel::Input> whatIfInputs(const StudyWindow& window) {
+// Every number input the input stage of Calculate reads: not the ranges, which shape the study
+// rather than the engine or its flight.
+QList<WhatIfPanel::Input> whatIfInputs() {
     QList<WhatIfPanel::Input> inputs;
     for (const NumberInput& input : numberInputs()) {
+        const CalculateRead read = studyKey(input.key).read;
+        if (read != CalculateRead::Stations && read != CalculateRead::Constants)
+            continue;
         const QString key = qtText(input.key);
-        if (window.readByCalculate(key) && !key.startsWith(QLatin1String("eloop")))
-            inputs.push_back({key, QString::fromStdString(captionedKey(input.key)),
-                              key + QStringLiteral(": ") + QString::fromStdString(input.meaning)});
+        inputs.push_back({key, QString::fromStdString(captionedKey(input.key)),
+                          key + QStringLiteral(": ") + QString::fromStdString(input.meaning)});
     }
     return inputs;
 }
@@ -58,7 +61,7 @@ WhatIfCommands::WhatIfCommands(StudyWindow& window, QObject* parent)
 void WhatIfCommands::open() {
     if (!whatIf) {
         whatIf = new WhatIfPanel(
-            window.widget(), whatIfInputs(window),
+            window.widget(), whatIfInputs(),
             [this](const QString& key) {
                 return tryParseFloatText(window.inputText(key).toStdString(), decimalSeparator());
             },

@@ -3,14 +3,26 @@
 #include "engine/CycleModels.h"
 #include "engine/EngineError.h"
 #include "engine/FloatFaults.h"
+#include "engine/InputCatalogue.h"
 #include "engine/InputStage.h"
 #include "engine/NumberText.h"
 #include "engine/StudyAxes.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
 namespace {
+
+// The range rows as the study plan reads them: each row's end, start and step.
+constexpr std::array<const StudyKey*, 6> kRangeReads = [] {
+    std::array<const StudyKey*, 6> keys{};
+    std::size_t i = 0;
+    for (RangeRow row : {RangeRow::Upper, RangeRow::Lower})
+        for (RangePart part : {RangePart::Maximum, RangePart::Minimum, RangePart::Step})
+            keys[i++] = &rangeKey(row, part);
+    return keys;
+}();
 
 // ((end - start) / step) + 1, in this order.
 double loopCount(double start, double end, double step) {
@@ -62,14 +74,10 @@ void refuseOverCapacity(double count, StudyMode mode, int loop, const std::strin
 template <class Model> StudyPlan prepareStudyWith(AnalysisState& s, const InputSource& source) {
     Model::runInputStage(s, source);
 
-    s.loop1max = readControlNumber(source, "eloop1max");
-    s.loop1min = readControlNumber(source, "eloop1min");
-    s.loop1step = readControlNumber(source, "eloop1step");
-    s.loop2max = readControlNumber(source, "eloop2max");
-    s.loop2min = readControlNumber(source, "eloop2min");
-    s.loop2step = readControlNumber(source, "eloop2step");
+    for (const StudyKey* key : kRangeReads)
+        s.*key->member = readControlNumber(source, key->name);
 
-    const StudyMode mode = studyModeFromText(source.text("cmbCond"));
+    const StudyMode mode = studyModeFromText(source.text(kModeKey));
     refuseZeroStep(s.loop1min, s.loop1max, s.loop1step, mode, 1);
     refuseZeroStep(s.loop2min, s.loop2max, s.loop2step, mode, 2);
     clearFloatFaults();

@@ -1,8 +1,10 @@
 #include "engine/InputChecks.h"
 
 #include "engine/EngineError.h"
+#include "engine/InputCatalogue.h"
 #include "engine/NumberText.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -14,13 +16,17 @@ constexpr double kDefaultAltitude = 30;
 // A step may divide its range into this many intervals at most: 100 points, an axis's capacity.
 constexpr double kMostIntervals = 99;
 
-constexpr ValueBounds kFraction{0, 1};
+constexpr bool hasSingleValueCheck(const StudyKey& key) {
+    return key.check.kind == InputCheckKind::SingleValue;
+}
 
-constexpr SingleValueRule kSingleValueRules[] = {
-    {"emo", kFraction, 0.8},     {"ealpha", {0.3, 2.1}, 1.1}, {"eettam", kFraction, 0.99},
-    {"eettab", kFraction, 0.99}, {"epd", kFraction, 0.96},    {"epn", kFraction, 0.97},
-    {"epfn", kFraction, 0.99},
-};
+constexpr auto kSingleValueRules = [] {
+    constexpr auto checked = studyKeysWhere<hasSingleValueCheck>();
+    std::array<SingleValueRule, checked.size()> rules{};
+    for (std::size_t i = 0; i < checked.size(); ++i)
+        rules[i] = {checked[i]->name, checked[i]->check.bounds, checked[i]->check.replacement};
+    return rules;
+}();
 
 bool within(double value, ValueBounds bounds) {
     return value >= bounds.lower && value <= bounds.upper;

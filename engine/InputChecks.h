@@ -17,8 +17,8 @@ std::optional<double> checkSingleValue(std::string_view text, std::string_view s
                                        ValueBounds bounds, double replacement);
 
 // The edits checked against fixed bounds, by control name ("emo", "ealpha", "eettam", "eettab",
-// "epd", "epn", "epfn"): their bounds and the text that replaces a bad value. Null for any other
-// name.
+// "epd", "epn", "epfn", as the input catalogue sets them): their bounds and the text that
+// replaces a bad value. Null for any other name.
 struct SingleValueRule {
     std::string_view control;
     ValueBounds bounds;

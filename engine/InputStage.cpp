@@ -3,6 +3,7 @@
 #include "engine/CycleModels.h"
 #include "engine/EngineError.h"
 #include "engine/FloatFaults.h"
+#include "engine/InputCatalogue.h"
 #include "engine/NumberText.h"
 
 #include <array>
@@ -31,6 +32,24 @@ constexpr double kMetricJeq = 1000;
 constexpr double kBritishOffset = 458.69;
 constexpr double kMetricScale = 1.8;
 constexpr double kMetricOffset = 273.15;
+
+constexpr bool isCalculatedNumber(const StudyKey& key) {
+    return key.isNumber() && key.member;
+}
+constexpr auto kCalculatedNumbers = studyKeysWhere<isCalculatedNumber>();
+
+constexpr bool isCalculatedTemperature(const StudyKey& key) {
+    return key.station == StationQuantity::Temperature && key.member;
+}
+constexpr auto kCalculatedTemperatures = studyKeysWhere<isCalculatedTemperature>();
+
+// The numbers Calculate reads at this part of its reading, each into its member, in the order of
+// the input catalogue.
+void readCalculateInputs(AnalysisState& s, const InputSource& source, CalculateRead part) {
+    for (const StudyKey* key : kCalculatedNumbers)
+        if (key->read == part)
+            s.*key->member = readControlNumber(source, key->name);
+}
 
 } // namespace
 
@@ -65,18 +84,7 @@ void runInputStage(AnalysisState& s, const InputSource& source) {
 
 void ClassicModel::runInputStage(AnalysisState& s, const InputSource& source) {
     s.model = kModel;
-    s.pt2 = readControlNumber(source, "lpt2");
-    s.pt25 = readControlNumber(source, "lpt25");
-    s.pt3 = readControlNumber(source, "lpt3");
-    s.pt4 = readControlNumber(source, "lpt4");
-    s.pt6a = readControlNumber(source, "lpt6a");
-    s.pt13 = readControlNumber(source, "lpt13");
-    s.tt2 = readControlNumber(source, "ltt2");
-    s.tt25 = readControlNumber(source, "ltt25");
-    s.tt3 = readControlNumber(source, "ltt3");
-    s.tt4 = readControlNumber(source, "ltt4");
-    s.tt6a = readControlNumber(source, "ltt6a");
-    s.h = readControlNumber(source, "eto");
+    readCalculateInputs(s, source, CalculateRead::Stations);
     s.to = 0;
 
     const bool metric = source.metric();
@@ -84,21 +92,11 @@ void ClassicModel::runInputStage(AnalysisState& s, const InputSource& source) {
     s.gc = metric ? kMetricGc : kBritishGc;
     s.jeq = metric ? kMetricJeq : kBritishJeq;
     clearFloatFaults();
-    for (double* t : {&s.tt2, &s.tt25, &s.tt3, &s.tt4, &s.tt6a})
-        *t = faultChecked(absoluteStationTemperature(*t, metric));
+    for (const StudyKey* key : kCalculatedTemperatures)
+        s.*key->member = faultChecked(absoluteStationTemperature(s.*key->member, metric));
     s.to = ambientTemperature(s.h, metric);
 
-    s.gamac = readControlNumber(source, "egamac");
-    s.gamat = readControlNumber(source, "egamat");
-    s.cpc = readControlNumber(source, "ecpc");
-    s.cpt = readControlNumber(source, "ecpt");
-    s.hpr = readControlNumber(source, "ehpr");
-    s.ettab = readControlNumber(source, "eettab");
-    s.pd = readControlNumber(source, "epd");
-    s.pn = readControlNumber(source, "epn");
-    s.pfn = readControlNumber(source, "epfn");
-    s.mo = readControlNumber(source, "emo");
-    s.alpha = readControlNumber(source, "ealpha");
+    readCalculateInputs(s, source, CalculateRead::Constants);
 }
 
 void runGasStage(AnalysisState& s) {

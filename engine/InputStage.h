@@ -23,9 +23,10 @@ double absoluteStationTemperature(double fahrenheit, bool metric);
 double absoluteZeroFahrenheit(bool metric);
 
 // First stage of Calculate, of the source's model, which the record takes. The classic model's:
-// station data, altitude, unit constants, absolute station temperatures, T0, then the gas
-// constants' inputs, mo and alpha. Stops at the first text that is not a number or the first
-// floating-point fault; what was stored before stays.
+// station data and altitude, unit constants, absolute station temperatures, T0, then the
+// constants and the flight condition: the inputs of the input catalogue (engine/InputCatalogue.h)
+// read at CalculateRead::Stations and ::Constants. Stops at the first text that is not a number
+// or the first floating-point fault; what was stored before stays.
 void runInputStage(AnalysisState& s, const InputSource& source);
 
 // The figures of the record's model that depend on the gas alone; runs after the component

@@ -14,19 +14,6 @@
 
 namespace {
 
-// The stations the component figures read, with the record's member for each.
-struct ModelStation {
-    std::string_view key;
-    double AnalysisState::*member;
-};
-
-constexpr ModelStation kModelStations[] = {
-    {"lpt2", &AnalysisState::pt2}, {"lpt25", &AnalysisState::pt25}, {"lpt3", &AnalysisState::pt3},
-    {"lpt4", &AnalysisState::pt4}, {"lpt6a", &AnalysisState::pt6a}, {"lpt13", &AnalysisState::pt13},
-    {"ltt2", &AnalysisState::tt2}, {"ltt25", &AnalysisState::tt25}, {"ltt3", &AnalysisState::tt3},
-    {"ltt4", &AnalysisState::tt4}, {"ltt6a", &AnalysisState::tt6a},
-};
-
 // Two stations whose equal values leave a component's polytropic efficiency without a value: the
 // logarithm of a ratio of 1 is 0, the denominator of the turbine's efficiency and, through the
 // fan's exponent, of the compressor's.
@@ -120,10 +107,11 @@ StationVerdict equalStationsRefusal(const StationValues& values) {
 // The record of the component stage run on these values; the refusal where a figure is none.
 std::string figuresRefusal(AnalysisState& s, const StationValues& values,
                            const ComponentConstants& constants) {
-    for (const ModelStation& station : kModelStations)
-        s.*station.member = values[indexOf(station.key)];
-    for (double* t : {&s.tt2, &s.tt25, &s.tt3, &s.tt4, &s.tt6a})
-        *t = absoluteStationTemperature(*t, constants.metric);
+    for (std::size_t i = 0; i < kStations.size(); ++i)
+        if (const Station& station = kStations[i]; station.member)
+            s.*station.member = station.quantity == StationQuantity::Temperature
+                                    ? absoluteStationTemperature(values[i], constants.metric)
+                                    : values[i];
     s.gamac = constants.gamac;
     s.gamat = constants.gamat;
     s.pn = constants.pn;

@@ -16,12 +16,13 @@
 
 // What the station data enter the model with besides themselves: the model that checks them, the
 // unit system that decides how temperatures are made absolute, the ratios of specific heats that
-// enter the efficiencies.
+// enter the efficiencies. By default those of a fresh window in British units. The inputs they
+// come from are the input catalogue's station constants (StudyKey::stationConstant).
 struct ComponentConstants {
     bool metric = false;
-    double gamac = 1.4;
-    double gamat = 1.33;
-    double pn = 0.99;
+    double gamac = studyKey("egamac").britishDefault;
+    double gamat = studyKey("egamat").britishDefault;
+    double pn = studyKey("epn").britishDefault;
     CycleModel model = CycleModel::Classic;
 };
 

@@ -4,8 +4,11 @@
 #include "help/HelpCatalog.h"
 
 #include "engine/AnalysisState.h"
+#include "engine/InputCatalogue.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -168,22 +171,6 @@ ControlHelp altitudeHelp(bool metric) {
 }
 
 // The range rows: what a row holds in each study mode, and its check.
-enum class RangePart { Minimum, Maximum, Step };
-
-struct RangeEdit {
-    std::string_view key;
-    RangeRow row;
-    RangePart part;
-};
-
-constexpr std::array<RangeEdit, 6> kRangeEdits{{
-    {"eloop1min", RangeRow::Upper, RangePart::Minimum},
-    {"eloop1max", RangeRow::Upper, RangePart::Maximum},
-    {"eloop1step", RangeRow::Upper, RangePart::Step},
-    {"eloop2min", RangeRow::Lower, RangePart::Minimum},
-    {"eloop2max", RangeRow::Lower, RangePart::Maximum},
-    {"eloop2step", RangeRow::Lower, RangePart::Step},
-}};
 
 std::string_view kindName(RangeKind kind) {
     return kind == RangeKind::Mach ? "Mach numbers" : "bypass ratios";
@@ -227,21 +214,22 @@ constexpr std::string_view kRowRoles =
     "numbers, one curve for each, and the lower row the bypass ratios along the X axis. Choosing "
     "a study mode writes its default ranges into both rows.";
 
-ControlHelp rangeHelp(const RangeEdit& edit, bool metric) {
-    const bool upper = edit.row == RangeRow::Upper;
+ControlHelp rangeHelp(const StudyKey& edit, bool metric) {
+    const RangeRow row = edit.check.row;
+    const bool upper = row == RangeRow::Upper;
     const std::string rowName = upper ? "Upper range row" : "Lower range row";
-    const std::string holds = rowHolds(edit.row);
-    const std::string bounds = rowBounds(edit.row);
-    const std::string start = defaultSentence(numberInput(edit.key), metric) + " When you leave ";
+    const std::string holds = rowHolds(row);
+    const std::string bounds = rowBounds(row);
+    const std::string start = defaultSentence(numberInput(edit.name), metric) + " When you leave ";
     std::string partName, accepts, check;
-    switch (edit.part) {
+    switch (edit.check.part) {
     case RangePart::Minimum:
         partName = "minimum";
         accepts = "Accepts " + bounds + ", not above the row's maximum";
         check = start + "the box, a minimum outside the bounds of its range (" + bounds +
                 "), above the row's maximum, or a text that is no number (here or in the "
                 "maximum) is replaced by " +
-                rowReplacements(edit.row, &RangeFigures::minimumReplacement) + ".";
+                rowReplacements(row, &RangeFigures::minimumReplacement) + ".";
         break;
     case RangePart::Maximum:
         partName = "maximum";
@@ -249,14 +237,14 @@ ControlHelp rangeHelp(const RangeEdit& edit, bool metric) {
         check = start +
                 "the box, a maximum below the row's minimum or below the lower bound, or "
                 "a text that is no number, is replaced by " +
-                rowReplacements(edit.row, &RangeFigures::maximumReplacement) +
+                rowReplacements(row, &RangeFigures::maximumReplacement) +
                 ". A maximum above the upper bound (" + bounds + ") stays, after a warning.";
         break;
     case RangePart::Step:
         partName = "step";
         accepts = "Accepts a step above 0 giving at most " + std::to_string(kAxisCapacity) +
                   " points, not above " + (upper ? "the range's whole-number part" : "the range");
-        check = start + "the box, the step must be " + stepRule(edit.row) +
+        check = start + "the box, the step must be " + stepRule(row) +
                 "; otherwise it is replaced by the range divided by " +
                 std::to_string(kAxisCapacity - 1) +
                 ". Change the step after the minimum and maximum: Calculate refuses a step of 0 "
@@ -271,14 +259,34 @@ ControlHelp rangeHelp(const RangeEdit& edit, bool metric) {
                             kRowRoles, check, kMainInputsPage})};
 }
 
+// The help text of an input of `entries`, which every input of its kind must have.
+template <typename Entry, std::size_t size>
+const Entry& entryOf(const std::array<Entry, size>& entries, std::string_view key) {
+    for (const Entry& entry : entries)
+        if (entry.key == key)
+            return entry;
+    throw std::logic_error("no help text for the input " + std::string(key));
+}
+
+ControlHelp numberHelp(const StudyKey& key, bool metric) {
+    switch (key.check.kind) {
+    case InputCheckKind::None:
+        return uncheckedHelp(entryOf(kUncheckedInputs, key.name), metric);
+    case InputCheckKind::SingleValue:
+        return checkedHelp(entryOf(kCheckedInputs, key.name), metric);
+    case InputCheckKind::Altitude:
+        return altitudeHelp(metric);
+    case InputCheckKind::Range:
+        return rangeHelp(key, metric);
+    }
+    throw std::logic_error("no help for the check of " + std::string(key.name));
+}
+
 } // namespace
 
+// Every edit of a number of the input catalogue; the station values are captions (CaptionHelp).
 void addInputHelp(HelpCatalog& catalog, bool metric) {
-    for (const UncheckedInput& entry : kUncheckedInputs)
-        catalog.push_back({entry.key, uncheckedHelp(entry, metric)});
-    for (const CheckedInput& entry : kCheckedInputs)
-        catalog.push_back({entry.key, checkedHelp(entry, metric)});
-    catalog.push_back({"eto", altitudeHelp(metric)});
-    for (const RangeEdit& edit : kRangeEdits)
-        catalog.push_back({edit.key, rangeHelp(edit, metric)});
+    for (const StudyKey& key : kStudyKeys)
+        if (key.isNumber() && !key.station)
+            catalog.push_back({key.name, numberHelp(key, metric)});
 }

@@ -1,5 +1,6 @@
 #include "inputs/UnitSwitch.h"
 
+#include "engine/InputCatalogue.h"
 #include "inputs/Captions.h"
 #include "widgets/NumberEdits.h"
 
@@ -24,16 +25,11 @@ void showUnitCaptions(const UnitControls& controls, bool metric) {
 }
 
 void writeUnitDefaults(const UnitControls& controls, bool metric) {
-    struct UnitDefault {
-        QLineEdit* edit;
-        double british;
-        double metric;
-    };
-    for (const UnitDefault& value : {
-             UnitDefault{controls.ecpc, 0.24, 1.004},
-             UnitDefault{controls.ecpt, 0.276, 1.24},
-             UnitDefault{controls.ehpr, 18400, 42800},
-             UnitDefault{controls.eto, 30, 20},
-         })
-        writeNumber(value.edit, metric ? value.metric : value.british);
+    for (const StudyKey& key : kStudyKeys) {
+        if (!key.isNumber() || !key.unitSwitchWrites())
+            continue;
+        const QString name = QString::fromUtf8(key.name.data(), qsizetype(key.name.size()));
+        if (auto* edit = qobject_cast<QLineEdit*>(controls.inputs.value(name)))
+            writeNumber(edit, key.defaultNumber(metric));
+    }
 }

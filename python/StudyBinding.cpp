@@ -15,10 +15,20 @@ namespace py = pybind11;
 
 namespace {
 
+// "metric, cmbCond, chart1y, chart2y, chart3z and engine": the keys of a study besides its numbers.
+std::string otherKeys() {
+    std::string keys;
+    for (const StudyKey& key : kStudyKeys)
+        if (!key.isNumber())
+            keys += std::string(key.name) + ", ";
+    keys.resize(keys.size() - 2);
+    return keys + " and " + std::string(kEngineKey);
+}
+
 [[noreturn]] void unknownKey(std::string_view key) {
     throw py::key_error("'" + std::string(key) +
-                        "' is no input of a study; orvan.inputs() lists the numbers, and "
-                        "metric, cmbCond, chart1y, chart2y, chart3z and engine are the others.");
+                        "' is no input of a study; orvan.inputs() lists the numbers, and " +
+                        otherKeys() + " are the others.");
 }
 
 [[noreturn]] void wrongType(std::string_view key, std::string_view takes, const py::handle& value) {

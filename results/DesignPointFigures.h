@@ -2,6 +2,7 @@
 
 #include "engine/AnalysisState.h"
 #include "engine/FigureCatalogue.h"
+#include "engine/UnitText.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/UnitText.h"
 #include "study/Study.h"
-#include "study/UnitText.h"
 
 #include <string>
 #include <string_view>

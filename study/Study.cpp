@@ -4,13 +4,40 @@
 #include "study/StudyChecks.h"
 #include "study/StudyFileError.h"
 
-#include <stdexcept>
+#include <cmath>
 
-const StudyKey* findStudyKey(std::string_view name) {
-    for (const StudyKey& key : kStudyKeys)
-        if (key.name == name)
-            return &key;
-    return nullptr;
+void setDefault(Study& study, const StudyKey& key) {
+    const std::string name(key.name);
+    switch (key.kind) {
+    case StudyValueKind::Number:
+        study.numbers[name] = key.defaultNumber(study.metric);
+        return;
+    case StudyValueKind::Choice:
+        study.choices[name] = key.defaultChoice;
+        return;
+    case StudyValueKind::Switch:
+        study.metric = false;
+        return;
+    }
+}
+
+bool holdsDefault(const Study& study, const StudyKey& key) {
+    switch (key.kind) {
+    case StudyValueKind::Number: {
+        // -0 is no default: a file that left it out would read +0.
+        const double value = study.numbers.at(std::string(key.name));
+        const double fallback = key.defaultNumber(study.metric);
+        return value == fallback && std::signbit(value) == std::signbit(fallback);
+    }
+    case StudyValueKind::Choice: {
+        // A study made without the choice (the cycle model, say) holds its default.
+        const auto chosen = study.choices.find(key.name);
+        return chosen == study.choices.end() || chosen->second == key.defaultChoice;
+    }
+    case StudyValueKind::Switch:
+        return !study.metric;
+    }
+    return false;
 }
 
 StudyTexts studyTexts(const Study& study, std::string_view separator) {
@@ -23,7 +50,7 @@ StudyTexts studyTexts(const Study& study, std::string_view separator) {
 CycleModel studyModel(const Study& study) {
     const auto chosen = study.choices.find(kModelKey);
     const std::string_view key =
-        chosen == study.choices.end() ? findStudyKey(kModelKey)->fallback : chosen->second;
+        chosen == study.choices.end() ? studyKey(kModelKey).defaultChoice : chosen->second;
     // Every way a study is read or changed checks the key against the registry first.
     if (const std::optional<CycleModel> model = findCycleModel(key))
         return *model;
@@ -53,12 +80,10 @@ Study readStudyTexts(const StudyTexts& texts, bool metric, std::string_view sepa
         if (key.kind == StudyValueKind::Switch)
             continue;
         const auto found = texts.find(key.name);
-        if (found == texts.end() && !key.fallback.empty()) {
-            study.choices.emplace(key.name, key.fallback);
+        if (found == texts.end()) {
+            setDefault(study, key);
             continue;
         }
-        if (found == texts.end())
-            throw StudyFileError(fileName, key.name, "is missing.");
         const std::string& text = found->second;
         if (key.kind == StudyValueKind::Choice) {
             checkChoice(key, text, fileName);

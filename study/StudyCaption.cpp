@@ -1,20 +1,14 @@
 #include "study/StudyCaption.h"
 
+#include "engine/InputCatalogue.h"
 #include "engine/NumberText.h"
-#include "study/NumberInputs.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
 constexpr std::string_view kPartSeparator = "   ";
 
 std::string_view altitudeUnit(bool metric) {
-    const std::vector<NumberInput> inputs = numberInputs();
-    const auto altitude = std::find_if(inputs.begin(), inputs.end(),
-                                       [](const NumberInput& input) { return input.key == "eto"; });
-    return altitude->unit.in(metric);
+    return studyKey("eto").unit.in(metric);
 }
 
 // "alpha = 0.7 to 2.1", "Mo = 0.8"; empty for an axis without points.

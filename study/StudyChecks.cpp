@@ -7,7 +7,6 @@
 #include "study/StudyFileError.h"
 #include "study/Uncertainties.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -23,10 +22,23 @@ struct RangeRowKeys {
     std::string_view minimum, maximum, step;
 };
 
-constexpr std::array<RangeRowKeys, 2> kRangeRows{{
-    {RangeRow::Upper, "eloop1min", "eloop1max", "eloop1step"},
-    {RangeRow::Lower, "eloop2min", "eloop2max", "eloop2step"},
-}};
+constexpr RangeRowKeys rangeRowKeys(RangeRow row) {
+    return {row, rangeKey(row, RangePart::Minimum).name, rangeKey(row, RangePart::Maximum).name,
+            rangeKey(row, RangePart::Step).name};
+}
+
+constexpr std::array<RangeRowKeys, 2> kRangeRows{rangeRowKeys(RangeRow::Upper),
+                                                 rangeRowKeys(RangeRow::Lower)};
+
+// "egamac, egamat, ..., epfn": the inputs besides the station values that may carry an
+// uncertainty.
+std::string uncertainConstants() {
+    std::string keys;
+    for (std::string_view key : kUncertainInputs)
+        if (!findStudyKey(key)->station)
+            keys += (keys.empty() ? "" : ", ") + std::string(key);
+    return keys;
+}
 
 // A study's number as the file and the calculation have it.
 std::string numberText(double value) {
@@ -134,11 +146,12 @@ void checkStudyWritable(const Study& study, std::string_view fileName) {
                                  "must be a finite number, not " + numberText(value) + ".");
     for (const auto& [key, halfWidth] : study.uncertainties) {
         if (!uncertainInputIndex(key))
-            throw StudyFileError(
-                fileName, uncertaintyName(key),
-                "is not an uncertainty of an input: the station values (lpt2 ... "
-                "ltt13) and the constants Calculate reads (egamac, egamat, ecpc, ecpt, "
-                "ehpr, eettab, epd, epn, epfn) have one.");
+            throw StudyFileError(fileName, uncertaintyName(key),
+                                 "is not an uncertainty of an input: the station values (" +
+                                     std::string(kStations.front().key) + " ... " +
+                                     std::string(kStations.back().key) +
+                                     ") and the constants Calculate reads (" +
+                                     uncertainConstants() + ") have one.");
         if (!(std::isfinite(halfWidth) && halfWidth >= 0))
             reject(fileName, uncertaintyName(key), "a finite number at or above 0", halfWidth);
     }
@@ -170,8 +183,6 @@ StationVerdict stationVerdict(const Study& study, AnalysisState& scratch) {
 }
 
 bool entersStationChecks(std::string_view key) {
-    if (key == "egamac" || key == "egamat" || key == "epn")
-        return true;
-    return std::any_of(kStations.begin(), kStations.end(),
-                       [key](const Station& station) { return station.key == key; });
+    const StudyKey* input = findStudyKey(key);
+    return input && input->entersStationChecks();
 }

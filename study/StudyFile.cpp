@@ -19,6 +19,7 @@
 #include <fstream>
 #include <limits>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -205,12 +206,6 @@ Json jsonNumber(double value) {
     return value;
 }
 
-// A study that leaves out a key with a fallback, or holds the fallback, is written without it.
-bool holdsFallback(const Study& study, const StudyKey& key) {
-    const auto chosen = study.choices.find(key.name);
-    return chosen == study.choices.end() || chosen->second == key.fallback;
-}
-
 } // namespace
 
 Study readStudy(std::string_view content, std::string_view fileName, StudyCheck check) {
@@ -226,15 +221,16 @@ Study readStudy(std::string_view content, std::string_view fileName, StudyCheck 
 
     Study study;
     study.engine = engineName(document, fileName);
+    // A key the file lacks has its default, in the unit system the file sets.
+    std::vector<const StudyKey*> lacking;
     for (const StudyKey& key : kStudyKeys) {
-        const auto value = document.find(key.name);
-        if (value == document.end() && !key.fallback.empty())
-            study.choices.emplace(key.name, key.fallback);
-        else if (value == document.end())
-            throw StudyFileError(fileName, key.name, "is missing.");
-        else
+        if (const auto value = document.find(key.name); value != document.end())
             readValue(key, *value, study, fileName);
+        else
+            lacking.push_back(&key);
     }
+    for (const StudyKey* key : lacking)
+        setDefault(study, *key);
     readUncertainties(document, study, fileName);
     checkStudyInputs(study, fileName, check);
     return study;
@@ -268,7 +264,7 @@ std::string writeStudy(const Study& study, std::string_view fileName) {
     document[kVersionKey] = kStudyFileVersion;
     document[kEngineKey] = study.engine;
     for (const StudyKey& key : kStudyKeys) {
-        if (!key.fallback.empty() && holdsFallback(study, key))
+        if (key.omittedAtDefault && holdsDefault(study, key))
             continue;
         Json& value = document[key.name];
         switch (key.kind) {

@@ -11,10 +11,10 @@ std::optional<std::size_t> uncertainInputIndex(std::string_view key) {
 }
 
 double defaultUncertainty(std::string_view key, double value) {
-    const std::size_t index = uncertainInputIndex(key).value();
-    if (index >= kStations.size())
+    const StudyKey& input = *findStudyKey(kUncertainInputs[uncertainInputIndex(key).value()]);
+    if (!input.station)
         return 0;
-    if (kStations[index].quantity == StationQuantity::Pressure)
+    if (*input.station == StationQuantity::Pressure)
         return kPressureUncertaintyFraction * std::fabs(value);
     return kTemperatureUncertainty;
 }

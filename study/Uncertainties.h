@@ -3,7 +3,6 @@
 #include "engine/EngineStations.h"
 #include "study/Study.h"
 
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -22,24 +21,12 @@
 inline constexpr double kPressureUncertaintyFraction = 0.005;
 inline constexpr double kTemperatureUncertainty = 2.0; // F
 
-// The constants that may carry an uncertainty: those Calculate reads besides the station data
-// (the mechanical efficiency eettam it does not read).
-inline constexpr auto kUncertainConstants = std::to_array<std::string_view>(
-    {"egamac", "egamat", "ecpc", "ecpt", "ehpr", "eettab", "epd", "epn", "epfn"});
-
-// The inputs with an uncertainty, in the order a study file lists them: the station values in
-// the order of kStations, then kUncertainConstants. The stations the model does not read (Pt7,
-// Tt7, Tt13) have one as well, since the Engine data dialog shows them; their draws change
-// nothing but what the checks see. An input's place here is also the counter of its deviates
-// (engine/NormalDeviates.h), so it must never change.
-inline constexpr auto kUncertainInputs = [] {
-    std::array<std::string_view, kStations.size() + kUncertainConstants.size()> keys{};
-    for (std::size_t i = 0; i < kStations.size(); ++i)
-        keys[i] = kStations[i].key;
-    for (std::size_t i = 0; i < kUncertainConstants.size(); ++i)
-        keys[kStations.size() + i] = kUncertainConstants[i];
-    return keys;
-}();
+// The inputs with an uncertainty (kUncertainInputs, engine/InputCatalogue.h), in the order a study
+// file lists them: the station values in the order of kStations, then the constants Calculate
+// reads besides the station data (not the mechanical efficiency eettam, which it does not read).
+// The stations the model does not read (Pt7, Tt7, Tt13) have one as well, since the Engine data
+// dialog shows them; their draws change nothing but what the checks see. An input's place there is
+// also the counter of its deviates (engine/NormalDeviates.h), so it must never change.
 
 // The place of an input in kUncertainInputs; none for any other key.
 std::optional<std::size_t> uncertainInputIndex(std::string_view key);

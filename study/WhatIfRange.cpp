@@ -1,6 +1,6 @@
 #include "study/WhatIfRange.h"
 
-#include "engine/EngineStations.h"
+#include "engine/InputCatalogue.h"
 #include "engine/InputChecks.h"
 #include "engine/InputStage.h"
 
@@ -26,18 +26,26 @@ double toTwelveDigits(double x) {
 } // namespace
 
 std::optional<AcceptedValues> acceptedValues(std::string_view key, bool metric) {
-    if (const SingleValueRule* rule = singleValueRule(key))
-        return AcceptedValues{rule->bounds.lower, rule->bounds.upper};
-    if (key == "eto") {
+    const StudyKey* input = findStudyKey(key);
+    if (!input)
+        return std::nullopt;
+    if (input->station) {
+        constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+        return AcceptedValues{
+            *input->station == StationQuantity::Pressure ? 0 : absoluteZeroFahrenheit(metric),
+            kUnbounded, true};
+    }
+    switch (input->check.kind) {
+    case InputCheckKind::SingleValue:
+        return AcceptedValues{input->check.bounds.lower, input->check.bounds.upper};
+    case InputCheckKind::Altitude: {
         const ValueBounds altitude = altitudeBounds(metric);
         return AcceptedValues{altitude.lower, altitude.upper};
     }
-    constexpr double kUnbounded = std::numeric_limits<double>::infinity();
-    for (const Station& station : kStations)
-        if (station.key == key)
-            return AcceptedValues{
-                station.quantity == StationQuantity::Pressure ? 0 : absoluteZeroFahrenheit(metric),
-                kUnbounded, true};
+    case InputCheckKind::None:
+    case InputCheckKind::Range:
+        break;
+    }
     return std::nullopt;
 }
 

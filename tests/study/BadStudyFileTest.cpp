@@ -112,8 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"bad.orvan\": \"engine\" must name the engine in a text, not 7."},
         BadFileCase{"EmptyEngineName", withValue("engine", ""),
                     "\"bad.orvan\": \"engine\" must name the engine in a text, not \"\"."},
-        BadFileCase{"MissingKey", withValue("ealpha", nullptr),
-                    "\"bad.orvan\": \"ealpha\" is missing."},
         BadFileCase{"NumberAsText", withValue("emo", "0.8"),
                     "\"bad.orvan\": \"emo\" must be a number, not \"0.8\"."},
         BadFileCase{"NumberAsObject", withValue("lpt2", Json::object()),
