@@ -49,12 +49,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -147,9 +147,13 @@ double residentMegabytes() {
     return resident * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+// The points of the longest curve: the legend's entry of the bands is a series without points.
 int curvePointCount(const LineChart* chart) {
-    const QList<QAbstractSeries*> curves = chart->chart()->series();
-    return curves.isEmpty() ? 0 : int(static_cast<QLineSeries*>(curves.last())->count());
+    int most = 0;
+    for (const QAbstractSeries* series : chart->chart()->series())
+        if (const auto* curve = qobject_cast<const QLineSeries*>(series))
+            most = std::max(most, int(curve->count()));
+    return most;
 }
 
 // A chart has painted its new drawing once it paints with the axes already spanning the curves.
@@ -490,7 +494,8 @@ void benchUncertainty(TForm1& window) {
     for (int run = 0; run < 10; ++run) {
         view.hide();
         // Another seed each run, so that every run calculates and draws afresh.
-        view.findChild<QSpinBox*>(QStringLiteral("UncertaintySeed"))->setValue(run + 1);
+        view.findChild<QLineEdit*>(QStringLiteral("UncertaintySeed"))
+            ->setText(QString::number(run + 1));
         window.Chart1->clearCurveBands();
         window.Chart2->clearCurveBands();
         settle();
