@@ -33,7 +33,7 @@ template <PerfectGas Gas> double soundSpeed(const Gas& gas, double T, double cp)
 // constants in J/(kg K), heat in J/kg, S in kg/(N s)), so that gamma, gc, J and the factor of S
 // are 1.
 inline cycle_steps::StreamUnits streamUnits(const TpgFlight& x) {
-    return {1, 1, x.V0, x.V0, {1, 1, 1, true}};
+    return {1, 1, x.V0, x.V0, kSICycleUnits};
 }
 
 // The temperature where the gas's entropy function is phi(T1) + dphi (dphi in J/(kg K)): the end
@@ -187,15 +187,9 @@ template <CycleGases Gases> void fanSteps(const TpgHeldOf<Gases>& held, TpgFligh
     const double Pt19_P0 = x.pi_r * x.pi_d * engine.components.pi_f * engine.inputs.pi_fn;
     const StreamExit exit =
         streamExit(air, x.Tt13, Pt19_P0, engine.P0_P19, CycleGap::FanCannotExhaust);
-    if (exit.gap != CycleGap::None) {
-        x.fanGap = exit.gap;
+    if (!cycle_steps::fanExitTaken(x, Pt19_P0, exit))
         return;
-    }
-    x.Pt19_P0 = Pt19_P0;
-    x.P0_P19 = exit.P0_P;
-    x.Pt19_P19 = exit.Pt_P;
     x.T19 = exit.T;
-    x.M19 = exit.M;
     x.V19 = exit.V;
     x.V19i = exit.Vi;
     x.Ff_mf = cycle_steps::streamThrust(streamUnits(x), 1, x.V19, air.R(), x.T19, x.P0_P19);
@@ -229,15 +223,9 @@ void coreSteps(const TpgHeldOf<Gases>& held, const TpgFlightOf<Gases>& state, Tp
     const double Pt9_P0 = state.Pt9_P0_by_pi_t * p.pi_t;
     const StreamExit exit =
         streamExit(products, p.Tt5, Pt9_P0, engine.P0_P9, CycleGap::CoreCannotExhaust);
-    if (exit.gap != CycleGap::None) {
-        p.coreGap = exit.gap;
+    if (!cycle_steps::coreExitTaken(p, Pt9_P0, exit))
         return;
-    }
-    p.Pt9_P0 = Pt9_P0;
-    p.P0_P9 = exit.P0_P;
-    p.Pt9_P9 = exit.Pt_P;
     p.T9 = exit.T;
-    p.M9 = exit.M;
     p.V9 = exit.V;
     p.V9i = exit.Vi;
     p.Fc_mc = cycle_steps::streamThrust(streamUnits(x), 1 + x.f, p.V9, R, p.T9, p.P0_P9);

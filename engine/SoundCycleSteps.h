@@ -7,9 +7,9 @@
 
 // The steps that the textbook cycle (engine/TextbookCycle.h) and the real-gas cycle
 // (engine/RealGasCycle.h) take in the same form: a stream's specific thrust from its exit state,
-// and the engine's figures from both streams. Each cycle gives them its own units: the textbook
-// cycle velocities in a0, temperatures in T0 and gas constants in R_c (its closed forms'
-// ratios); the real-gas cycle SI. Symbols as in CpgPoint.
+// the figures both keep of a stream's exit, and the engine's figures from both streams. Each cycle
+// gives them its own units: the textbook cycle velocities in a0, temperatures in T0 and gas
+// constants in R_c (its closed forms' ratios); the real-gas cycle SI. Symbols as in CpgPoint.
 
 namespace cycle_steps {
 
@@ -17,11 +17,12 @@ namespace cycle_steps {
 // (textbook: the flight's speed of sound; real gas: 1 m/s); gamma: a0^2/(R_u T_u J gc) for the
 // unit R_u of the gas constants and T_u of the temperatures (textbook: R_c and T0, which make it
 // gamma_c; real gas: 1); v0: the flight speed in a0 (textbook: M0); V0: the flight speed, ft/s or
-// m/s; units: gc, J and the factor of S (real gas: all 1, SI).
+// m/s; units: gc, J and the factor of S (the textbook engine's; real gas: kSICycleUnits), held by
+// reference for the steps of one flight condition or point.
 struct StreamUnits {
     double a0, gamma;
     double v0, V0;
-    CycleUnits units;
+    const CycleUnits& units;
 };
 
 // A stream's specific thrust per unit of the inlet air it came from, momentum and pressure,
@@ -31,6 +32,33 @@ struct StreamUnits {
 inline double streamThrust(const StreamUnits& u, double m, double v, double R, double T,
                            double P0_P) {
     return (u.a0 / u.units.gc) * (m * v - u.v0 + m * R * T * (1 - P0_P) / (v * u.gamma));
+}
+
+// A stream's exit (either cycle's, with P0_P, Pt_P, M and gap) into the figures both cycles keep
+// of it, at Pt/P0 = Pt_P0: the fan's into its flight condition, the core's into its point. False,
+// with the exit's reason as the stream's, where the stream cannot leave.
+template <class Flight, class Exit> bool fanExitTaken(Flight& x, double Pt19_P0, const Exit& exit) {
+    if (exit.gap != CycleGap::None) {
+        x.fanGap = exit.gap;
+        return false;
+    }
+    x.Pt19_P0 = Pt19_P0;
+    x.P0_P19 = exit.P0_P;
+    x.Pt19_P19 = exit.Pt_P;
+    x.M19 = exit.M;
+    return true;
+}
+
+template <class Point, class Exit> bool coreExitTaken(Point& p, double Pt9_P0, const Exit& exit) {
+    if (exit.gap != CycleGap::None) {
+        p.coreGap = exit.gap;
+        return false;
+    }
+    p.Pt9_P0 = Pt9_P0;
+    p.P0_P9 = exit.P0_P;
+    p.Pt9_P9 = exit.Pt_P;
+    p.M9 = exit.M;
+    return true;
 }
 
 // The jets' exit velocities v9, v19 and the same expanded isentropically to P0, v9i, v19i, in the

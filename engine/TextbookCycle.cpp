@@ -86,15 +86,9 @@ void fanSteps(const CpgHeld& held, CpgFlight& x) {
     const double Pt19_P0 = x.pi_r * x.pi_d * engine.components.pi_f * engine.inputs.pi_fn;
     const CpgStreamExit exit = streamExit(Pt19_P0, engine.P0_P19, held.critical_c, gamma_c,
                                           held.k_c, CycleGap::FanCannotExhaust);
-    if (exit.gap != CycleGap::None) {
-        x.fanGap = exit.gap;
+    if (!cycle_steps::fanExitTaken(x, Pt19_P0, exit))
         return;
-    }
-    x.Pt19_P0 = Pt19_P0;
-    x.P0_P19 = exit.P0_P;
-    x.Pt19_P19 = exit.Pt_P;
     x.T19_T0 = x.tau_r * held.tau_f / exit.expansion;
-    x.M19 = exit.M;
     x.V19_a0 = x.M19 * std::sqrt(x.T19_T0);
     x.V19i_a0 =
         std::sqrt((2 / (gamma_c - 1)) * x.tau_r * held.tau_f * (1 - std::pow(Pt19_P0, -held.k_c)));
@@ -124,16 +118,10 @@ void coreSteps(const CpgHeld& held, const cycle_steps::StreamUnits& units, CpgPo
     const double Pt9_P0 = x.pi_r * x.pi_d * held.pi_c * engine.components.pi_b * p.pi_t * in.pi_n;
     const CpgStreamExit exit = streamExit(Pt9_P0, engine.P0_P9, held.critical_t, gamma_t, held.k_t,
                                           CycleGap::CoreCannotExhaust);
-    if (exit.gap != CycleGap::None) {
-        p.coreGap = exit.gap;
+    if (!cycle_steps::coreExitTaken(p, Pt9_P0, exit))
         return;
-    }
-    p.Pt9_P0 = Pt9_P0;
-    p.P0_P9 = exit.P0_P;
-    p.Pt9_P9 = exit.Pt_P;
     p.Tt9_T0 = in.cold.cp * x.tau_lambda * tau_t / in.hot.cp;
     p.T9_T0 = p.Tt9_T0 / exit.expansion;
-    p.M9 = exit.M;
     p.V9_a0 = p.M9 * std::sqrt(gamma_t * held.R_t * p.T9_T0 / (gamma_c * held.R_c));
     p.V9i_a0 = std::sqrt(2 * in.hot.cp * p.Tt9_T0 * (1 - std::pow(Pt9_P0, -held.k_t)) /
                          (gamma_c * held.R_c));
