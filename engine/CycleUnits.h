@@ -62,6 +62,8 @@ struct CycleUnits {
 inline constexpr CycleUnits kBritishCycleUnits{cycle_units::kBritishGc, cycle_units::kBritishJ,
                                                3600, false};
 inline constexpr CycleUnits kMetricCycleUnits{1, 1000, 1e6, true};
+// SI (J/kg, kg/(N s)), in which a model that computes in SI forms its figures.
+inline constexpr CycleUnits kSICycleUnits{1, 1, 1, true};
 
 inline constexpr CycleUnits cycleUnits(bool metric) {
     return metric ? kMetricCycleUnits : kBritishCycleUnits;
