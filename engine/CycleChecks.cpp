@@ -32,3 +32,10 @@ CycleGap inputEfficienciesGap(double eta_b, double eta_m) {
         return CycleGap::MechanicalEfficiency;
     return CycleGap::None;
 }
+
+CycleGap firstGap(std::initializer_list<CycleGap> gaps) {
+    for (CycleGap gap : gaps)
+        if (gap != CycleGap::None)
+            return gap;
+    return CycleGap::None;
+}

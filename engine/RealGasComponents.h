@@ -36,27 +36,21 @@ TpgComponents tpgComponentsFromStations(const Gases& gases, const MeasuredStatio
                                         const TpgInputs& inputs) {
     using tpg_components::compressionEfficiency;
     TpgComponents c = stationRatios(m, inputs.units.metric);
-    const double Tt2 = absoluteTemperature(m.Tt2, true);
-    const double Tt2_5 = absoluteTemperature(m.Tt2_5, true);
-    const double Tt3 = absoluteTemperature(m.Tt3, true);
-    const double Tt4 = absoluteTemperature(m.Tt4, true);
-    const double Tt6a = absoluteTemperature(m.Tt6a, true);
-    const double Tt13 = absoluteTemperature(m.Tt13, true);
+    const StationTemperatures T = absoluteTemperatures(m, true);
     const auto& air = gases.air();
-    c.e_cL = compressionEfficiency(air, c.pi_cL, Tt2, Tt2_5);
-    c.e_cH = compressionEfficiency(air, c.pi_cH, Tt2_5, Tt3);
-    c.e_f = compressionEfficiency(air, c.pi_f, Tt2, Tt13);
+    c.e_cL = compressionEfficiency(air, c.pi_cL, T.Tt2, T.Tt2_5);
+    c.e_cH = compressionEfficiency(air, c.pi_cH, T.Tt2_5, T.Tt3);
+    c.e_f = compressionEfficiency(air, c.pi_f, T.Tt2, T.Tt13);
     const double h_PR = cycle_units::joulesPerKgOf(inputs.h_PR, inputs.units.metric);
-    if (!(isEfficiency(inputs.eta_b) && isPositiveNumber(h_PR) && tpg_steps::inRange(air, Tt3) &&
-          tpg_steps::inRange(air, Tt4)))
+    if (!(isEfficiency(inputs.eta_b) && isPositiveNumber(h_PR) && tpg_steps::inRange(air, T.Tt3) &&
+          tpg_steps::inRange(air, T.Tt4)))
         return c;
-    const GasResult f = gases.burnerFuelAirRatio(Tt3, Tt4, inputs.eta_b, h_PR);
+    const GasResult f = gases.burnerFuelAirRatio(T.Tt3, T.Tt4, inputs.eta_b, h_PR);
     if (!f.ok())
         return c;
     // The expansion's form: 1/e of a compression from Tt6a back to Tt4.
-    const double Pt4_Pt6a =
-        isPositiveNumber(m.Pt4) && isPositiveNumber(m.Pt6a) ? m.Pt4 / m.Pt6a : kNoAnswer;
-    const double inverse = compressionEfficiency(gases.products(f.value), Pt4_Pt6a, Tt6a, Tt4);
+    const double inverse =
+        compressionEfficiency(gases.products(f.value), stationRatio(m.Pt4, m.Pt6a), T.Tt6a, T.Tt4);
     if (std::isgreater(std::fabs(inverse), 0.0))
         c.e_t = 1 / inverse;
     return c;
@@ -85,14 +79,12 @@ TpgMeasuredOf<Gases> tpgFromStations(const Gases& gases, const MeasuredStations&
     const auto& air = gases.air();
     const auto& products = *atTest.products;
     // Every station temperature lies in the gases' ranges: the efficiencies came from them.
-    const auto h = [](const auto& gas, double fahrenheit) {
-        return gas.h(absoluteTemperature(fahrenheit, true)).value;
-    };
-    const double turbineWork =
-        inputs.eta_m * (1 + atTest.figures.f) * (h(products, m.Tt4) - h(products, m.Tt6a));
-    const double compressorWork = h(air, m.Tt3) - h(air, m.Tt2);
+    const StationTemperatures T = absoluteTemperatures(m, true);
+    const double turbineWork = inputs.eta_m * (1 + atTest.figures.f) *
+                               (products.h(T.Tt4).value - products.h(T.Tt6a).value);
+    const double compressorWork = air.h(T.Tt3).value - air.h(T.Tt2).value;
     // Tt13 differs from Tt2: the fan has an efficiency.
-    const double fanWork = h(air, m.Tt13) - h(air, m.Tt2);
+    const double fanWork = air.h(T.Tt13).value - air.h(T.Tt2).value;
     measured.alpha_meas = (turbineWork - compressorWork) / fanWork;
     return measured;
 }

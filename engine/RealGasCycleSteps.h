@@ -4,6 +4,7 @@
 #include "engine/RamRecovery.h"
 #include "engine/RealGasCycle.h"
 #include "engine/SonicState.h"
+#include "engine/SoundCycleSteps.h"
 
 #include <cmath>
 
@@ -26,6 +27,13 @@ template <PerfectGas Gas> bool inRange(const Gas& gas, double T) {
 template <PerfectGas Gas> double soundSpeed(const Gas& gas, double T, double cp) {
     const double R = gas.R();
     return std::sqrt(cp / (cp - R) * R * T);
+}
+
+// The units of the flight condition's streams: SI (velocities in m/s, temperatures in K, gas
+// constants in J/(kg K), heat in J/kg, S in kg/(N s)), so that gamma, gc, J and the factor of S
+// are 1.
+inline cycle_steps::StreamUnits streamUnits(const TpgFlight& x) {
+    return {1, 1, x.V0, x.V0, {1, 1, 1, true}};
 }
 
 // The temperature where the gas's entropy function is phi(T1) + dphi (dphi in J/(kg K)): the end
@@ -190,7 +198,7 @@ template <CycleGases Gases> void fanSteps(const TpgHeldOf<Gases>& held, TpgFligh
     x.M19 = exit.M;
     x.V19 = exit.V;
     x.V19i = exit.Vi;
-    x.Ff_mf = x.V19 - x.V0 + air.R() * x.T19 * (1 - x.P0_P19) / x.V19;
+    x.Ff_mf = cycle_steps::streamThrust(streamUnits(x), 1, x.V19, air.R(), x.T19, x.P0_P19);
 }
 
 // Tt5 from the power balance, the turbine's pressure ratio, the core's stream and its specific
@@ -232,64 +240,16 @@ void coreSteps(const TpgHeldOf<Gases>& held, const TpgFlightOf<Gases>& state, Tp
     p.M9 = exit.M;
     p.V9 = exit.V;
     p.V9i = exit.Vi;
-    p.Fc_mc = (1 + x.f) * p.V9 - x.V0 + (1 + x.f) * R * p.T9 * (1 - p.P0_P9) / p.V9;
-}
-
-// The engine's figures from both streams, as the textbook cycle forms them.
-template <CycleGases Gases> void engineSteps(const TpgHeldOf<Gases>& held, TpgPoint& p) {
-    const TpgFlight& x = p.flight;
-    const double alpha = p.alpha;
-    if (p.coreGap != CycleGap::None) {
-        p.engineGap = p.coreGap;
-        return;
-    }
-    // Without bypass flow the fan's stream adds nothing, whether it could leave or not.
-    const bool fanFlows = std::isgreater(alpha, 0.0);
-    if (fanFlows && x.fanGap != CycleGap::None) {
-        p.engineGap = x.fanGap;
-        return;
-    }
-    const double Ff_mf = fanFlows ? x.Ff_mf : 0;
-    const double V19 = fanFlows ? x.V19 : 0;
-    const double V19i = fanFlows ? x.V19i : 0;
-
-    p.F_m0 = p.Fc_mc / (1 + alpha) + alpha * Ff_mf / (1 + alpha);
-    const bool thrusts = std::isgreater(p.F_m0, 0.0);
-    if (thrusts)
-        p.S = x.f / ((1 + alpha) * p.F_m0);
-
-    const double fuelPower = x.f * held.h_PR; // per kg of core air, J/kg
-    // Twice the jets' kinetic energy gained per kg of core air, m^2/s^2.
-    const auto jetGain = [&](double v9, double v19) {
-        return (1 + x.f) * v9 * v9 + alpha * v19 * v19 - (1 + alpha) * x.V0 * x.V0;
-    };
-    p.eta_O = (1 + alpha) * p.F_m0 * x.V0 / fuelPower;
-    p.eta_T = jetGain(p.V9i, V19i) / (2 * fuelPower);
-    p.eta_T_exit = jetGain(p.V9, V19) / (2 * fuelPower);
-    if (!thrusts) {
-        p.engineGap = CycleGap::NoThrust;
-        return;
-    }
-    if (std::isgreater(p.eta_T, 0.0))
-        p.eta_P = p.eta_O / p.eta_T;
-    if (std::isgreater(p.eta_T_exit, 0.0))
-        p.eta_P_exit = p.eta_O / p.eta_T_exit;
-    if (!(std::isgreater(p.eta_T, 0.0) && std::isgreater(p.eta_T_exit, 0.0)))
-        p.engineGap = CycleGap::NoJetPower;
+    p.Fc_mc = cycle_steps::streamThrust(streamUnits(x), 1 + x.f, p.V9, R, p.T9, p.P0_P9);
 }
 
 // The first reason why no point of the engine has an answer; None if there is none. The
 // burner's and shaft's efficiencies come before the components': the turbine's efficiency from
 // the measured stations needs the measured burner's products (engine/RealGasComponents.h).
 inline CycleGap engineGap(const TpgEngine& engine) {
-    const TpgInputs& in = engine.inputs;
-    const TpgComponents& c = engine.components;
-    for (CycleGap gap : {ratiosGap(c, {in.pi_d_max, in.pi_n, in.pi_fn, engine.P0_P9.value_or(1),
-                                       engine.P0_P19.value_or(1)}),
-                         inputEfficienciesGap(in.eta_b, in.eta_m), componentEfficienciesGap(c)})
-        if (gap != CycleGap::None)
-            return gap;
-    return CycleGap::None;
+    return firstGap({engineRatiosGap(engine),
+                     inputEfficienciesGap(engine.inputs.eta_b, engine.inputs.eta_m),
+                     componentEfficienciesGap(engine.components)});
 }
 
 } // namespace tpg_steps
@@ -317,12 +277,8 @@ TpgFlightOf<Gases> tpgFlight(const TpgHeldOf<Gases>& held, double M0, double T0)
     TpgFlight& x = state.figures;
     x.metric = held.engine.inputs.units.metric;
     x.M0 = M0;
-    if (held.gap != CycleGap::None) {
-        x.coreGap = x.fanGap = held.gap;
-        return state;
-    }
-    if (!(std::isgreaterequal(M0, 0.0) && std::isfinite(M0) && isPositiveNumber(T0))) {
-        x.coreGap = x.fanGap = CycleGap::FlightCondition;
+    if (const CycleGap gap = flightGap(held.gap, M0, T0); gap != CycleGap::None) {
+        x.coreGap = x.fanGap = gap;
         return state;
     }
     x.T0 = cycle_units::kelvinOf(T0, x.metric);
@@ -344,13 +300,11 @@ TpgPoint tpgPoint(const TpgHeldOf<Gases>& held, const TpgFlightOf<Gases>& flight
     TpgPoint p;
     p.flight = flight.figures;
     p.alpha = alpha;
-    if (flight.figures.coreGap != CycleGap::None)
-        p.coreGap = flight.figures.coreGap;
-    else if (!(std::isgreaterequal(alpha, 0.0) && std::isfinite(alpha)))
-        p.coreGap = CycleGap::BypassRatio;
-    else
+    p.coreGap = pointGap(flight.figures.coreGap, alpha);
+    if (p.coreGap == CycleGap::None)
         tpg_steps::coreSteps(held, flight, p);
-    tpg_steps::engineSteps(held, p);
+    cycle_steps::engineSteps(p, tpg_steps::streamUnits(p.flight),
+                             {p.V9, p.V9i, p.flight.V19, p.flight.V19i}, held.h_PR);
     return p;
 }
 

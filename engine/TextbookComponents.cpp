@@ -1,19 +1,10 @@
 #include "engine/TextbookComponents.h"
 
+#include "engine/CycleChecks.h"
+
 #include <cmath>
 
 namespace {
-
-// Comparisons are the quiet ones (std::isgreater): a value may be not a number, on which an
-// ordinary > raises the invalid-operation flag.
-bool isPositiveNumber(double x) {
-    return std::isgreater(x, 0.0) && std::isfinite(x);
-}
-
-// out/in for two finite values above 0; otherwise no ratio.
-double ratio(double out, double in) {
-    return isPositiveNumber(out) && isPositiveNumber(in) ? out / in : kNoAnswer;
-}
 
 // ln pi / ln tau of a component, or not a number where either ratio is none or tau is 1.
 double logRatio(double pi, double tau) {
@@ -40,12 +31,22 @@ double expansionEfficiency(double k, double pi, double tau) {
 
 } // namespace
 
+StationTemperatures absoluteTemperatures(const MeasuredStations& m, bool metric) {
+    return {absoluteTemperature(m.Tt2, metric),  absoluteTemperature(m.Tt2_5, metric),
+            absoluteTemperature(m.Tt3, metric),  absoluteTemperature(m.Tt4, metric),
+            absoluteTemperature(m.Tt6a, metric), absoluteTemperature(m.Tt13, metric)};
+}
+
+double stationRatio(double out, double in) {
+    return isPositiveNumber(out) && isPositiveNumber(in) ? out / in : kNoAnswer;
+}
+
 CpgComponents stationRatios(const MeasuredStations& m, bool metric) {
     CpgComponents c;
-    c.pi_cL = ratio(m.Pt2_5, m.Pt2);
-    c.pi_cH = ratio(m.Pt3, m.Pt2_5);
-    c.pi_f = ratio(m.Pt13, m.Pt2);
-    c.pi_b = ratio(m.Pt4, m.Pt3);
+    c.pi_cL = stationRatio(m.Pt2_5, m.Pt2);
+    c.pi_cH = stationRatio(m.Pt3, m.Pt2_5);
+    c.pi_f = stationRatio(m.Pt13, m.Pt2);
+    c.pi_b = stationRatio(m.Pt4, m.Pt3);
     c.e_cL = c.e_cH = c.e_f = c.e_t = kNoAnswer;
     c.Tt4 = absoluteTemperature(m.Tt4, metric);
     return c;
@@ -53,20 +54,15 @@ CpgComponents stationRatios(const MeasuredStations& m, bool metric) {
 
 CpgComponents cpgComponentsFromStations(const MeasuredStations& m, const CpgInputs& inputs) {
     const bool metric = inputs.units.metric;
-    const double Tt2 = absoluteTemperature(m.Tt2, metric);
-    const double Tt2_5 = absoluteTemperature(m.Tt2_5, metric);
-    const double Tt3 = absoluteTemperature(m.Tt3, metric);
-    const double Tt4 = absoluteTemperature(m.Tt4, metric);
-    const double Tt6a = absoluteTemperature(m.Tt6a, metric);
-    const double Tt13 = absoluteTemperature(m.Tt13, metric);
+    const StationTemperatures T = absoluteTemperatures(m, metric);
     const double k_c = exponentOf(inputs.cold);
     const double k_t = exponentOf(inputs.hot);
 
     CpgComponents c = stationRatios(m, metric);
-    c.e_cL = compressionEfficiency(k_c, c.pi_cL, ratio(Tt2_5, Tt2));
-    c.e_cH = compressionEfficiency(k_c, c.pi_cH, ratio(Tt3, Tt2_5));
-    c.e_f = compressionEfficiency(k_c, c.pi_f, ratio(Tt13, Tt2));
-    c.e_t = expansionEfficiency(k_t, ratio(m.Pt6a, m.Pt4), ratio(Tt6a, Tt4));
+    c.e_cL = compressionEfficiency(k_c, c.pi_cL, stationRatio(T.Tt2_5, T.Tt2));
+    c.e_cH = compressionEfficiency(k_c, c.pi_cH, stationRatio(T.Tt3, T.Tt2_5));
+    c.e_f = compressionEfficiency(k_c, c.pi_f, stationRatio(T.Tt13, T.Tt2));
+    c.e_t = expansionEfficiency(k_t, stationRatio(m.Pt6a, m.Pt4), stationRatio(T.Tt6a, T.Tt4));
     return c;
 }
 
@@ -74,17 +70,16 @@ CpgMeasured cpgFromStations(const MeasuredStations& m, const CpgInputs& inputs) 
     CpgMeasured measured;
     measured.held = holdCpg({inputs, cpgComponentsFromStations(m, inputs), {}, {}});
     const CpgHeld& held = measured.held;
-    const bool metric = inputs.units.metric;
-    const double Tt2 = absoluteTemperature(m.Tt2, metric);
-    const CpgFlight atTest = cpgFlight(held, 0, Tt2);
+    const StationTemperatures T = absoluteTemperatures(m, inputs.units.metric);
+    const CpgFlight atTest = cpgFlight(held, 0, T.Tt2);
     if (atTest.coreGap != CycleGap::None)
         return measured;
     const double cpc = inputs.cold.cp;
-    const double turbineWork = inputs.eta_m * (1 + atTest.f) * inputs.hot.cp *
-                               (held.engine.components.Tt4 - absoluteTemperature(m.Tt6a, metric));
-    const double compressorWork = cpc * (absoluteTemperature(m.Tt3, metric) - Tt2);
+    const double turbineWork =
+        inputs.eta_m * (1 + atTest.f) * inputs.hot.cp * (held.engine.components.Tt4 - T.Tt6a);
+    const double compressorWork = cpc * (T.Tt3 - T.Tt2);
     // Tt13 differs from Tt2: the fan has an efficiency.
-    const double fanWork = cpc * (absoluteTemperature(m.Tt13, metric) - Tt2);
+    const double fanWork = cpc * (T.Tt13 - T.Tt2);
     measured.alpha_meas = (turbineWork - compressorWork) / fanWork;
     return measured;
 }

@@ -13,6 +13,17 @@ struct MeasuredStations {
     double Tt2, Tt2_5, Tt3, Tt4, Tt6a, Tt13;
 };
 
+// The station temperatures as absolute temperatures, R or K (absoluteTemperature).
+struct StationTemperatures {
+    double Tt2, Tt2_5, Tt3, Tt4, Tt6a, Tt13;
+};
+
+StationTemperatures absoluteTemperatures(const MeasuredStations& stations, bool metric);
+
+// out/in of two finite values above 0 (two stations' pressures or temperatures); otherwise not a
+// number.
+double stationRatio(double out, double in);
+
 // The components' pressure ratios pi_cL = Pt2.5/Pt2, pi_cH = Pt3/Pt2.5, pi_f = Pt13/Pt2,
 // pi_b = Pt4/Pt3 and Tt4 made absolute (R or K), as every sound cycle holds them; the polytropic
 // efficiencies left not a number, for the cycle's own gas to give. A ratio the stations give none

@@ -45,45 +45,7 @@ std::string_view cpgFigureName(CpgFigure figure) {
 }
 
 double cpgFigure(const CpgPoint& p, CpgFigure figure) {
-    switch (figure) {
-    case CpgFigure::F_m0:
-        return p.F_m0;
-    case CpgFigure::Fc_mc:
-        return p.Fc_mc;
-    case CpgFigure::Ff_mf:
-        return p.flight.Ff_mf;
-    case CpgFigure::f:
-        return p.flight.f;
-    case CpgFigure::S:
-        return p.S;
-    case CpgFigure::M9:
-        return p.M9;
-    case CpgFigure::M19:
-        return p.flight.M19;
-    case CpgFigure::eta_P:
-        return p.eta_P;
-    case CpgFigure::eta_T:
-        return p.eta_T;
-    case CpgFigure::eta_O:
-        return p.eta_O;
-    case CpgFigure::tau_t:
-        return p.tau_t;
-    case CpgFigure::pi_t:
-        return p.pi_t;
-    case CpgFigure::P0_P9:
-        return p.P0_P9;
-    case CpgFigure::P0_P19:
-        return p.flight.P0_P19;
-    case CpgFigure::V9:
-        return p.V9;
-    case CpgFigure::V19:
-        return p.flight.V19;
-    case CpgFigure::eta_T_exit:
-        return p.eta_T_exit;
-    case CpgFigure::eta_P_exit:
-        return p.eta_P_exit;
-    }
-    return kNoAnswer;
+    return pointFigure(p, figure);
 }
 
 CycleGap cpgFigureGap(const CpgPoint& p, CpgFigure figure) {

@@ -6,17 +6,15 @@
 // A sound cycle's figure in British units to the same figure in metric ones.
 inline double metricPerBritish(CpgFigure figure) {
     using namespace cycle_units;
-    switch (figure) {
-    case CpgFigure::F_m0:
-    case CpgFigure::Fc_mc:
-    case CpgFigure::Ff_mf:
-        return kSpecificThrustFactor;
-    case CpgFigure::S:
-        return kFuelConsumptionFactor;
-    case CpgFigure::V9:
-    case CpgFigure::V19:
-        return kMetresPerFoot;
-    default:
+    switch (figureUnit(figure)) {
+    case FigureUnit::None:
         return 1;
+    case FigureUnit::SpecificThrust:
+        return kSpecificThrustFactor;
+    case FigureUnit::FuelConsumption:
+        return kFuelConsumptionFactor;
+    case FigureUnit::Velocity:
+        return kMetresPerFoot;
     }
+    return 1;
 }
