@@ -50,13 +50,6 @@ void storeSweepEntry(AnalysisState& s, const typename Cycle::Point& point, int m
             (s.*figure.sweep)[m] = Cycle::figure(point, figure.figure);
 }
 
-inline bool hasGrid(StudyMode mode) {
-    return mode != StudyMode::Unknown;
-}
-inline bool hasSweep(StudyMode mode) {
-    return mode == StudyMode::Mach || mode == StudyMode::BypassRatio;
-}
-
 // The held engine's flight conditions met so far in one call, by the bits of the Mach number.
 template <class Cycle> class FlightCache {
 public:
@@ -125,7 +118,6 @@ template <class Cycle> void SoundModel<Cycle>::evaluateDesignPoint(AnalysisState
 
 template <class Cycle>
 void SoundModel<Cycle>::evaluateStudyPointByPoint(AnalysisState& s, StudyMode mode, int k, int l) {
-    using sound_model::hasGrid, sound_model::hasSweep;
     for (int row = 0; row < k && hasGrid(mode); ++row)
         for (int col = 0; col < l; ++col) {
             if (mode == StudyMode::BypassRatio)
