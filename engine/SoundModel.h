@@ -34,7 +34,7 @@ template <class Cycle> struct SoundModel {
     // T0 of the standard atmosphere (not a number above its layers).
     static void runInputStage(AnalysisState& s, const InputSource& source);
     // The held components from the measured stations, in the classic's members where it has them
-    // (pcl, pch, pb, pt, pf, ecl, ef, et).
+    // (pcl, pch, pb, pt, pf, ecl, ef, et); the classic's temperature ratios not a number.
     static void runComponentStage(AnalysisState& s);
     // The ambient speed of sound a0, ft/s or m/s.
     static void runGasStage(AnalysisState& s);

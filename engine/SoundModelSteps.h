@@ -81,6 +81,12 @@ template <class Cycle> void SoundModel<Cycle>::runComponentStage(AnalysisState& 
     s.pcl = c.pi_cL, s.pch = c.pi_cH, s.pb = c.pi_b, s.pf = c.pi_f;
     s.pt = stationRatio(s.pt6a, s.pt4);
     s.ecl = c.e_cL, s.ef = c.e_f, s.et = c.e_t;
+    // The classic model's temperature ratios of the stations: a record calculated before with it
+    // must not show them as this model's.
+    for (double AnalysisState::*ratio :
+         {&AnalysisState::tawcl, &AnalysisState::tawch, &AnalysisState::tawb, &AnalysisState::tawt,
+          &AnalysisState::tawf, &AnalysisState::tawn})
+        s.*ratio = kNoAnswer;
 }
 
 template <class Cycle> void SoundModel<Cycle>::runGasStage(AnalysisState& s) {

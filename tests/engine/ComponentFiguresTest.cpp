@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,24 @@ TEST_P(ComponentFigures, MatchInBothUnitSystems) {
 INSTANTIATE_TEST_SUITE_P(Table, ComponentFigures,
                          testing::ValuesIn(rowsOfEveryModel<ComponentCase>(componentCases)),
                          ByModelAndCaseName());
+
+// A record the classic model calculated keeps none of its station temperature ratios when a sound
+// model's stage runs on it: that model has none.
+TEST(SoundModelComponents, LeaveNoClassicTemperatureRatio) {
+    for (CycleModel model : {CycleModel::Cpg, CycleModel::Tpg}) {
+        TableInputSource source = defaultInputs();
+        auto s = std::make_unique<AnalysisState>();
+        runInputStage(*s, source);
+        runComponentStage(*s);
+        source.cycleModel = model;
+        runInputStage(*s, source);
+        runComponentStage(*s);
+        for (double AnalysisState::*ratio :
+             {&AnalysisState::tawcl, &AnalysisState::tawch, &AnalysisState::tawb,
+              &AnalysisState::tawt, &AnalysisState::tawf, &AnalysisState::tawn})
+            EXPECT_TRUE(std::isnan((*s).*ratio)) << static_cast<int>(model);
+    }
+}
 
 struct FaultCase {
     const char* control;
