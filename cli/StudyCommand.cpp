@@ -5,6 +5,7 @@
 #include "cli/SensitivityCommand.h"
 #include "cli/SweepCommand.h"
 #include "engine/Calculate.h"
+#include "engine/CycleModel.h"
 #include "engine/EngineError.h"
 #include "engine/NumberText.h"
 #include "engine/VisibleText.h"
@@ -88,6 +89,8 @@ std::optional<Study> readReference(const StudyOptions& options, std::istream& in
 void applyModeAndUnits(Study& study, const StudyOptions& options) {
     if (!options.mode.empty())
         study.choices[std::string(kModeKey)] = options.mode;
+    if (!options.model.empty())
+        study.choices[std::string(kModelKey)] = options.model;
     if (options.metric || options.british)
         study.metric = options.metric;
 }
@@ -175,6 +178,14 @@ void describeStudyOptions(CLI::App& app, StudyOptions& options) {
                    "their values, which must suit the mode as a study file's must")
         ->type_name("MODE")
         ->check(CLI::IsMember({"Mo", "Alpha", "Both"}).description(""));
+    app.add_option("--model", options.model,
+                   "Cycle model of the study (not of the --compare study): classic (the "
+                   "program's equations), cpg (the textbook cycle, constant cp) or tpg (the same "
+                   "cycle with a real gas, variable cp)")
+        ->type_name("MODEL")
+        ->check(
+            CLI::IsMember(std::vector<std::string>(kCycleModelKeys.begin(), kCycleModelKeys.end()))
+                .description(""));
     auto* metric = app.add_flag("--metric", options.metric,
                                 "Calculate the study (not the --compare study) in metric units "
                                 "(altitude in km, cp in kJ/(kg K), hpr in kJ/kg), its numbers as "

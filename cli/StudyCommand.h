@@ -17,6 +17,7 @@ struct StudyOptions {
     std::string studyPath;             // "-" for standard input; empty: none given
     std::vector<std::string> settings; // NAME=VALUE, applied in order
     std::string mode;                  // empty: the study's own
+    std::string model;                 // a cycle model's key; empty: the study's own
     bool metric = false;
     bool british = false;
     std::string selection;          // see resultSelection(); empty: "all", or "design" with a sweep

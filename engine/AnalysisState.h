@@ -16,7 +16,9 @@ using GridMatrix = double[kAxisCapacity][kAxisCapacity]; // [loop-1 point k][loo
 using AxisArray = double[kAxisCapacity];
 
 struct AnalysisState {
-    // Inputs as read; station pressures in psia (only ratios are formed), temperatures absolute.
+    // Inputs as read; station pressures in psia (only ratios are formed), temperatures absolute
+    // in the classic model and as measured (F) in the sound models, whose held engine makes them
+    // absolute by its own rule (engine/TextbookComponents.h).
     double h; // altitude, kft / km
     double pt2, pt25, pt3, pt13, pt4, pt6a;
     double pch;
@@ -32,6 +34,8 @@ struct AnalysisState {
     double pfn;          // fan-nozzle pressure ratio
     double ef;           // fan polytropic efficiency
     double ettab;        // burner efficiency
+    // Read by the sound models alone: mechanical efficiency; fan-exit temperature (F).
+    double ettam, tt13;
     // Component figures: p = total-pressure ratio, taw = total-temperature ratio,
     // e = polytropic efficiency; cl/ch low/high-pressure compressor, b burner, t turbine, f fan.
     double pcl, tawcl, ecl, tawch, pb, tawb, pt, tawt, et, pf, tawf;

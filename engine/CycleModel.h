@@ -14,6 +14,8 @@
 // run for every model and the dispatch of every entry point then take it.
 enum class CycleModel {
     Classic, // the program's original equations, exactly (engine/ClassicModel.h)
+    Cpg,     // the textbook cycle, a calorically perfect gas (engine/CpgModel.h)
+    Tpg,     // the same cycle, a thermally perfect gas (engine/TpgModel.h)
 };
 
 struct CycleModelEntry {
@@ -25,6 +27,8 @@ struct CycleModelEntry {
 // Every model, the default first.
 inline constexpr std::array kCycleModels{
     CycleModelEntry{CycleModel::Classic, "classic", "Classic"},
+    CycleModelEntry{CycleModel::Cpg, "cpg", "Textbook, constant cp"},
+    CycleModelEntry{CycleModel::Tpg, "tpg", "Real gas, variable cp"},
 };
 
 inline constexpr auto kCycleModelKeys = [] {

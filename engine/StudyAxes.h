@@ -13,6 +13,14 @@ enum class StudyMode {
 };
 
 StudyMode studyModeFromText(std::string_view text);
+
+// Whether a study of the mode has a grid (every mode but Unknown) and a sweep (Mo and Alpha).
+constexpr bool hasGrid(StudyMode mode) {
+    return mode != StudyMode::Unknown;
+}
+constexpr bool hasSweep(StudyMode mode) {
+    return mode == StudyMode::Mach || mode == StudyMode::BypassRatio;
+}
 // The box's text of a mode; empty for Unknown.
 std::string_view studyModeText(StudyMode mode);
 

@@ -126,13 +126,6 @@ void storeSweep(AnalysisState& s, const PointRow& row, int count) {
             store(s.*kGridFigures[q]->sweep, row[q], count);
 }
 
-bool hasGrid(StudyMode mode) {
-    return mode != StudyMode::Unknown;
-}
-bool hasSweep(StudyMode mode) {
-    return mode == StudyMode::Mach || mode == StudyMode::BypassRatio;
-}
-
 // One grid cell at the Mach number and bypass ratio that the mode gives its row and column.
 void evaluateGridCell(AnalysisState& s, StudyMode mode, int row, int col) {
     if (mode == StudyMode::BypassRatio)

@@ -98,25 +98,27 @@ TEST_P(StudyOverride, ChangesOnlyWhatItNames) {
     EXPECT_NE(designPointCsv(*reference.state), unchanged) << "the override changed nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StudyOverride,
-                         testing::Values(OverrideCase{"MachNumber",
-                                                      {"--set", "emo=0.7"},
-                                                      [](TableInputSource& s) {
-                                                          s.texts["emo"] = "0.7";
-                                                      }},
-                                         OverrideCase{"TwoInputs",
-                                                      {"--set", "eto=35", "--set", "ealpha=1.5"},
-                                                      [](TableInputSource& s) {
-                                                          s.texts["eto"] = "35";
-                                                          s.texts["ealpha"] = "1.5";
-                                                      }},
-                                         OverrideCase{"ModeAndUnits",
-                                                      {"--mode", "Both", "--metric"},
-                                                      [](TableInputSource& s) {
-                                                          s.texts["cmbCond"] = "Both";
-                                                          s.isMetric = true;
-                                                      }}),
-                         ByCaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Table, StudyOverride,
+    testing::Values(OverrideCase{"MachNumber",
+                                 {"--set", "emo=0.7"},
+                                 [](TableInputSource& s) { s.texts["emo"] = "0.7"; }},
+                    OverrideCase{"TwoInputs",
+                                 {"--set", "eto=35", "--set", "ealpha=1.5"},
+                                 [](TableInputSource& s) {
+                                     s.texts["eto"] = "35";
+                                     s.texts["ealpha"] = "1.5";
+                                 }},
+                    OverrideCase{"ModeAndUnits",
+                                 {"--mode", "Both", "--metric"},
+                                 [](TableInputSource& s) {
+                                     s.texts["cmbCond"] = "Both";
+                                     s.isMetric = true;
+                                 }},
+                    OverrideCase{"Model",
+                                 {"--model", "cpg"},
+                                 [](TableInputSource& s) { s.cycleModel = CycleModel::Cpg; }}),
+    ByCaseName());
 
 TEST(StudyCli, StudyMayFollowASetAmongOptions) {
     const std::string path = examplePath("defaults.orvan");

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,26 @@ std::vector<ComponentCase> componentCases(CycleModel model) {
                 ComponentCase{"pf", &AnalysisState::pf, 1.90476, 1.90476},
                 ComponentCase{"tawf", &AnalysisState::tawf, 1.23019, 1.49472},
                 ComponentCase{"tawn", &AnalysisState::tawn, 0.997133, 0.997133}};
+    case CycleModel::Cpg:
+        // Source: the station captions made absolute as T + 459.67 (R; K the same over 1.8, so
+        // that every ratio is the same in both systems) and the textbook's polytropic forms,
+        // worked apart from this code in double precision, rounded to six digits; Tt13 190 F.
+        return {ComponentCase{"pcl", &AnalysisState::pcl, 4.08163, 4.08163},
+                ComponentCase{"ecl", &AnalysisState::ecl, 0.890017, 0.890017},
+                ComponentCase{"ef", &AnalysisState::ef, 0.817516, 0.817516},
+                ComponentCase{"pch", &AnalysisState::pch, 3.88333, 3.88333},
+                ComponentCase{"pb", &AnalysisState::pb, 0.944206, 0.944206},
+                ComponentCase{"pt", &AnalysisState::pt, 0.131818, 0.131818},
+                ComponentCase{"et", &AnalysisState::et, 0.953338, 0.953338},
+                ComponentCase{"pf", &AnalysisState::pf, 1.90476, 1.90476}};
+    case CycleModel::Tpg:
+        // The station ratios, as for the textbook model; the efficiencies of the entropy
+        // function are the real-gas cycle's own tests' (tests/engine/RealGasCycle*).
+        return {ComponentCase{"pcl", &AnalysisState::pcl, 4.08163, 4.08163},
+                ComponentCase{"pch", &AnalysisState::pch, 3.88333, 3.88333},
+                ComponentCase{"pb", &AnalysisState::pb, 0.944206, 0.944206},
+                ComponentCase{"pt", &AnalysisState::pt, 0.131818, 0.131818},
+                ComponentCase{"pf", &AnalysisState::pf, 1.90476, 1.90476}};
     }
     return {};
 }
@@ -67,6 +88,24 @@ TEST_P(ComponentFigures, MatchInBothUnitSystems) {
 INSTANTIATE_TEST_SUITE_P(Table, ComponentFigures,
                          testing::ValuesIn(rowsOfEveryModel<ComponentCase>(componentCases)),
                          ByModelAndCaseName());
+
+// A record the classic model calculated keeps none of its station temperature ratios when a sound
+// model's stage runs on it: that model has none.
+TEST(SoundModelComponents, LeaveNoClassicTemperatureRatio) {
+    for (CycleModel model : {CycleModel::Cpg, CycleModel::Tpg}) {
+        TableInputSource source = defaultInputs();
+        auto s = std::make_unique<AnalysisState>();
+        runInputStage(*s, source);
+        runComponentStage(*s);
+        source.cycleModel = model;
+        runInputStage(*s, source);
+        runComponentStage(*s);
+        for (double AnalysisState::*ratio :
+             {&AnalysisState::tawcl, &AnalysisState::tawch, &AnalysisState::tawb,
+              &AnalysisState::tawt, &AnalysisState::tawf, &AnalysisState::tawn})
+            EXPECT_TRUE(std::isnan((*s).*ratio)) << static_cast<int>(model);
+    }
+}
 
 struct FaultCase {
     const char* control;

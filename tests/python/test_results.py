@@ -4,6 +4,7 @@ import csv
 import io
 
 import numpy as np
+import pytest
 import orvan
 
 from conftest import run_study
@@ -87,3 +88,21 @@ def test_a_changed_study_calculates_as_orvan_study_with_set(tmp_path):
                                "--metric")
     assert status == 0
     assert path.read_bytes() == out
+
+
+@pytest.mark.parametrize("model", ["cpg", "tpg"])
+def test_a_study_of_a_sound_model_calculates_as_orvan_study_with_model(tmp_path, model):
+    study = orvan.Study(model=model)
+    changed = orvan.Study.defaults()
+    changed.set(model=model)
+    assert study["model"] == model and changed == study
+    path = tmp_path / "sound.csv"
+    study.calculate().to_csv(str(path))
+    classic = tmp_path / "classic.csv"
+    orvan.Study.defaults().calculate().to_csv(str(classic))
+    source = tmp_path / "defaults.orvan"
+    orvan.Study.defaults().save(str(source))
+    status, out, _ = run_study(source, "--model", model)
+    assert status == 0
+    assert path.read_bytes() == out
+    assert out != classic.read_bytes()

@@ -37,7 +37,9 @@ def test_defaults_are_the_window_as_it_opens():
 def test_the_cycle_model_is_a_key_of_every_study(tmp_path):
     study = orvan.Study.defaults()
     assert study["model"] == "classic" and "model" in orvan.Study.keys()
-    with pytest.raises(orvan.StudyError, match='"model" must be one of "classic", not "Classic"'):
+    with pytest.raises(
+        orvan.StudyError, match='"model" must be one of "classic", "cpg", "tpg", not "Classic"'
+    ):
         study.set(model="Classic")
     study.set(model="classic")
     path = tmp_path / "classic.orvan"

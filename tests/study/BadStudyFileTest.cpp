@@ -123,9 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "not \"Mach\"."},
         // The window's caption of a model is not its key.
         BadFileCase{"UnknownModel", withValue("model", "Classic"),
-                    "\"bad.orvan\": \"model\" must be one of \"classic\", not \"Classic\"."},
+                    "\"bad.orvan\": \"model\" must be one of \"classic\", \"cpg\", \"tpg\", "
+                    "not \"Classic\"."},
         BadFileCase{"ModelAsNumber", withValue("model", 2),
-                    "\"bad.orvan\": \"model\" must be one of \"classic\", not 2."},
+                    "\"bad.orvan\": \"model\" must be one of \"classic\", \"cpg\", \"tpg\", "
+                    "not 2."},
         BadFileCase{"QuantityAsNumber", withValue("chart3z", 3),
                     "\"bad.orvan\": \"chart3z\" must be one of \"F/mo\", \"Ff/mf\", \"Fc/mc\", "
                     "\"S\", \"f\", \"Etta_p\", \"Etta_t\", \"Etta_o\", not 3."},

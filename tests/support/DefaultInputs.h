@@ -15,7 +15,7 @@ inline TableInputSource defaultInputs() {
         {"ehpr", "18400"},    {"eettab", "0.99"},     {"epd", "0.99"},       {"epn", "0.99"},
         {"epfn", "0.99"},     {"emo", "0.8"},         {"ealpha", "1.1"},     {"cmbCond", "Mo"},
         {"eloop1min", "0.7"}, {"eloop1max", "2.1"},   {"eloop1step", "0.2"}, {"eloop2min", "0"},
-        {"eloop2max", "1"},   {"eloop2step", "0.05"},
+        {"eloop2max", "1"},   {"eloop2step", "0.05"}, {"eettam", "0.99"},    {"ltt13", "190"},
     };
     return source;
 }
