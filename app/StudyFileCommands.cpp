@@ -7,6 +7,7 @@
 #include "present/SaveFile.h"
 #include "study/RecentStudies.h"
 #include "study/StudyFile.h"
+#include "study/StudyFileError.h"
 #include "widgets/HandlerGuard.h"
 #include "widgets/LocaleText.h"
 
@@ -20,6 +21,8 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -140,11 +143,31 @@ void StudyFileCommands::answerClose(std::optional<bool>& mayClose) {
         mayClose = mayReplaceStudy();
 }
 
+namespace {
+
+// The window calculates the classic model alone until it offers a choice of model: a study of
+// another is refused whole rather than shown and saved as classic, which would lose its model.
+void refuseOtherModels(const Study& study, const QString& path) {
+    const CycleModel model = studyModel(study);
+    if (model == CycleModel::Classic)
+        return;
+    const auto entry = std::find_if(kCycleModels.begin(), kCycleModels.end(),
+                                    [model](const CycleModelEntry& e) { return e.model == model; });
+    throw StudyFileError(path.toStdString(), kModelKey,
+                         "is \"" + std::string(entry->key) + "\" (" + std::string(entry->caption) +
+                             "): the window calculates the classic model only; orvan-study and "
+                             "the Python module calculate this one.");
+}
+
+} // namespace
+
 void StudyFileCommands::openStudyFile(const QString& path) {
     if (!mayReplaceStudy())
         return;
     // Read and checked whole before anything of the window changes.
-    window.showStudy(readStudyFile(path.toStdString()));
+    const Study study = readStudyFile(path.toStdString());
+    refuseOtherModels(study, path);
+    window.showStudy(study);
     studyPath = path;
     rememberSavedStudy();
     rememberRecentStudy(path);

@@ -157,6 +157,12 @@ private slots:
             << "\"version\" must be 1, the version this program reads, not 7.";
         QTest::newRow("out of range") << QByteArray(defaults).replace("\"emo\": 0.8", "\"emo\": 2")
                                       << "\"emo\" must be a number from 0 to 1, not 2.";
+        // Shown and saved by the window, it would be a classic study: refused whole instead.
+        QTest::newRow("another cycle model")
+            << QByteArray(defaults).replace("\"chart3z\": \"F/mo\"",
+                                            "\"chart3z\": \"F/mo\",\n    \"model\": \"cpg\"")
+            << "\"model\" is \"cpg\" (Textbook, constant cp): the window calculates the classic "
+               "model only; orvan-study and the Python module calculate this one.";
     }
 
     // One message naming the file and what is wrong; every input, box and command as before.
