@@ -50,15 +50,13 @@ class UncertaintyCommands;
 class WhatIfCommands;
 class WindowEvents;
 
-// The main window: every input, command and result of the analysis. It owns the one analysis
-// record and the curve references of the two line charts. Controls keep the names the rest of
-// the program and the tests know them by (objectName); handlers are named after their control
-// and event. Each handler is a short body that hands the work to the folder that owns it
-// (present/, inputs/, extras/, the engine), sets the command states and says what happened
-// (WindowEvents); it calls no capability. The capabilities beyond the analysis (study files, the
-// reference, What if, the carpet, engine data, exports, help, sensitivity, uncertainty, goal
-// seek, optimum, limits) are classes of their own that see the window through StudyWindow; the
-// window creates them and subscribes them to its events (buildCapabilities).
+// The main window: every input, command and result of the analysis; it owns the analysis record
+// and the curve references of the two line charts. Controls keep their objectNames; handlers are
+// named after their control and event, hand the work to the folder that owns it, set the command
+// states and say what happened (WindowEvents), calling no capability. The capabilities (study
+// files, reference, What if, carpet, engine data, exports, help, sensitivity, uncertainty, goal
+// seek, optimum, limits) see the window through StudyWindow and subscribe to its events
+// (buildCapabilities).
 //   TForm1.cpp          start-up, close, page change, event binding
 //   WindowCapabilities  the capabilities made, subscribed, and what the window serves of theirs
 //   StudyWindowAccess   what the capabilities ask of the window

@@ -16,7 +16,7 @@ from types import SimpleNamespace
 
 import numpy as np
 
-NASA9_FILE = pathlib.Path(__file__).resolve().parents[1] / "engine" / "data" / "nasa9-species.json"
+NASA9_FILE = pathlib.Path(__file__).resolve().parents[1] / "engine" / "data" / "species-polynomials.json"
 
 # The units' definitions: the foot, standard gravity, the International Table Btu.
 FOOT = 0.3048  # m

@@ -1,5 +1,5 @@
 # Writes the C++ header of the property data file (NASA Glenn 9-coefficient polynomials, see
-# engine/Nasa9Species.h) at configure time, with CMake's own JSON reader and nothing else.
+# engine/SpeciesPolynomials.h) at configure time, with CMake's own JSON reader and nothing else.
 #
 # string(JSON GET) gives a number back printed to 17 significant digits, not as the file has it
 # ("22103.71497" becomes "22103.714970000001"). The header keeps each number's own text: it is
@@ -16,7 +16,7 @@ set(nasa9_object_pattern "{[^}]*}")
 function(nasa9_member_text out text key pattern)
     string(REGEX MATCH "\"${key}\"${nasa9_blank}:${nasa9_blank}(${pattern})" match "${text}")
     if(NOT match)
-        message(FATAL_ERROR "nasa9-species.json: no member \"${key}\" of the expected kind")
+        message(FATAL_ERROR "species-polynomials.json: no member \"${key}\" of the expected kind")
     endif()
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
@@ -28,12 +28,12 @@ function(nasa9_array_numbers out array_text expected_length)
     string(REPLACE "," ";" numbers "${inner}")
     list(LENGTH numbers length)
     if(NOT length EQUAL expected_length)
-        message(FATAL_ERROR "nasa9-species.json: ${array_text} holds ${length} numbers, "
+        message(FATAL_ERROR "species-polynomials.json: ${array_text} holds ${length} numbers, "
             "the JSON reader ${expected_length}")
     endif()
     foreach(number IN LISTS numbers)
         if(NOT number MATCHES "^${nasa9_number_pattern}$")
-            message(FATAL_ERROR "nasa9-species.json: \"${number}\" is no number")
+            message(FATAL_ERROR "species-polynomials.json: \"${number}\" is no number")
         endif()
     endforeach()
     set(${out} "${numbers}" PARENT_SCOPE)
@@ -80,7 +80,7 @@ function(orvan_nasa9_header json_file header_file)
     foreach(index RANGE ${last})
         string(JSON name MEMBER "${json}" species ${index})
         nasa9_member_text(object "${json}" ${name} "${nasa9_object_pattern}")
-        set(row "nasa9SpeciesTable[${index}]")
+        set(row "speciesPolynomialsTable[${index}]")
         nasa9_member_text(mass "${object}" molar_mass_kg_per_mol "${nasa9_number_pattern}")
         nasa9_check(${row}.molarMass "${json}" species ${name} molar_mass_kg_per_mol)
         nasa9_array_initialiser(range "${object}" T_range_K ${row}.rangeK "${json}"
@@ -109,13 +109,13 @@ function(orvan_nasa9_header json_file header_file)
 // Source: @source@
 #pragma once
 
-#include \"engine/Nasa9Species.h\"
+#include \"engine/SpeciesPolynomials.h\"
 
 inline constexpr double nasa9UniversalGasConstant = @ru@; // J/(mol K)
 inline constexpr double nasa9CarbonMolarMass = @carbon@; // kg/mol
 inline constexpr double nasa9HydrogenMolarMass = @hydrogen@; // kg/mol
 
-inline constexpr Nasa9Species nasa9SpeciesTable[] = {
+inline constexpr SpeciesPolynomials speciesPolynomialsTable[] = {
 @species_rows@};
 
 inline constexpr MoleFraction nasa9DryAir[] = {

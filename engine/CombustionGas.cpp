@@ -15,11 +15,11 @@ AirAmounts dryAirAmounts() {
     const Nasa9Data& data = nasa9Data();
     double molarMass = 0; // Σ xⱼ·Mⱼ, kg/mol
     for (const MoleFraction& fraction : data.dryAir) {
-        molarMass += fraction.x * nasa9Species(fraction.species).molarMass;
+        molarMass += fraction.x * speciesPolynomials(fraction.species).molarMass;
     }
     AirAmounts air{{}, 0};
     for (const MoleFraction& fraction : data.dryAir) {
-        air.amounts.push_back({nasa9Species(fraction.species), fraction.x / molarMass});
+        air.amounts.push_back({speciesPolynomials(fraction.species), fraction.x / molarMass});
         if (fraction.species == "O2") {
             air.oxygen = fraction.x / molarMass;
         }
@@ -41,9 +41,9 @@ double oxygenPerCarbon(double hydrogenPerCarbon) {
 GasMixture fuelChange(double hydrogenPerCarbon) {
     const double carbon = carbonPerKgFuel(hydrogenPerCarbon);
     const SpeciesAmount amounts[] = {
-        {nasa9Species("CO2"), carbon},
-        {nasa9Species("H2O"), carbon * hydrogenPerCarbon / 2},
-        {nasa9Species("O2"), -carbon * oxygenPerCarbon(hydrogenPerCarbon)},
+        {speciesPolynomials("CO2"), carbon},
+        {speciesPolynomials("H2O"), carbon * hydrogenPerCarbon / 2},
+        {speciesPolynomials("O2"), -carbon * oxygenPerCarbon(hydrogenPerCarbon)},
     };
     return GasMixture(amounts);
 }

@@ -7,7 +7,7 @@
 namespace {
 
 // One mole of a species' polynomial over one range, times Ru: the forms of GasPolynomial from
-// the NASA coefficients a1..a7, b1, b2 (engine/Nasa9Species.h), in J/(mol·K) and J/mol.
+// the NASA coefficients a1..a7, b1, b2 (engine/SpeciesPolynomials.h), in J/(mol·K) and J/mol.
 GasPolynomial molarPolynomial(const std::array<double, 9>& a, double ru) {
     return {{ru * a[0], ru * a[1], ru * a[2], ru * a[3], ru * a[4], ru * a[5], ru * a[6]},
             {-ru * a[0], ru * a[1], ru * a[2], ru * a[3] / 2, ru * a[4] / 3, ru * a[5] / 4,

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/GasResult.h"
-#include "engine/Nasa9Species.h"
+#include "engine/SpeciesPolynomials.h"
 
 #include <array>
 #include <cmath>
 #include <span>
 
 // A thermally perfect gas of fixed composition with its properties from one polynomial per
-// temperature range, combined once from its species' NASA polynomials (engine/Nasa9Species.h) and
-// scaled per kg of gas. Symbols and units: T temperature, K; cp specific heat at constant pressure,
-// J/(kg·K); h sensible enthalpy Σ nᵢ·[Hᵢ(T) − Hᵢ(298.15 K)], J/kg; φ the entropy function
+// temperature range, combined once from its species' NASA polynomials (engine/SpeciesPolynomials.h)
+// and scaled per kg of gas. Symbols and units: T temperature, K; cp specific heat at constant
+// pressure, J/(kg·K); h sensible enthalpy Σ nᵢ·[Hᵢ(T) − Hᵢ(298.15 K)], J/kg; φ the entropy function
 // Σ nᵢ·Sᵢ°(T) = ∫cp/T dT + constant, J/(kg·K); R = Ru·Σ nᵢ, J/(kg·K); γ = cp/(cp − R); a the
 // speed of sound √(γ·R·T), m/s.
 //
@@ -23,7 +23,7 @@
 inline constexpr double enthalpyReferenceK = 298.15;
 
 struct SpeciesAmount {
-    const Nasa9Species& species;
+    const SpeciesPolynomials& species;
     // mol per kg of gas; negative for a species that a change of composition takes away
     double molesPerKg;
 };

@@ -1,6 +1,6 @@
 #include "engine/CombustionGas.h"
 #include "engine/GasMixture.h"
-#include "engine/Nasa9Species.h"
+#include "engine/SpeciesPolynomials.h"
 #include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(CengelBoles, AirAgainstTables,
 // cp = A + B·t + C·t² + D·t³ + E/t², t = T/1000, J/(mol·K).
 TEST(NitrogenAgainstShomateFit, WithinFiveHundredthsOfAPercentFrom600To2000K) {
     const double A = 19.50583, B = 19.88705, C = -8.598535, D = 1.369784, E = 0.527601;
-    const Nasa9Species& nitrogen = nasa9Species("N2");
+    const SpeciesPolynomials& nitrogen = speciesPolynomials("N2");
     const SpeciesAmount oneMole[] = {{nitrogen, 1.0}};
     const GasMixture gas(oneMole); // per mol: "per kg" of one mole
     for (double T = 600; T <= 2000; T += 50) {
@@ -69,12 +69,12 @@ TEST(NitrogenAgainstShomateFit, WithinFiveHundredthsOfAPercentFrom600To2000K) {
     }
 }
 
-// The species' NASA forms (engine/Nasa9Species.h) written out term by term, apart from the
+// The species' NASA forms (engine/SpeciesPolynomials.h) written out term by term, apart from the
 // combined polynomial: cp/R, H/R (K) and S°/R at T.
 struct SpeciesValues {
     double cpOverR, hOverR, sOverR;
 };
-SpeciesValues speciesValues(const Nasa9Species& species, double T) {
+SpeciesValues speciesValues(const SpeciesPolynomials& species, double T) {
     const auto& a = T <= species.rangeK[1] ? species.low : species.high;
     return {a[0] / (T * T) + a[1] / T + a[2] + a[3] * T + a[4] * T * T + a[5] * std::pow(T, 3) +
                 a[6] * std::pow(T, 4),
@@ -91,7 +91,7 @@ std::map<std::string, double> productMoles(double f) {
     const Nasa9Data& data = nasa9Data();
     double airMolarMass = 0;
     for (const MoleFraction& x : data.dryAir) {
-        airMolarMass += x.x * nasa9Species(x.species).molarMass;
+        airMolarMass += x.x * speciesPolynomials(x.species).molarMass;
     }
     std::map<std::string, double> moles;
     for (const MoleFraction& x : data.dryAir) {
@@ -125,7 +125,7 @@ TEST_P(CombinedPolynomial, EqualsTheSumOverSpecies) {
     for (double T : {200.0, 250.0, 298.15, 500.0, 999.0, 1000.0, 1001.0, 2500.0, 4000.0, 6000.0}) {
         double cp = 0, h = 0, phi = 0, molesPerKg = 0;
         for (const auto& [name, n] : moles) {
-            const Nasa9Species& species = nasa9Species(name);
+            const SpeciesPolynomials& species = speciesPolynomials(name);
             const SpeciesValues at = speciesValues(species, T);
             const SpeciesValues atReference = speciesValues(species, 298.15);
             cp += n * ru * at.cpOverR;
@@ -154,7 +154,7 @@ TEST(CombinedPolynomial, ContinuousAt1000KWithinTheDataStep) {
     const double below = 1000.0, above = std::nextafter(1000.0, 2000.0);
     double cpStep = 0, hStep = 0, phiStep = 0;
     for (const auto& [name, n] : moles) {
-        const Nasa9Species& species = nasa9Species(name);
+        const SpeciesPolynomials& species = speciesPolynomials(name);
         const SpeciesValues lo = speciesValues(species, below), hi = speciesValues(species, above);
         cpStep += std::fabs(n * ru * (hi.cpOverR - lo.cpOverR));
         hStep += std::fabs(n * ru * (hi.hOverR - lo.hOverR));
@@ -225,7 +225,7 @@ TEST(OutsideTheData, RangeEndsHaveAnAnswer) {
 
 // The reason shown names the data's own range.
 TEST(OutsideTheData, ReasonNamesTheDataRange) {
-    const auto& range = nasa9Species("N2").rangeK;
+    const auto& range = speciesPolynomials("N2").rangeK;
     const std::string expected = std::to_string(static_cast<int>(range[0])) + "–" +
                                  std::to_string(static_cast<int>(range[2])) + " K";
     EXPECT_NE(std::string(gasFaultText(GasFault::TemperatureOutOfRange)).find(expected),
@@ -233,9 +233,9 @@ TEST(OutsideTheData, ReasonNamesTheDataRange) {
 }
 
 TEST(GasMixture, RefusesSpeciesOfOtherTemperatureRanges) {
-    Nasa9Species otherRanges = nasa9Species("O2");
+    SpeciesPolynomials otherRanges = speciesPolynomials("O2");
     otherRanges.rangeK = {300, 1000, 5000};
-    const SpeciesAmount amounts[] = {{nasa9Species("N2"), 27}, {otherRanges, 7}};
+    const SpeciesAmount amounts[] = {{speciesPolynomials("N2"), 27}, {otherRanges, 7}};
     EXPECT_THROW(GasMixture{amounts}, std::invalid_argument);
     EXPECT_THROW(GasMixture(std::span<const SpeciesAmount>{}), std::invalid_argument);
 }
@@ -243,13 +243,13 @@ TEST(GasMixture, RefusesSpeciesOfOtherTemperatureRanges) {
 // Every species the gases need, over one set of ranges, as the file lists them.
 TEST(Nasa9Data, HoldsTheFiveSpeciesOverOneRange) {
     for (const char* name : {"N2", "O2", "Ar", "CO2", "H2O"}) {
-        const Nasa9Species& species = nasa9Species(name);
+        const SpeciesPolynomials& species = speciesPolynomials(name);
         EXPECT_EQ(species.rangeK, (std::array<double, 3>{200, 1000, 6000})) << name;
     }
-    EXPECT_THROW(nasa9Species("CH4"), std::out_of_range);
-    // Spot values of the file, engine/data/nasa9-species.json.
-    EXPECT_EQ(nasa9Species("N2").low[0], 22103.71497);
-    EXPECT_EQ(nasa9Species("H2O").high[8], -7.97814851);
+    EXPECT_THROW(speciesPolynomials("CH4"), std::out_of_range);
+    // Spot values of the file, engine/data/species-polynomials.json.
+    EXPECT_EQ(speciesPolynomials("N2").low[0], 22103.71497);
+    EXPECT_EQ(speciesPolynomials("H2O").high[8], -7.97814851);
     EXPECT_EQ(nasa9Data().universalGasConstant, 8.314462618);
     EXPECT_EQ(nasa9Data().dryAir.size(), 4u);
 }
